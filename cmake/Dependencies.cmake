@@ -1,0 +1,17 @@
+# The libraries that Quillory builds on. scripts/packages.txt names the packages that bring them.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Multimedia Test)
+find_package(Qt6Keychain REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GRPC REQUIRED IMPORTED_TARGET grpc++)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(Threads REQUIRED)
+
+if(QUILLORY_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()

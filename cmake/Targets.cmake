@@ -1,0 +1,52 @@
+# The kinds of target that the project is made of. A target takes every file in its folder, so adding
+# a file needs no change to the build.
+
+function(quillory_collect variable folder)
+    list(TRANSFORM ARGN PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
+    list(TRANSFORM files REPLACE "^\\./" "")
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+function(quillory_own_code target)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_compile_options(${target} PRIVATE ${QUILLORY_WARNINGS})
+endfunction()
+
+# quillory_add_library(<name> [FOLDER <folder>] [LINKS <library>...])
+# A library of plain C++. A Main.cpp in its folder is left to the program that it starts.
+function(quillory_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "LINKS")
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER .)
+    endif()
+    quillory_collect(sources ${arg_FOLDER} *.cpp *.h)
+    list(FILTER sources EXCLUDE REGEX "(^|/)Main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    quillory_own_code(${name})
+endfunction()
+
+# quillory_add_program(<name> <source> [LINKS <library>...])
+function(quillory_add_program name source)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    quillory_own_code(${name})
+endfunction()
+
+# quillory_add_tests(<name> FOLDERS <folder>... [LINKS <library>...])
+# One test program from the sources below the folders. CTest runs each case in a process of its own.
+function(quillory_add_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINKS")
+    add_executable(${name})
+    foreach(folder IN LISTS arg_FOLDERS)
+        quillory_collect(sources ${folder} *.cpp *.h)
+        target_sources(${name} PRIVATE ${sources})
+    endforeach()
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gmock)
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_compile_definitions(${name} PRIVATE QUILLORY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    quillory_own_code(${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
