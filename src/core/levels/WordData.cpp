@@ -31,18 +31,10 @@ void WordData::SetOpened() {
     for (LetterModelData& letter : letters) {
         letter.state = LetterState::OPEN;
     }
-    // A handler may subscribe or unsubscribe, so the walk is over a copy.
-    for (const auto& entry : std::vector(_handlers)) {
-        if (const Subscription handler = entry.lock()) {
-            (*handler)(*this);
-        }
+    // A handler may subscribe another, so the walk is over a copy.
+    for (const Handler& handler : std::vector(_handlers)) {
+        handler(*this);
     }
-}
-
-WordData::Subscription WordData::WordIsOpened(Handler handler) {
-    auto subscription = std::make_shared<const Handler>(std::move(handler));
-    _handlers.push_back(subscription);
-    return subscription;
 }
 
 }  // namespace core

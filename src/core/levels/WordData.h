@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +13,6 @@ namespace core {
 class WordData {
 public:
     using Handler = std::function<void(WordData&)>;
-    // Keeps a handler subscribed for as long as it is held. Either it or the word may go first.
-    using Subscription = std::shared_ptr<const Handler>;
 
     WordData() = default;
     explicit WordData(std::vector<LetterModelData> wordLetters) : letters(std::move(wordLetters)) {}
@@ -30,7 +27,8 @@ public:
     [[nodiscard]] bool IsOpened() const;
     // Opens every letter and raises WordIsOpened, also for a word that was found before.
     void SetOpened();
-    [[nodiscard]] Subscription WordIsOpened(Handler handler);
+    // Subscribes for as long as `life` lasts. That is an engine::LifetimeRef, which the level model cannot name.
+    void WordIsOpened(const auto& life, Handler handler) { _handlers.emplace_back(life.Guard(std::move(handler))); }
 
     // Whether the word was found by restoring earlier progress.
     [[nodiscard]] bool IsSavedWord() const { return _isSavedWord; }
@@ -43,7 +41,7 @@ public:
 
 private:
     bool _isSavedWord = false;
-    std::vector<std::weak_ptr<const Handler>> _handlers;
+    std::vector<Handler> _handlers;
 };
 
 }  // namespace core

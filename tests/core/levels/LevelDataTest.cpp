@@ -8,6 +8,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Stands in for the engine's lifetime.
+struct Life {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    [[nodiscard]] WordData::Handler Guard(WordData::Handler handler) const {
+        return [alive = alive, handler = std::move(handler)](WordData& word) {
+            if (*alive) {
+                handler(word);
+            }
+        };
+    }
+};
+
 WordData Word(std::u16string_view text, LetterPositionData cell, int LetterPositionData::* direction) {
     WordData word;
     for (const char16_t symbol : text) {
@@ -68,7 +81,7 @@ TEST(LevelData, ACoveredWordIsAnnouncedOnlyIfItStillHadClosedLetters) {
     for (const bool openCrossings : {false, true}) {
         LevelData level = LevelOf(Down(u"AX", 0, 0), Down(u"TO", 0, 1), Across(u"AT", 0, 0), Across(u"XOX", 1, 0));
         int announced = 0;
-        const auto subscription = level.words[2].WordIsOpened([&](WordData&) { ++announced; });
+        level.words[2].WordIsOpened(Life(), [&](WordData&) { ++announced; });
         for (const char* text : {"ax", "to"}) {
             const WordData* word = level.CheckWord(text, false);
             if (openCrossings) {
@@ -108,7 +121,7 @@ TEST(LevelData, TheWheelHoldsEachLetterAsOftenAsAnyWordNeedsIt) {
 TEST(LevelData, ACloneKeepsTheProgressButNeitherListenersNorTheSavedMark) {
     LevelData level = CatAndCows();
     level.CheckWord("cat", true);
-    const auto subscription = level.words[1].WordIsOpened([](WordData&) { ADD_FAILURE(); });
+    level.words[1].WordIsOpened(Life(), [](WordData&) { ADD_FAILURE(); });
 
     LevelData clone = level.Clone();
     clone.CheckWord("cows", false);
@@ -122,12 +135,12 @@ TEST(LevelData, ACloneKeepsTheProgressButNeitherListenersNorTheSavedMark) {
 TEST(WordData, AnnouncesEveryOpeningToThoseWhoStillListen) {
     WordData word = Across(u"CAT", 0, 0);
     int heard = 0;
-    WordData::Subscription second;
-    const auto first = word.WordIsOpened([&](WordData&) {
+    const Life second;
+    word.WordIsOpened(Life(), [&](WordData&) {
         ++heard;
-        second.reset();
+        *second.alive = false;
     });
-    second = word.WordIsOpened([](WordData&) { ADD_FAILURE(); });
+    word.WordIsOpened(second, [](WordData&) { ADD_FAILURE(); });
     word.SetOpened();
     word.SetOpened();
     EXPECT_EQ(heard, 2);
