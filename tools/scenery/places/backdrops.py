@@ -10,6 +10,7 @@ from kit.light import DAWN, FOG, MORNING, NOON
 from kit.paths import bezier, blob, box, oval, spread, taper
 from kit.plants import BLOSSOM, drift, fir, firwood, lilies, palm, reeds, shrubbery, tree, treeline
 from kit.sky import balloon, birds, cloud, cloud_bank, mist
+from places.france import eiffel_tower
 
 CONTINENTS = (
     ((-60, 130), (170, 60), (420, 120), (500, 260), (370, 330), (400, 470), (260, 560), (270, 700), (150, 590),
