@@ -44,10 +44,10 @@ int DataRow::Integer(const std::string& key, int least, int most) const {
     return member.get<int>();
 }
 
-float DataRow::Amount(const std::string& key) const {
+double DataRow::Amount(const std::string& key) const {
     const Json& member = Member(key);
     Expect(member.is_number() && member.get<double>() >= 0, key, "a number, 0 or more");
-    return member.get<float>();
+    return member.get<double>();
 }
 
 std::string DataRow::Text(const std::string& key) const {

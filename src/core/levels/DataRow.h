@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool Flag(const std::string& key) const;
     [[nodiscard]] int Integer(const std::string& key, int least = -std::numeric_limits<int>::max(),
                               int most = std::numeric_limits<int>::max()) const;
-    [[nodiscard]] float Amount(const std::string& key) const;
+    [[nodiscard]] double Amount(const std::string& key) const;
     [[nodiscard]] std::string Text(const std::string& key) const;
     [[nodiscard]] std::vector<DataRow> Rows(const std::string& key) const;
 
