@@ -1,8 +1,8 @@
 """Pieces of architecture. Each is placed by the middle of its base."""
 
-from kit.canvas import MIDDLE, WIDTH
-from kit.colour import BLUE, CORAL, CREAM, GOLD, INK, LAMPLIGHT, darker, lighter
-from kit.paths import arch, bezier, box, oval, spread, symmetric, taper
+from kit.canvas import WIDTH
+from kit.colour import CREAM, GOLD, INK, LAMPLIGHT, darker, lighter
+from kit.paths import arch, box, oval, spread, symmetric, taper
 
 GLASS = "#4a5590"
 LIMESTONE = "#f4dfb8"
@@ -143,26 +143,6 @@ def lighthouse(c, x, y, scale, wall=MARBLE, bands=None):
         finial(c, 0, -450, 24)
 
 
-def lamp(c, x, y, scale=1):
-    with c.at(x, y, scale):
-        if c.light.lamps:
-            c.glow(0, -290, 120, LAMPLIGHT, 0.7)
-        c.emit(taper(0, -268, 22, 44, 40), LAMPLIGHT if c.light.lamps else "#e2f2ff")
-        c.flat(symmetric("M11 -270L4 -254 5 -70 11 -60 11 -14 20 0") + taper(0, -311, 52, 22, 6), "#34386c")
-
-
-def promenade(c, colour=LIMESTONE, y=1800):
-    """A balustrade with two lamps, from which the viewer looks out."""
-    c.flat("".join(symmetric("M8 -76Q4 -56 13 -30Q17 -14 8 0", x, y + 60) for x in spread(20, WIDTH - 20, 21)),
-           darker(colour, 0.2))
-    ledge(c, MIDDLE, y - 14, WIDTH + 20, colour, 22)
-    c.graded(box(MIDDLE, 1920, WIDTH, 1860 - y), colour)
-    for x in (170, 910):
-        lamp(c, x, y - 50, 1.05)
-        block(c, x, y + 70, 76, 116, colour)
-        ledge(c, x, y - 42, 92, colour, 14)
-
-
 def capitol(c, x, y, scale, wall=MARBLE, cupola=MARBLE):
     with c.at(x, y, scale):
         colonnade(c, 0, -490, 44, 50, 4, wall)
@@ -181,10 +161,3 @@ def capitol(c, x, y, scale, wall=MARBLE, cupola=MARBLE):
             roof(c, centre, -164, width + 24, width * 0.22, wall)
             block(c, centre, 0, width + 16, 50, wall, 0.92)
             arcade(c, centre, 0, width, 36, width // 44, wall)
-
-
-def bunting(c, start, end, colours=(CORAL, GOLD, BLUE, CREAM)):
-    controls = (start, ((start[0] + end[0]) / 2, max(start[1], end[1]) + 110), end)
-    c.line("M{} {}Q{} {} {} {}".format(*controls[0], *controls[1], *controls[2]), INK, 2)
-    for at, share in enumerate(spread(0.04, 0.96, 18)):
-        c.flat(taper(*bezier(controls, share), 26, -34), colours[at % len(colours)])

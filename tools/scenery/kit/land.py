@@ -102,7 +102,7 @@ def water(c, colours=None, clarity=0.5):
 
 
 def beach(c, left, right):
-    for rise, colour, opacity in ((80, "#9ff5e4", 0.45), (26, WHITE, 0.9), (6, "#e2bf86", 1)):
+    for rise, colour, opacity in ((80, WHITE, 0.25), (26, WHITE, 0.9), (6, "#e2bf86", 1)):
         edge = [(x, y - rise + c.between(-14, 14)) for x, y in zip(spread(-40, WIDTH + 40, 7), spread(left, right, 7))]
         c.flat(f"{wave(edge)}V{HEIGHT}H-40z", colour, opacity)
     c.graded(f"M0 {left + 30}L{WIDTH} {right + 30}V{HEIGHT}H0z", SAND, "#f2c47e")
@@ -147,8 +147,16 @@ def _streaks(c, top, count, paint, opacity):
 
 
 def waterfall(c, x, top, width, height):
-    c.graded(taper(x, top + height, width * 1.12, height, width), "#9fdcf6", WHITE)
-    for colour, count in ((WHITE, 9), ("#6fc0ec", 6)):
+    c.graded(taper(x, top + height, width * 1.12, height, width), "#58b8ee", "#e4f6ff")
+    for colour, count in ((WHITE, 5 + width // 36), ("#58b0e8", 3 + width // 70)):
         c.flat("".join(leaf(px, top + height * c.between(0, 0.3), height * c.between(0.4, 0.7), 270, 0.025)
                        for px in spread(x - width * 0.42, x + width * 0.42, count)), colour, 0.7)
-    c.glow(x, top + height - 20, width * 0.6 + 60, WHITE, 0.9, 90)
+    c.glow(x, top + height - 20, width * 0.6 + 60, WHITE, 0.7, 60)
+
+
+def snowfield(c, far, near):
+    """Snow takes its colours from the sky, so they are not tinted again."""
+    c.wash(_below(c.horizon), [(0, far, 1), (1, near, 1)])
+    for left, right in ((110, 230), (430, 310)):
+        crest = wave([(-100, c.horizon + left), (WIDTH + 100, c.horizon + right)])
+        c.wash(f"{crest}V{HEIGHT}H-100z", [(0, far, 1), (0.7, near, 1)])

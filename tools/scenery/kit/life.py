@@ -1,6 +1,6 @@
 """Boats, vehicles and animals. All face right unless flipped."""
 
-from kit.buildings import dome, windows
+from kit.buildings import windows
 from kit.colour import BLUE, CORAL, CREAM, GOLD, INK, WHITE, darker
 from kit.land import shadow
 from kit.paths import box, leaf, oval, segment
@@ -30,8 +30,8 @@ def ferry(c, x, y, scale=1, colour=CORAL, flip=False):
         _wake(c, 330)
         c.faceted(box(-20, -96, 28, 44), colour)
         c.flat(box(-10, -30, 240, 40) + box(0, -68, 160, 34), CREAM)
-        windows(c, -10, -42, 220, 18, 9, fill=0.6, lit=1)
-        windows(c, 0, -78, 140, 15, 6, fill=0.6, lit=1)
+        windows(c, -10, -42, 220, 18, 9, fill=0.6, lit=0)
+        windows(c, 0, -78, 140, 15, 6, fill=0.6, lit=0)
         c.line("M-136-70H116M-86-102H86", darker(colour), 5)
         c.graded("M-160-32H110L172-44Q156 4 124 4H-146z", colour)
 
@@ -44,7 +44,7 @@ def skiff(c, x, y, scale=1, colour="#a8623a", flip=False, canopy=None):
         c.line("M-98-70l4-32 26 18", WHITE, 17)
         c.line("M-56-104-150 22", "#6b4a3a", 4)
         c.dots([(-92, -122)], "#e8a878", 21)
-        c.flat("M-116-126l24-16 24 16z", GOLD)
+        c.flat(oval(-92, -129, 20, 4) + oval(-92, -134, 10, 7), GOLD)
         if canopy:
             c.line("M-40-20V-84M70-20V-84", "#6b4a3a", 5)
             c.graded("M-54-78Q14-116 84-78z", canopy)
@@ -116,7 +116,7 @@ def giraffe(c, x, y, scale=1, flip=False, colour="#f2b350"):
         c.dots([(98, -330)], INK, 6)
 
 
-def camel(c, x, y, scale=1, colour="#b87a48"):
+def camel(c, x, y, scale=1, colour="#a86a40"):
     with c.at(x, y, scale):
         shadow(c, 0, 0, 90)
         c.line("M-52-90-66-46-60 0M-38-90-34-46-24 0M24-90 18 0M36-90 52-48 50 0", colour, 9)
@@ -134,7 +134,9 @@ def flamingo(c, x, y, scale=1, flip=False):
         c.line("M32-132C76-160 14-200 34-230Q48-244 60-226", pink, 13)
         c.graded("M-72-112Q-40-166 14-158Q52-150 40-122Q10-92-72-112z", "#ffb0c4", pink)
         c.flat(leaf(18, -136, 78, 192), "#f0588a")
-        c.flat("M60-234Q80-222 68-200L55-220z", INK)
+        c.flat(oval(52, -231, 14, 11), pink)
+        c.flat("M62-237Q80-228 74-208L60-223z", CREAM)
+        c.flat("M75-222 74-208 67-216z" + oval(53, -234, 2), INK)
 
 
 def sheep(c, x, y, scale=1, flip=False):
@@ -155,14 +157,6 @@ def toucan(c, x, y, scale=1):
         c.dots([(22, -122)], BLUE, 18)
         c.dots([(22, -122)], INK, 9)
         c.line("M-8-2v12M8-4v12", GOLD, 6)
-
-
-def parasol(c, x, y, scale, colour):
-    with c.at(x, y, scale, turn=-6):
-        shadow(c, 10, 0, 110)
-        c.line("M0 0V-200", CREAM, 7)
-        for width, paint in ((250, colour), (160, WHITE), (56, colour)):
-            dome(c, 0, -150, width, 66, paint)
 
 
 def cable_car(c, start, end, share):

@@ -23,11 +23,11 @@ NOON = Light(("#1c6fdc", "#2f9bf4", "#66c4fa", "#c4effc"), "#fffbe2", ("#ffffff"
              "#a0d4f5", ("#45b8ee", "#1562bd"))
 TROPICAL = Light(("#1283dc", "#22b0ec", "#62d6ee", "#d2f8e8"), "#fffbd6", ("#ffffff", "#b9eef4"), "#fffff8",
                  "#a2e2e6", ("#22b4d8", "#19cfc0"))
-GOLDEN = Light(("#3d7fe6", "#82aef4", "#fbc4b0", "#ffd070"), "#fff6c8", ("#fff2d8", "#f9c69c"), "#fff0d6",
-               "#eebf9f", ("#8cc4e4", "#2468b8"))
+GOLDEN = Light(("#3d7fe6", "#82aef4", "#fbc4b0", "#ffd070"), "#fff6c8", ("#fff4ec", "#ffd0c4"), "#fff4e2",
+               "#e2b8bc", ("#8cc4e4", "#2468b8"))
 SUNSET = Light(("#4c3fa8", "#a857b4", "#ff7f7a", "#ffc866"), "#fff0a8", ("#ffc7a2", "#f07f98"), "#ffd6c4",
                "#e5859a", ("#f79a82", "#4a3c9e"), lamps=True)
-EMBER = Light(("#8a3590", "#e0526e", "#ff9040", "#ffd455"), "#fff5b8", ("#ffcb8c", "#fa8560"), "#f9c8a4",
+EMBER = Light(("#8a3590", "#e0526e", "#ff9040", "#ffd455"), "#fff5b8", ("#ffcb8c", "#fa8560"), "#ffd2b4",
               "#ee8458", ("#ffab5c", "#7a3488"), lamps=True)
 DUSK = Light(("#232a78", "#4a45b2", "#9a68cf", "#ffa9a4"), "#fff3d0", ("#dba2de", "#8d68c8"), "#b9aae6",
              "#8f6cc6", ("#a074cc", "#232a78"), lamps=True, starry=True)

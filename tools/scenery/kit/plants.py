@@ -2,7 +2,7 @@
 
 from kit.canvas import HEIGHT, WIDTH
 from kit.colour import CORAL, GOLD, WHITE, darker, lighter
-from kit.land import SNOW
+from kit.land import SNOW, shadow
 from kit.paths import leaf, oval, polar, spread, symmetric
 
 LEAF = "#46b95a"
@@ -58,12 +58,14 @@ def firwood(c, y, height=110, colour=DEEP_LEAF, haze=0.3, span=(0, WIDTH)):
 
 
 def cypress(c, x, y, scale=1):
+    shadow(c, x, y, 40 * scale)
     c.faceted(symmetric("M0 -240C22 -190 44 -40 8 0", x, y, scale), "#2f8f55", 0.52)
 
 
 def palm(c, x, y, scale=1, flip=False, colour="#35ad5c"):
     with c.at(x, y, scale, flip=flip):
-        c.graded("M-14 0Q-6-190 52-330L64-326Q16-190 16 0z", "#8a5c3c", "#c2925c")
+        c.graded("M-14 0Q-6-190 52-330L64-326Q16-190 16 0Q0 8-14 0z", "#8a5c3c", "#c2925c")
+        tuft(c, 0, 8, 40, darker(colour, 0.15), 0.12)
         c.line("M-10-40h22M-7-90h20M1-140h18M11-190h16M24-240h14", BARK, 3, 0.6)
         for turn, size, shade in ((38, 0.8, 0.35), (4, 1, 0.15), (-32, 0.92, 0), (-66, 0.66, 0.1)):
             for mirrored in (False, True):
@@ -146,3 +148,25 @@ def drift(c, colour=WHITE, count=50):
     """Snow or petals in the air."""
     for size, opacity in ((6, 0.6), (10, 0.8)):
         c.dots([(c.between(0, WIDTH), c.between(700, HEIGHT)) for _ in range(count // 2)], colour, size, opacity, True)
+
+
+def tulips(c, colours=(CORAL, GOLD), leaves=LEAF):
+    """A bed along the bottom edge that rises towards both corners."""
+    bed = [(x, 1880 - ((x - 540) / 54) ** 2 * 1.5 + c.between(-10, 10)) for x in spread(0, WIDTH, 16)]
+    c.dots(bed + [(x, y + 90) for x, y in bed], darker(leaves, 0.55), 130)
+    for foot, shade in ((1880, 0.3), (1960, 0)):
+        stems = [(x + c.between(-14, 14), foot - 70 - ((x - 540) / 54) ** 2 * 1.5 - c.between(0, 40))
+                 for x in spread(20, WIDTH - 20, 18)]
+        c.line("".join(f"M{x:.0f} {y:.0f}V{HEIGHT}" for x, y in stems), darker(leaves, shade + 0.2), 6)
+        c.flat("".join(leaf(x, HEIGHT + 30, (HEIGHT - y) * 0.95, 90 + lean, 0.13)
+                       for x, y in stems for lean in (-14, 12)), darker(leaves, shade))
+        for at, colour in enumerate(colours):
+            c.flat("".join(f"M{x:.0f} {y:.0f}q-26-2-19-46l11 12 8-16 8 16 11-12q7 44-19 46z"
+                           for x, y in stems[at::len(colours)]), darker(colour, shade / 5))
+
+
+def tall_grass(c, colour):
+    """Blades along the bottom edge, highest in the corners."""
+    for shade, share in ((0.35, 1), (0, 0.66)):
+        c.flat("".join(leaf(x, HEIGHT + 20, (120 + ((x - 540) / 36) ** 2) * share * c.between(0.7, 1.1),
+                            c.between(68, 112), 0.06) for x in spread(0, WIDTH, 70)), darker(colour, shade))

@@ -20,10 +20,18 @@ def sky(c, sun):
         _moon(c, *sun)
     else:
         _sun(c, *sun)
-    side = c.pick((1, -1))
-    for y, reach, opacity in ((230, 330, 0.3), (470, -400, 0.28), (700, 380, 0.45), (930, -390, 0.7)):
-        cloud(c, MIDDLE + side * reach + c.between(-70, 70), y + c.between(-50, 50), c.between(0.7, 1.15), opacity)
+    _high_clouds(c, sun)
     c.begin_shore()
+
+
+def _high_clouds(c, sun):
+    """Four clouds on alternate sides, starting so that the one nearest the sun is across from it."""
+    levels = ((230, 0.26), (470, 0.3), (700, 0.45), (930, 0.65))
+    nearest = min(range(len(levels)), key=lambda at: abs(levels[at][0] - sun[1]))
+    for at, (y, opacity) in enumerate(levels):
+        side = c.shadow_side * (-1) ** (at - nearest)
+        if at <= nearest or y > sun[1] + 250:
+            cloud(c, MIDDLE + side * c.between(300, 450), y + c.between(-50, 20), c.between(0.7, 1.1), opacity)
 
 
 def _sun(c, x, y, radius):

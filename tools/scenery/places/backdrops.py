@@ -24,9 +24,9 @@ CONTINENTS = (
 )
 
 
-@picture("backdrops/boot", sun=(540, 1130, 90), light=MORNING, horizon=1340)
+@picture("backdrops/boot", sun=(540, 930, 76), light=MORNING, horizon=1340)
 def boot(c):
-    cloud_bank(c, 1300, 330)
+    cloud_bank(c, 1300, 280)
     mountains(c, 300, haze=0.55)
     hills(c, 120, haze=0.3)
     with c.at(haze=0.12):
@@ -38,7 +38,7 @@ def boot(c):
     sailboat(c, 700, 1470, 0.7)
     balloon(c, 890, 860, 0.95, CORAL)
     balloon(c, 130, 800, 0.5, PURPLE, GOLD)
-    birds(c, 520, 960)
+    birds(c, 700, 760, 4)
     slope(c, 1740, 1600, "#9fdc5c")
     slope(c, 1640, 1850)
     tree(c, 70, 1700, 1.4, BLOSSOM)

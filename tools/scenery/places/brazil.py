@@ -1,14 +1,15 @@
 """Brazil: Rio, the falls, the capital and the Amazon."""
 
 from kit.buildings import MARBLE, block, dome, roof, skyline, windows
-from kit.colour import CORAL, CREAM, GOLD, INK, LAMPLIGHT, WHITE
+from kit.colour import CORAL, CREAM, GOLD, LAMPLIGHT, WHITE
 from kit.gallery import city
-from kit.land import STONE, beach, hills, rock, slope, water, waterfall
-from kit.life import cable_car, parasol, sailboat, skiff, toucan
+from kit.land import STONE, beach, crag, hills, rock, slope, water, waterfall
+from kit.life import cable_car, sailboat, skiff, toucan
 from kit.light import DUSK, GOLDEN, MORNING, SUNSET, TROPICAL
-from kit.paths import box, oval, spread, symmetric, taper, wave
-from kit.plants import BARK, DEEP_LEAF, LEAF, acacia, crown, flowers, jungle, lilies, palm, tree, treeline
+from kit.paths import box, leaf, oval, spread, symmetric, taper, wave
+from kit.plants import BARK, DEEP_LEAF, LEAF, acacia, crown, flowers, jungle, palm, tree, treeline
 from kit.sky import birds, cloud_bank, mist, rainbow
+from kit.street import parasol
 
 MORRO = "M0 -100C26 -100 30 -44 50 0"
 
@@ -31,53 +32,53 @@ def corcovado(c):
         c.faceted(oval(0, -486, 24, 32), "#f0f2ea", 0.6)
         c.line("M-20-290-26-80M4-280V-80M26-290 30-80M-42-304H42M-40-440Q0-380 36-310M-110-436v50M110-436v50",
                "#a9b0cc", 4, 0.8)
-    for y, reach, size in ((1250, 100, 50), (1440, 190, 66), (1620, 300, 84), (1800, 400, 110)):
-        for x in spread(540 - reach, 540 + reach, 4):
-            crown(c, x, y + c.between(-36, 36), size, c.pick((LEAF, "#62c85c", "#35a868")))
+    for y in spread(1240, 1900, 7):
+        reach, size = 70 + (y - 1240) * 0.56, 50 + (y - 1240) * 0.09
+        for x in spread(540 - reach, 540 + reach, int(reach / size * 1.4) + 2):
+            crown(c, x + c.between(-16, 16), y + c.between(-30, 30), size, c.pick((LEAF, "#62c85c", "#35a868")))
     birds(c, 820, 920, 4)
     jungle(c)
 
 
-@city("brazil_city_2", SUNSET, sun=(230, 1060, 90), horizon=1300)
+@city("brazil_city_2", SUNSET, sun=(200, 1100, 84), horizon=1300)
 def sugarloaf(c):
     hills(c, 150, "#7a62b8", 0.55, 7)
     dome(c, 720, 1300, 520, 580, "#8f78a8", MORRO)
-    c.line("M760 780Q810 900 830 1100M700 800Q690 940 660 1080", "#5f4c8f", 5, 0.4)
+    c.flat("".join(leaf(720 + lean * 3, 770 + abs(lean) * 3, 380, 270 + lean, 0.035) for lean in (-15, -6, 4, 14)),
+           "#5f4c8f", 0.35)
     dome(c, 350, 1300, 460, 250, "#4f8f78", MORRO)
     block(c, 716, 730, 56, 26, CREAM)
     treeline(c, DEEP_LEAF, 84, 0.1, (200, 980))
     cable_car(c, (-10, 1010), (700, 716), 0.56)
     skyline(c, 84, 0.1, MARBLE, glazed=True)
-    water(c)
+    water(c, ("#f0909c", "#3f58c0"), 0.3)
     sailboat(c, 820, 1450, 0.75, GOLD)
     beach(c, 1560, 1620)
     c.flat(box(540, 1920, 1080, 190), CREAM)
     for y in (1764, 1826, 1890):
-        c.line(wave([(x, y + (16 if x % 240 else -16)) for x in range(-120, 1300, 120)]), INK, 24)
-    palm(c, 30, 1730, 1.5)
+        c.line(wave([(x, y + (16 if x % 240 else -16)) for x in range(-120, 1300, 120)]), "#7a68a8", 22)
+    palm(c, 60, 1700, 1.1)
     parasol(c, 900, 1710, 0.85, LEAF)
 
 
-@city("brazil_city_3", TROPICAL, sun=(880, 700, 54), horizon=1400)
+@city("brazil_city_3", TROPICAL, sun=(620, 660, 54), horizon=1400)
 def iguazu(c):
-    cloud_bank(c, 1060, 220)
-    for top, height, haze, falls in ((960, 240, 0.25, ((200, 150), (520, 330), (860, 190))),
-                                     (1190, 210, 0, ((90, 170), (380, 210), (700, 250), (1000, 150)))):
-        if haze:
-            treeline(c, size=90, haze=haze, y=top + 10)
-        with c.at(haze=haze):
-            c.graded(box(540, top + height, 1080, height), "#a8785c")
-        for x, width in falls:
-            waterfall(c, x, top, width, height)
-        for (left, left_width), (right, right_width) in zip(falls, falls[1:]):
-            gap = (left + left_width / 2 + right - right_width / 2) / 2
-            crown(c, gap, top + 70, 44, DEEP_LEAF)
-            crown(c, gap, top, 62, LEAF)
-    palm(c, 30, 1010, 0.6)
-    palm(c, 1040, 1010, 0.7, flip=True)
-    water(c, clarity=0.3)
-    c.dots([(x, 1400 + c.between(-12, 12)) for x in range(0, 1100, 44)], WHITE, 70, 0.8)
-    rainbow(c, 540, 1400, 430)
+    cloud_bank(c, 960, 200)
+    treeline(c, size=110, haze=0.4, y=930)
+    with c.at(haze=0.2):
+        c.graded(box(540, 1400, 1080, 480), "#9a7060")
+    waterfall(c, 540, 916, 560, 330)
+    c.flat(oval(540, 1250, 420, 30), "#7fdcf0")
+    waterfall(c, 540, 1250, 700, 150)
+    for x, width, height in ((90, 400, 590), (1000, 380, 540), (420, 110, 200), (730, 90, 170)):
+        crag(c, x, 1400, width, height, "#b9846c")
+    for x, top in ((180, 1060), (900, 1100)):
+        waterfall(c, x, top, 64, 1400 - top)
+        treeline(c, size=50, haze=0, span=(x - 50, x + 50), y=top + 14)
+    water(c, clarity=0.25)
+    for size, opacity in ((90, 0.45), (50, 0.85)):
+        c.dots([(x, 1404 + c.between(-12, 12)) for x in range(130, 970, 36)], WHITE, size, opacity)
+    rainbow(c, 540, 1390, 380)
     rock(c, 800, 1620, 0.8)
     toucan(c, 160, 1660, 1.2)
     jungle(c)
@@ -96,7 +97,8 @@ def brasilia(c):
         for _ in c.both_sides():
             for share in (1, 0.76, 0.47, 0.16):
                 foot, waist, tip = 380 * share, 84 * share, 170 * share
-                c.graded(f"M{foot:.0f} 0Q{waist + 10:.0f} -210 {waist + 12:.0f} -360Q{waist + 16:.0f} -440 {tip:.0f} -540"
+                c.graded(f"M{foot:.0f} 0Q{waist + 10:.0f} -210 {waist + 12:.0f} -360"
+                         f"Q{waist + 16:.0f} -440 {tip:.0f} -540"
                          f"Q{waist - 14:.0f} -440 {waist - 12:.0f} -350Q{waist - 24:.0f} -180 {foot - 14:.0f} 0z",
                          WHITE, "#dcd8f0")
         c.line("M0-400V-640M-28-600H28", WHITE, 7)
@@ -108,7 +110,7 @@ def brasilia(c):
     flowers(c, 100, 980, 1840, 1910, (GOLD, WHITE), 6)
 
 
-@city("brazil_city_5", GOLDEN, sun=(560, 940, 84))
+@city("brazil_city_5", GOLDEN, sun=(560, 840, 76))
 def amazon(c):
     treeline(c, DEEP_LEAF, 210, 0.65)
     mist(c, 1220, opacity=0.5)
@@ -124,9 +126,8 @@ def amazon(c):
             windows(c, 0, -84, 130, 44, 3)
             roof(c, 0, -150, 220, 90, "#d9a858", 70)
     water(c, ("#a8d8a0", "#1c8f88"), 0.55)
-    skiff(c, 620, 1510, 1.05)
-    lilies(c)
+    skiff(c, 380, 1500, 1.05)
     with c.at(1080, 0, flip=True):
-        toucan(c, 170, 1560, 1.15)
-    birds(c, 540, 740, 5, CORAL)
+        toucan(c, 170, 1620, 1.15)
+    birds(c, 300, 700, 5, CORAL)
     jungle(c, blooms=())

@@ -1,7 +1,7 @@
 """Britain: London, Stonehenge, the Highlands and the Channel coast."""
 
 from kit.buildings import (LIMESTONE, NEEDLE, SLATE, arcade, battlements, block, bridge, clock, colonnade, dome, finial,
-                           house, lamp, ledge, lighthouse, promenade, roof, skyline, turret, windows)
+                           house, ledge, lighthouse, roof, skyline, turret, windows)
 from kit.colour import BLUE, CORAL, GOLD, INK, WHITE, darker, lighter
 from kit.gallery import city
 from kit.land import GRASS, hills, meadow, mountains, rock, shadow, slope, water
@@ -9,7 +9,8 @@ from kit.life import bus, ferry, sailboat, sheep
 from kit.light import DAWN, DUSK, GOLDEN, MORNING, NOON
 from kit.paths import arch, box, lancet, leaf, taper
 from kit.plants import BLOSSOM, DEEP_LEAF, LEAF, flowers, grasses, shrubbery, treeline, tuft
-from kit.sky import birds, cloud_bank, mist
+from kit.sky import birds, cloud_bank
+from kit.street import lamp, promenade
 
 
 @city("britain_city_1", MORNING, sun=(190, 800, 56), horizon=1400)
@@ -38,19 +39,20 @@ def big_ben(c):
         for level in (-366, -516):
             ledge(c, 0, level, 178, stone)
     treeline(c, size=80, haze=0.1, span=(760, 1080), y=1310)
+    c.graded(box(540, 1400, 1080, 100), "#2f5f88", "#4f9ac8")
     bridge(c, 1400, 92, 4, "#5fb08c")
     bus(c, 400, 1300, 0.62)
     for x in (110, 810, 1000):
         lamp(c, x, 1300, 0.42)
     water(c)
-    ferry(c, 720, 1580, 1, BLUE, flip=True)
-    promenade(c)
+    ferry(c, 660, 1560, 1, BLUE, flip=True)
+    promenade(c, blooms=(CORAL, GOLD))
 
 
 @city("britain_city_2", DUSK, sun=(540, 620, 46), horizon=1340)
 def tower_bridge(c):
     steel = "#5fc0f0"
-    skyline(c, 250, 0.55, glazed=True)
+    skyline(c, 250, 0.6)
     with c.at(540, 1340, floodlit=True):
         colonnade(c, 0, -390, 340, 30, 14, steel)
         ledge(c, 0, -380, 340, steel)
@@ -63,7 +65,7 @@ def tower_bridge(c):
                 roof(c, 0, -470, 116, 130, SLATE, 22)
                 finial(c, 0, -600)
                 block(c, 0, -84, 130, 390, LIMESTONE)
-                windows(c, 0, -200, 78, 280, 3, 3, lancet)
+                windows(c, 0, -200, 78, 280, 3, 3, lancet, lit=0)
                 arcade(c, 0, -84, 90, 90, 1, LIMESTONE, lancet)
                 for level in (-186, -280, -374, -468):
                     ledge(c, 0, level, 140, LIMESTONE, 7)
@@ -71,7 +73,8 @@ def tower_bridge(c):
                     c.rounded(box(x, -84, 26, 410), LIMESTONE)
                     roof(c, x, -494, 34, 66, SLATE)
     water(c, clarity=0.7)
-    ferry(c, 340, 1560, 1.1)
+    with c.at(floodlit=True):
+        ferry(c, 480, 1530, 1.1)
     promenade(c)
 
 
@@ -105,10 +108,9 @@ def stonehenge(c):
 
 @city("britain_city_4", GOLDEN, sun=(210, 800, 62), horizon=1340)
 def highlands(c):
-    stone = "#c9b4a0"
-    mountains(c, 520, "#8f78c0", 0.3, 0.45)
-    hills(c, 260, "#6f9a68", 0.3)
-    mist(c, opacity=0.4)
+    stone = "#e2c8a8"
+    mountains(c, 520, "#6f62c0", 0, 0.4)
+    hills(c, 260, "#4fa068", 0.2)
     bridge(c, 1340, 66, 4, stone, (-20, 400))
     with c.at(620, 1290):
         c.flat(box(-70, -380, 26, 60) + box(70, -380, 26, 60), stone)

@@ -1,15 +1,16 @@
 """Cuba: Havana, Trinidad, the tobacco valleys and the beaches."""
 
-from kit.buildings import (BULB, LIMESTONE, TILE, battlements, block, bunting, capitol, dome, finial, ledge, lighthouse,
-                           promenade, roof, terrace, windows)
+from kit.buildings import (BULB, LIMESTONE, TILE, battlements, block, capitol, dome, finial, ledge, lighthouse, roof,
+                           terrace, windows)
 from kit.colour import CORAL, CREAM, GOLD, INK, LAMPLIGHT, ORANGE, WHITE, darker
 from kit.gallery import city
 from kit.land import beach, crag, ground, hills, paving, rock, shadow, water
-from kit.life import car, parasol, sailboat
+from kit.life import car, sailboat
 from kit.light import GOLDEN, MORNING, SUNSET, TROPICAL
 from kit.paths import arch, box, leaf, spread, star, taper
 from kit.plants import BARK, LEAF, jungle, palm, shrubbery, treeline
 from kit.sky import birds, cloud_bank, mist
+from kit.street import bunting, parasol, promenade, strollers
 
 CARIBBEAN = ("#ff8fa8", "#4fd0d8", "#ffd24f", "#8fdc7c", "#ff9f5c", "#8fb0ff")
 THATCH = "#d9a858"
@@ -55,7 +56,9 @@ def trinidad(c):
                 roof(c, 0, -190, 220, 46, TILE, 160)
                 windows(c, -6, 0, 160, 138, 2, shape=arch, colour=CREAM, fill=0.7)
                 windows(c, -6, 0, 160, 128, 2, shape=arch, colour="#2f7fb8", fill=0.5)
-    bunting(c, (130, 1190), (950, 1190))
+    bunting(c, (130, 1200), (950, 1200))
+    strollers(c, (520, 1410))
+    car(c, 560, 1640, 1.15, "#2fb8e0", flip=True)
     shrubbery(c, blooms=("#ff5db0", GOLD))
 
 
@@ -78,9 +81,9 @@ def morro_castle(c):
     for x, scale in ((390, 0.7), (560, 0.9), (780, 0.6), (980, 1)):
         rock(c, x, 1318, scale, "#8a6f88")
     water(c)
-    sailboat(c, 230, 1470, 0.9, GOLD)
+    sailboat(c, 370, 1500, 0.9, GOLD)
     birds(c, 260, 940)
-    promenade(c)
+    promenade(c, blooms=(CORAL, GOLD))
 
 
 @city("cuba_city_4", MORNING, sun=(560, 860, 60))
@@ -109,10 +112,10 @@ def vinales(c):
 @city("cuba_city_5", TROPICAL, sun=(830, 820, 66), horizon=1200)
 def varadero(c):
     cloud_bank(c, 1200, 280, 0.9)
-    c.graded("M620 1200Q760 1150 940 1200z", LEAF)
-    palm(c, 770, 1186, 0.26)
+    c.graded("M800 1200Q940 1150 1100 1200z", LEAF)
+    palm(c, 930, 1186, 0.26)
     water(c, clarity=0.3)
-    sailboat(c, 760, 1330, 1.1)
+    sailboat(c, 720, 1330, 1.1)
     beach(c, 1400, 1560)
     with c.at(400, 1520):
         shadow(c, 0, 0, 170)
@@ -122,7 +125,6 @@ def varadero(c):
         c.dots([(-50, -84), (-20, -84), (30, -84)], ORANGE, 22)
         c.faceted("M-170-140 0-290 170-140l-34-8-20 14-30-14-28 14-30-14-28 14-28-14-30 14-28-14-30 14-20-14z", THATCH)
     palm(c, 110, 1620, 2.3)
-    palm(c, 60, 1680, 1.4)
     parasol(c, 880, 1760, 1.15, CORAL)
     c.flat(star(300, 1820, 40, waist=0.45) + star(700, 1870, 28, waist=0.45), "#ff7f5c")
     birds(c, 640, 940, 4, WHITE)

@@ -1,16 +1,17 @@
 """France, first visit: Paris, Provence and the Norman coast."""
 
-from kit.buildings import (LIMESTONE, SLATE, TILE, arcade, battlements, block, clock, finial, lamp, ledge, roof,
-                           skyline, statue, terrace, turret, windows)
+from kit.buildings import (LIMESTONE, SLATE, TILE, arcade, battlements, block, clock, finial, ledge, roof, skyline,
+                           statue, terrace, turret, windows)
 from kit.canvas import WIDTH
-from kit.colour import BLUE, CORAL, CREAM, LAMPLIGHT, WHITE, darker, lighter
+from kit.colour import BLUE, CORAL, CREAM, GOLD, LAMPLIGHT, WHITE, darker, lighter
 from kit.gallery import city
 from kit.land import SAND, avenue, ground, hills, mountains, shadow, slope, water
-from kit.life import sheep
+from kit.life import car, sheep
 from kit.light import DAWN, DUSK, GOLDEN, MORNING
-from kit.paths import arch, box, lancet, oval, polar, spread, symmetric
-from kit.plants import BLOSSOM, DEEP_LEAF, cypress, grasses, shrubbery, tree, treeline
+from kit.paths import arch, box, lancet, leaf, oval, spread, symmetric
+from kit.plants import BLOSSOM, cypress, flowers, tree, treeline, tulips
 from kit.sky import balloon, birds, cloud_bank
+from kit.street import lamp, strollers
 
 
 def eiffel_tower(c, x, y, scale):
@@ -48,7 +49,8 @@ def champ_de_mars(c):
         for x in (540 - reach, 540 + reach):
             shadow(c, x, y, 70 * scale)
             tree(c, x, y, scale, BLOSSOM)
-    shrubbery(c)
+    strollers(c, (500, 1400), (610, 1500))
+    tulips(c)
 
 
 @city("france_city_2", GOLDEN, sun=(820, 1010, 84), horizon=1260)
@@ -67,22 +69,32 @@ def provence(c):
     terrace(c, 150, 700, 1250, 100, walls)
     for x, scale in ((120, 1), (720, 0.9), (770, 0.68), (960, 0.6)):
         cypress(c, x, 1264, scale)
-    ground(c, "#7a9a58", "#3f4a6a")
-    for row in sorted(range(-7, 8), key=abs, reverse=True):
-        _lavender_row(c, 540 + row * 74, 540 + row * 330)
+    ground(c, "#8fb060", "#3f5a58")
+    for row in sorted(range(-6, 7), key=abs, reverse=True):
+        _lavender_row(c, 540 + row * 88, 540 + row * 430)
+    for x in (*spread(10, 250, 4), *spread(830, 1070, 4)):
+        _lavender_sprig(c, x, 190 + abs(x - 540) * c.between(0.1, 0.4))
 
 
 def _lavender_row(c, far, near):
-    for depth in (share ** 1.8 for share in spread(0, 1, 10)):
-        x, y, size = far + (near - far) * depth, c.horizon + 26 + 720 * depth, 30 + 118 * depth
-        if not -size < x < WIDTH + size:
-            continue
-        c.graded(oval(x, y, size, size * 0.9), "#a27ff8", "#3a2496")
-        if depth > 0.1:
-            stalks = [(polar(size * c.between(0.45, 0.9), degrees), polar(size * 0.2, degrees))
-                      for degrees in spread(15, 165, int(size / 5))]
-            c.line("".join(f"M{x + dx:.0f} {y + dy:.0f}l{tx:.0f} {ty:.0f}" for (dx, dy), (tx, ty) in stalks),
-                   "#c9adff", size / 13)
+    """A hedge of bushes from `far` on the horizon to `near` on the bottom edge."""
+    bushes = [(far + (near - far) * depth + c.between(-8, 8) * depth, c.horizon + 18 + 700 * depth, 36 + 146 * depth)
+              for depth in (share ** 2 for share in spread(0, 1, 14))]
+    bushes = [(x, y, size) for x, y, size in bushes if -size < x < WIDTH + size]
+    for colour, share, shift in (("#5a3cc4", 1, 0), ("#8562f4", 0.78, 0.16), ("#ab8cff", 0.42, 0.36)):
+        c.flat("".join(oval(x + size * shift, y - size * shift * 0.6, size * share, size * share * 0.62)
+                       for x, y, size in bushes), colour)
+    for colour in ("#d4bfff", "#6f4cdc"):
+        c.line("".join(f"M{x + size * c.between(-0.8, 0.8):.0f} {y - size * c.between(-0.3, 0.5):.0f}v{-size / 11:.0f}"
+                       for x, y, size in bushes for _ in range(int(size / 28))), colour, 5, 0.75)
+
+
+def _lavender_sprig(c, x, height):
+    with c.at(x, 1940, turn=c.between(-14, 14)):
+        c.line(f"M0 0V{-height:.0f}", "#7fc884", 5)
+        c.flat(leaf(0, -30, 110, 64, 0.1) + leaf(0, -50, 100, 114, 0.1), "#7fc884")
+        for degrees, colour in ((56, "#e6d6ff"), (124, "#c4a6ff")):
+            c.flat("".join(leaf(0, at * 19 - height, 20 + at * 3, degrees, 0.45) for at in range(6)), colour)
 
 
 @city("france_city_3", DAWN, sun=(200, 1130, 76))
@@ -115,7 +127,7 @@ def mont_saint_michel(c):
     slope(c, 1700, 1830, "#8fc06a")
     sheep(c, 190, 1790, 1.3)
     sheep(c, 380, 1850, 1.1, flip=True)
-    grasses(c, DEEP_LEAF, 10, 1830)
+    flowers(c, 0, 1080, 1860, 1915, (WHITE, BLOSSOM))
 
 
 @city("france_city_4", DUSK, sun=(860, 640, 48), horizon=1340)
@@ -146,3 +158,6 @@ def arc_de_triomphe(c):
         for side in (-1, 1):
             tree(c, 540 + side * (reach + 30), y, scale)
             lamp(c, 540 + side * (reach * 0.8), y + 40, scale * 0.62)
+    with c.at(floodlit=True):
+        car(c, 620, 1430, 0.5, GOLD, flip=True)
+        car(c, 450, 1570, 0.8)

@@ -1,15 +1,16 @@
 """France, second visit: the Seine, the Loire, the Riviera, the Alps and the Louvre."""
 
 from kit.buildings import (BULB, LIMESTONE, MARBLE, SLATE, TILE, arcade, battlements, block, bridge, clock, dome,
-                           finial, ledge, promenade, roof, skyline, terrace, turret, windows)
+                           finial, ledge, roof, skyline, terrace, turret, windows)
 from kit.colour import BLUE, CORAL, CREAM, GOLD, LAMPLIGHT, PURPLE, WHITE
 from kit.gallery import city
-from kit.land import SNOW, beach, ground, hills, mountains, peak, slope, water
-from kit.life import cable_car, ferry, parasol, sailboat
+from kit.land import SNOW, beach, hills, mountains, peak, snowfield, water
+from kit.life import cable_car, ferry, sailboat
 from kit.light import DAWN, MORNING, NIGHT, NOON, SUNSET
 from kit.paths import arch, box, lancet, leaf, oval, segment, spread, symmetric, taper
 from kit.plants import AUTUMN, BARK, LEAF, drift, fir, firwood, lilies, palm, tree, treeline
 from kit.sky import birds, cloud_bank, mist
+from kit.street import parasol, promenade
 
 
 @city("france_city_2_1", SUNSET, sun=(880, 1080, 80))
@@ -25,7 +26,7 @@ def notre_dame(c):
             arcade(c, x, -416, 104, 126, 2, LIMESTONE, lancet)
             ledge(c, x, -566, 148, LIMESTONE)
             battlements(c, x, -576, 146, LIMESTONE, 10)
-            windows(c, x, -206, 100, 86, 2, shape=lancet, fill=0.6)
+            windows(c, x, -206, 100, 86, 2, shape=lancet, fill=0.6, lit=0)
         arcade(c, 0, -336, 390, 52, 17, LIMESTONE, lancet)
         arcade(c, 0, -158, 390, 24, 21, LIMESTONE)
         for level in (-396, -322, -186, -144):
@@ -38,11 +39,11 @@ def notre_dame(c):
         tree(c, x, 1280, 0.85, AUTUMN)
     bridge(c, 1320, 56, 9, LIMESTONE)
     water(c)
-    ferry(c, 700, 1500, 1.1, BLUE)
+    ferry(c, 660, 1480, 1.1, BLUE)
     promenade(c)
 
 
-@city("france_city_2_2", MORNING, sun=(870, 860, 60))
+@city("france_city_2_2", MORNING, sun=(520, 800, 60))
 def loire_chateau(c):
     cloud_bank(c, 1260, 330)
     hills(c, 170)
@@ -62,7 +63,7 @@ def loire_chateau(c):
             turret(c, x, 110, 60, 350, MARBLE, steepness=2.2)
             finial(c, x, -366, 30)
     water(c, ("#8fdcd8", "#1f86b8"), 0.7)
-    birds(c, 330, 860)
+    birds(c, 250, 880)
     lilies(c)
 
 
@@ -82,7 +83,7 @@ def riviera(c):
         terrace(c, left, 1090, y, 105, width=100)
     ledge(c, 640, 1268, 920, LIMESTONE, 18)
     water(c, ("#35c4e8", "#148fd0"))
-    sailboat(c, 190, 1420, 0.9)
+    sailboat(c, 440, 1400, 0.7)
     sailboat(c, 840, 1470, 1.1, GOLD, flip=True)
     beach(c, 1640, 1760)
     parasol(c, 210, 1830, 1.1, BLUE)
@@ -90,15 +91,14 @@ def riviera(c):
     palm(c, 20, 1800, 1.9)
 
 
-@city("france_city_2_4", DAWN, sun=(880, 850, 58), horizon=1340)
+@city("france_city_2_4", DAWN, sun=(850, 760, 58), horizon=1340)
 def alps(c):
     mountains(c, 480, snow=0.6, haze=0.45)
     peak(c, 500, 700, 1150, snow=0.6, haze=0.08)
     mist(c)
     firwood(c, 1344, 130)
-    ground(c, SNOW, "#b9c4f4")
+    snowfield(c, "#fdeefa", "#a9a8ee")
     cable_car(c, (0, 900), (1080, 1130), 0.76)
-    slope(c, 1420, 1540, SNOW)
     with c.at(340, 1500, 1.1):
         c.faceted("M-120 0V-130L0-210 120-130V0z", "#b8703f", 0.85)
         c.flat(box(0, 0, 240, 60) + box(70, -170, 26, 60), CREAM)
@@ -107,7 +107,6 @@ def alps(c):
         windows(c, 0, -64, 250, 26, 16, colour=BARK, lit=0)
         c.line("M-126-90H126M-148-110 0-208 148-110", BARK, 9)
         c.line("M-150-124 0-222 150-124", SNOW, 22)
-    slope(c, 1780, 1640, SNOW)
     for x, y, scale in ((110, 1500, 1.1), (800, 1560, 0.9), (930, 1740, 1.7), (1050, 1880, 2.1), (60, 1930, 1.9)):
         fir(c, x, y, scale, snowy=True)
     drift(c)
@@ -115,7 +114,7 @@ def alps(c):
 
 @city("france_city_2_5", NIGHT, sun=(220, 660, 50))
 def louvre(c):
-    with c.at(540, 1320, floodlit=True, haze=0.25):
+    with c.at(540, 1320, floodlit=True, haze=0.12):
         block(c, 0, 0, 1080, 200, LIMESTONE, 0.99)
         roof(c, 0, -200, 1100, 54, SLATE, 1080)
         windows(c, 0, -14, 1080, 190, 22, 2, arch, lit=0.8)

@@ -1,16 +1,16 @@
 """Germany: Berlin, Bavaria, the Rhine, an old market town and the North Sea."""
 
-from kit.buildings import (BRICK, GLASS, LIMESTONE, MARBLE, SLATE, TILE, arcade, battlements, block, bunting, clock,
-                           colonnade, house, lamp, ledge, lighthouse, promenade, roof, skyline, statue, terrace, turret,
-                           windows)
-from kit.colour import BLUE, CORAL, CREAM, LAMPLIGHT, WHITE, darker
+from kit.buildings import (BRICK, GLASS, LIMESTONE, MARBLE, SLATE, TILE, arcade, battlements, block, clock, colonnade,
+                           house, ledge, lighthouse, roof, skyline, statue, terrace, turret, windows)
+from kit.colour import BLUE, CORAL, CREAM, GOLD, LAMPLIGHT, WHITE, darker
 from kit.gallery import city
 from kit.land import SAND, STONE, hills, mountains, paving, shadow, slope, water
 from kit.life import ferry, sailboat
 from kit.light import DAWN, GOLDEN, MORNING, NIGHT, SUNSET
 from kit.paths import arch, bezier, box, lancet, oval, segment, spread, taper
-from kit.plants import AUTUMN, BARK, DEEP_LEAF, fir, firwood, flowers, grasses, shrubbery, tree, treeline
-from kit.sky import birds, cloud_bank, mist
+from kit.plants import AUTUMN, BARK, DEEP_LEAF, LEAF, fir, firwood, flowers, grasses, tall_grass, tree, treeline, tulips
+from kit.sky import birds, mist
+from kit.street import bunting, cafe_table, fountain, lamp, promenade, strollers
 
 
 @city("germany_city_1", SUNSET, sun=(540, 1180, 84), horizon=1340)
@@ -40,11 +40,13 @@ def brandenburg_gate(c):
         c.line("M20-560V-664" + oval(20, -678, 13), patina, 5)
         for _ in c.both_sides():
             for x in (26, 78):
-                c.faceted(f"M{x - 17}-476l2-44q-8-30 6-46l4-24 8 8 24 20-6 10-14-6q14 24 8 40l2 42h-9l-7-36-8 36z", patina)
+                c.faceted(f"M{x - 17}-476l2-44q-8-30 6-46l4-24 8 8 24 20-6 10-14-6q14 24 8 40l2 42h-9l-7-36-8 36z",
+                          patina)
     paving(c)
     for x in (170, 910):
-        lamp(c, x, 1720, 1.15)
-    shrubbery(c)
+        lamp(c, x, 1720, 0.95)
+    strollers(c, (400, 1400), (690, 1470), (480, 1600))
+    tulips(c, (GOLD, CORAL))
 
 
 @city("germany_city_2", MORNING, sun=(880, 720, 54), horizon=1380)
@@ -112,7 +114,8 @@ def cologne(c):
             c.line(f"M{left} 1290q125-250 250 0z", "#8fe0c8", 11)
             block(c, left, 1340, 40, 50, stone)
     water(c, clarity=0.7)
-    ferry(c, 700, 1540, 1.15)
+    with c.at(floodlit=True):
+        ferry(c, 620, 1530, 1.1)
     promenade(c)
 
 
@@ -147,14 +150,14 @@ def market_town(c):
                               (940, 1470, 1.3, "#ffb8a4")):
         _timbered_house(c, x, y, scale, wall)
     bunting(c, (250, 1120), (830, 1110))
-    lamp(c, 150, 1800, 1.1)
-    lamp(c, 930, 1800, 1.1)
-    shrubbery(c)
+    strollers(c, (620, 1420))
+    fountain(c, 540, 1640, 1.1)
+    cafe_table(c, 170, 1850, 1.2, CORAL)
+    cafe_table(c, 920, 1830, 1.1, LEAF)
 
 
 @city("germany_city_5", DAWN, sun=(230, 1160, 80), horizon=1280)
 def north_sea(c):
-    cloud_bank(c, 1260, 200, 0.55)
     water(c)
     sailboat(c, 190, 1370, 0.7)
     c.graded("M240 1440Q440 1300 660 1310T1080 1340V1520z", "#9fce6a")
@@ -171,4 +174,5 @@ def north_sea(c):
         windows(c, x, y - 50, 108, 92, 4, colour=colour)
         ledge(c, x, y - 40, 140, colour, 16)
     birds(c, 330, 860, colour=WHITE)
-    grasses(c, "#6fa850", 20, 1660)
+    grasses(c, "#6fa850", 8, 1560)
+    tall_grass(c, "#8fb858")

@@ -8,8 +8,9 @@ from kit.land import ground, hills, trail, water
 from kit.life import skiff
 from kit.light import DAWN, GOLDEN, NOON, SUNSET
 from kit.paths import arch, box, lancet, polar, spread, taper
-from kit.plants import DEEP_LEAF, acacia, cypress, shrubbery, treeline
+from kit.plants import cypress, shrubbery, treeline, tulips
 from kit.sky import birds, cloud_bank
+from kit.street import strollers
 
 OCHRES = ("#ffc872", "#f79a6c", "#ffe2b0", "#ee7f6c")
 
@@ -21,7 +22,7 @@ def _round_arcade(c, y, radius, height, wall, reach=(-80, 80), count=13):
     c.graded(arches, darker(wall, 0.85), darker(wall, 0.55))
 
 
-@city("italy_city_1", GOLDEN, sun=(180, 800, 66), horizon=1340)
+@city("italy_city_1", GOLDEN, sun=(860, 860, 66), horizon=1340)
 def colosseum(c):
     travertine = "#f5c98c"
     hills(c, 200, haze=0.6)
@@ -42,8 +43,9 @@ def colosseum(c):
     trail(c, 540)
     for x, y, scale in ((90, 1420, 1.2), (170, 1460, 0.9), (900, 1440, 0.9)):
         cypress(c, x, y, scale)
-    acacia(c, 1020, 1560, 1.5, DEEP_LEAF)
-    birds(c, 780, 800)
+    strollers(c, (500, 1420), (660, 1620))
+    cypress(c, 1000, 1540, 1.5)
+    birds(c, 300, 760)
     shrubbery(c)
 
 
@@ -62,6 +64,8 @@ def venice(c):
         block(c, 0, -514, 96, 50, BRICK, 0.7)
         roof(c, 0, -564, 100, 130, "#5fc0a4")
         finial(c, 0, -690, 28)
+    with c.at(haze=0.3):
+        c.graded(box(540, 1340, 560, 150), "#3f6fa8", "#6fb8d0")
     terrace(c, -20, 260, 1340, 400, OCHRES, width=140, shape=lancet)
     terrace(c, 820, 1100, 1340, 380, OCHRES, width=140, shape=lancet)
     with c.at(540, 1340):
@@ -112,7 +116,8 @@ def pisa(c):
     trail(c, 600, CREAM)
     for x, y, scale in ((860, 1380, 0.9), (940, 1440, 1.3), (1030, 1540, 1.8), (60, 1540, 1.5)):
         cypress(c, x, y, scale)
-    shrubbery(c)
+    strollers(c, (340, 1440), (680, 1600))
+    tulips(c, (CORAL, WHITE))
 
 
 @city("italy_city_4", SUNSET, sun=(900, 960, 76), horizon=1380)

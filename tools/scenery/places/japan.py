@@ -1,10 +1,10 @@
 """Japan: Fuji, Miyajima, Himeji, Tokyo and Kyoto."""
 
 from kit.buildings import block, colonnade, ledge, roof, skyline, windows
-from kit.colour import BLUE, CORAL, CREAM, GOLD, INK, LAMPLIGHT, ORANGE, WHITE, darker, lighter
+from kit.colour import BLUE, CREAM, GOLD, INK, LAMPLIGHT, ORANGE, WHITE, darker, lighter
 from kit.gallery import city
-from kit.land import SNOW, hills, rock, slope, water
-from kit.life import skiff
+from kit.land import SAND, SNOW, STONE, hills, rock, slope, water
+from kit.life import ferry
 from kit.light import GOLDEN, MORNING, NIGHT, NOON, SUNSET
 from kit.paths import arch, bezier, box, leaf, oval, segment, spread, symmetric, taper
 from kit.plants import AUTUMN, BARK, BLOSSOM, DEEP_LEAF, bough, drift, shrubbery, tree, treeline
@@ -17,7 +17,8 @@ ROOF_TILE = "#4c5a88"
 def _eaves(c, y, width, colour=ROOF_TILE, height=44, top=0.5):
     """A roof whose corners sweep upwards."""
     half = width / 2
-    c.faceted(symmetric(f"M{half * top} {-height}Q{half * 0.75} {-height * 0.3} {half} -16L{half - 14} 0", 0, y), colour)
+    sweep = f"M{half * top} {-height}Q{half * 0.75} {-height * 0.3} {half} -16L{half - 14} 0"
+    c.faceted(symmetric(sweep, 0, y), colour)
     c.line(f"M{-half:.0f} {y - 15}l14 14H{half - 14:.0f}l14-14", lighter(colour, 0.45), 4)
 
 
@@ -29,7 +30,7 @@ def _fuji(c, x, scale, haze):
         c.flat("M30-556 64-560Q250-210 760 0H260Q90-260 30-556z", "#3c3a96", 0.17)
 
 
-@city("japan_city_1", MORNING, sun=(190, 780, 62), horizon=1340)
+@city("japan_city_1", MORNING, sun=(680, 720, 62), horizon=1340)
 def fuji(c):
     _fuji(c, 420, 1.08, 0.1)
     mist(c, opacity=0.6)
@@ -37,12 +38,14 @@ def fuji(c):
     water(c, clarity=0.55)
     slope(c, 1800, 1400)
     with c.at(810, 1490):
+        c.faceted(taper(0, 60, 230, 60, 200), STONE, 0.8)
         for storey in range(5):
             y, width = -storey * 108, 170 - storey * 18
             block(c, 0, y, width, 90, VERMILION)
             windows(c, 0, y - 16, width - 20, 40, 3, colour=CREAM, fill=0.66)
             _eaves(c, y - 70, width + 130, "#3f7f80")
         c.line("M0-546V-680M-14-580h28M-12-600h24M-10-620h20M-8-640h16", GOLD, 6)
+    c.graded("M780 1550Q740 1660 520 1750T380 1920H720Q700 1800 800 1710T840 1550z", SAND)
     for x, y, scale in ((660, 1600, 0.9), (980, 1600, 1.2)):
         tree(c, x, y, scale, BLOSSOM)
     bough(c, 1520)
@@ -132,7 +135,7 @@ def tokyo(c):
         c.line(f"M{x} 1220v60", colour, 16, shining=True)
     water(c, clarity=0.7)
     with c.at(floodlit=True, haze=0.2):
-        skiff(c, 640, 1560, 1, canopy=CORAL)
+        ferry(c, 700, 1520, 1)
         bough(c, 1680)
         bough(c, 1800, flip=True)
 

@@ -1,14 +1,14 @@
 """Persia: Isfahan, Persepolis, Tehran and the desert towns."""
 
 from kit.buildings import BULB, MARBLE, arcade, battlements, block, dome, finial, ledge, skyline, statue, windows
-from kit.colour import BLUE, CORAL, CREAM, GOLD, LAMPLIGHT, WHITE, darker
+from kit.colour import CORAL, CREAM, GOLD, ORANGE, darker
 from kit.gallery import city
-from kit.land import GRASS, avenue, ground, hills, mountains, peak, rock, slope, water
+from kit.land import GRASS, avenue, ground, hills, meadow, mountains, peak, rock, slope, water
 from kit.life import camel
-from kit.light import DUSK, EMBER, GOLDEN, MORNING, NOON
-from kit.paths import box, lancet, oval, spread, star, symmetric, taper
-from kit.plants import BARK, BLOSSOM, cypress, flowers, grasses, lilies, palm, reeds, shrubbery, treeline, tuft
-from kit.sky import birds
+from kit.light import DAWN, DUSK, MORNING, NIGHT, NOON
+from kit.paths import box, lancet, spread, star, symmetric, taper
+from kit.plants import BARK, BLOSSOM, cypress, lilies, palm, shrubbery, tall_grass, treeline, tuft, tulips
+from kit.street import fountain, strollers
 
 TURQUOISE = "#2cc4cc"
 LAPIS = "#2f62c8"
@@ -52,7 +52,8 @@ def isfahan(c):
         for x in (-216, 216):
             _minaret(c, x, 560)
         _iwan(c, 0, 330, 350)
-    water(c, ("#6fe0e0", "#1888c8"), 0.65)
+    water(c, ("#6fe0e0", "#1888c8"), 0.45)
+    ledge(c, 540, 1340, 1080, CREAM, 14)
     with c.at(540, 0):
         for _ in c.both_sides():
             c.flat("M230 1330H540V1920H470z", CREAM)
@@ -62,10 +63,10 @@ def isfahan(c):
     shrubbery(c, blooms=(CORAL, BLOSSOM))
 
 
-@city("percia_city_2", EMBER, sun=(690, 1000, 104), horizon=1340)
+@city("percia_city_2", DAWN, sun=(690, 950, 74), horizon=1340)
 def persepolis(c):
-    stone = "#f7dcb8"
-    mountains(c, 300, "#a8609a", 0, 0.5)
+    stone = "#e0a878"
+    mountains(c, 300, "#8a70c0", 0, 0.45)
     with c.at(0, 1250):
         for x, height in ((560, 520), (690, 190), (810, 470), (930, 540), (1030, 280)):
             c.rounded(taper(x, 0, 46, height, 36) + taper(x, 0, 76, 34, 46), stone)
@@ -85,12 +86,12 @@ def persepolis(c):
     for x in range(30, 1080, 46):
         statue(c, x, 1332, 0.62, darker("#dcae88", 0.35))
     ledge(c, 540, 1254, 1100, stone, 12)
-    ground(c, "#f2b070", "#b0583f")
-    for x, y, scale in ((150, 1560, 0.8), (900, 1640, 1), (90, 1880, 1.7), (1000, 1900, 1.5)):
+    meadow(c, "#f2c080")
+    for x, y, scale in ((150, 1560, 0.8), (900, 1640, 1)):
         rock(c, x, y, scale, "#dcae88")
         tuft(c, x + (540 - x) * 0.26, y + 10, 90 * scale, "#6f8f48")
     camel(c, 560, 1560, 1.1)
-    flowers(c, 0, 1080, 1800, 1910, ("#f43f48",), 14)
+    tulips(c, ("#f43f48",), "#6fa850")
 
 
 @city("percia_city_3", NOON, sun=(900, 700, 52), horizon=1340)
@@ -110,9 +111,8 @@ def tehran(c):
         windows(c, 0, -500, 190, 40, 7, shape=lancet, fill=0.4)
         ledge(c, 0, -556, 236, MARBLE)
     for x in (200, 880):
-        c.flat(oval(x, 1560, 130, 30), CREAM)
-        c.graded(oval(x, 1557, 116, 22), "#7fe0f4", BLUE)
-        c.line(f"M{x} 1556v-130M{x} 1556q-20-170-70-10M{x} 1556q20-170 70-10", WHITE, 6, 0.85)
+        fountain(c, x, 1530, 0.75)
+    strollers(c, (580, 1460))
     shrubbery(c, blooms=(CORAL, GOLD))
 
 
@@ -144,28 +144,27 @@ def yazd(c):
             camel(c, x, y, 0.9, "#7a4a48")
         slope(c, 1740, 1560, "#c98078")
         slope(c, 1720, 1900, "#8f5f88")
-    grasses(c, "#4a3c78", 6, 1800)
+    tall_grass(c, "#6a5498")
 
 
-@city("percia_city_5", GOLDEN, sun=(790, 860, 72), horizon=1340)
+@city("percia_city_5", NIGHT, sun=(820, 680, 54), horizon=1340)
 def khaju_bridge(c):
-    mountains(c, 520, "#b584b0", 0.3, 0.42)
-    treeline(c, size=90, haze=0.35, y=1140)
-    with c.at(540, 1340):
-        block(c, 0, 0, 1080, 240, ADOBE, 0.99)
-        windows(c, 0, 0, 1080, 104, 10, shape=lancet, colour="#7a4a58", fill=0.68)
-        windows(c, 0, -136, 1080, 84, 16, shape=lancet, colour="#b0704f", fill=0.72)
-        windows(c, 0, -136, 1080, 52, 16, shape=lancet, colour=LAMPLIGHT, fill=0.34)
-        for level in (-118, -236):
-            ledge(c, 0, level, 1100, TURQUOISE, 8)
-        dome(c, 0, -350, 200, 150, TURQUOISE, BULB, CREAM)
-        finial(c, 0, -498)
-        for x in (-150, 150):
-            block(c, x, 0, 100, 300, ADOBE)
-            windows(c, x, -10, 90, 310, 1, 2, lancet, LAPIS, 0.62)
-            ledge(c, x, -296, 112, ADOBE)
-        _iwan(c, 0, 220, 356)
-    water(c, clarity=0.7)
-    birds(c, 300, 760)
-    lilies(c)
-    reeds(c)
+    mountains(c, 560, "#8f88d8", 0.3, 0.35)
+    c.glow(540, 1200, 700, ORANGE, 0.5, 320)
+    with c.at(540, 1340, floodlit=True):
+        _bridge_arcades(c, 1080, 250, 12)
+        dome(c, 0, -340, 190, 140, TURQUOISE, BULB, CREAM)
+        finial(c, 0, -478)
+        _bridge_arcades(c, 360, 340, 3)
+        c.flat("".join(star(x, -320, 10, 4, 0.55) for x in spread(-160, 160, 11)), LAPIS)
+    water(c, clarity=0.75)
+    with c.at(floodlit=True, haze=0.2):
+        lilies(c)
+
+
+def _bridge_arcades(c, width, height, count):
+    block(c, 0, 0, width, height, "#d9945c", 0.96)
+    for level in (0, -height * 0.52):
+        windows(c, 0, level, width, height * 0.39, count, shape=lancet, colour="#8a4a48", fill=0.76, lit=0)
+        windows(c, 0, level, width, height * 0.31, count, shape=lancet, fill=0.52, lit=1)
+        ledge(c, 0, level - height * 0.46, width + 14, TURQUOISE, 8)

@@ -1,15 +1,16 @@
 """Russia: Moscow, Saint Petersburg, the northern lakes and Siberia."""
 
 from kit.buildings import (BRICK, BULB, LIMESTONE, MARBLE, ONION, SLATE, arcade, battlements, block, bridge, clock,
-                           dome, finial, lamp, ledge, promenade, roof, terrace, turret, windows)
+                           dome, finial, ledge, roof, terrace, turret, windows)
 from kit.colour import BLUE, CORAL, CREAM, GOLD, INK, LAMPLIGHT, ORANGE, WHITE, darker, lighter
 from kit.gallery import city
-from kit.land import GRASS, SNOW, ground, paving, peak, slope, water
+from kit.land import GRASS, SNOW, paving, peak, slope, snowfield, water
 from kit.life import sailboat, skiff, train
 from kit.light import DUSK, GOLDEN, MORNING, NIGHT
 from kit.paths import arch, box, lancet, leaf, star, taper
-from kit.plants import BARK, LEAF, crown, drift, fir, firwood, reeds, shrubbery
+from kit.plants import BARK, LEAF, crown, drift, fir, firwood, reeds, tulips
 from kit.sky import aurora, birds, cloud_bank
+from kit.street import lamp, promenade, strollers
 
 TIMBER = "#a8703f"
 
@@ -58,8 +59,8 @@ def saint_basil(c):
     paving(c, "#dcb4a8")
     for x, y, scale in ((110, 1420, 1.2), (970, 1420, 1.2)):
         fir(c, x, y, scale)
-        lamp(c, x + (540 - x) * 0.1, 1760, 1.1)
-    shrubbery(c)
+    strollers(c, (330, 1410), (700, 1440), (520, 1580))
+    tulips(c)
 
 
 @city("russia_city_2", DUSK, sun=(200, 680, 46))
@@ -87,15 +88,16 @@ def petersburg(c):
                 lamp(c, x, -90, 0.32)
     water(c, clarity=0.65)
     with c.at(floodlit=True):
-        sailboat(c, 760, 1560, 1.2, "#ff3d50", flip=True)
+        sailboat(c, 700, 1540, 1.1, "#ff3d50", flip=True)
     promenade(c)
 
 
-@city("russia_city_3", GOLDEN, sun=(850, 1000, 70))
+@city("russia_city_3", GOLDEN, sun=(880, 840, 64))
 def kizhi(c):
     firwood(c, 1320, 130, haze=0.55)
     with c.at(480, 1290):
-        tiers = ((-440, 80, (0,)), (-340, 160, (-70, 70)), (-230, 280, (-140, 0, 140)), (-120, 420, (-210, -76, 76, 210)))
+        tiers = ((-440, 80, (0,)), (-340, 160, (-70, 70)), (-230, 280, (-140, 0, 140)),
+                 (-120, 420, (-210, -76, 76, 210)))
         for level, width, cupolas in tiers:
             block(c, 0, 0, width, -level, TIMBER, 0.74)
             c.line("".join(f"M{-width // 2} {y}h{width}" for y in range(level + 8, 0, 16)), BARK, 2.5, 0.6)
@@ -114,7 +116,7 @@ def kizhi(c):
     skiff(c, 680, 1540, 0.85)
     slope(c, 1740, 1900, "#a8c24c")
     _birch(c, 70, 1830, 1.6)
-    birds(c, 760, 760)
+    birds(c, 230, 800)
     reeds(c, "#6f9a3c")
 
 
@@ -142,13 +144,12 @@ def kremlin(c):
         windows(c, 0, 0, 150, 126, 1, shape=arch, lit=1)
         c.glow(0, -694, 100, CORAL, 0.9)
         c.emit(star(0, -694, 34), "#ff4a58")
-    with c.at(floodlit=True, haze=0.35):
-        ground(c, SNOW, "#7f8fe0")
-        slope(c, 1700, 1620, "#d4dcff")
+    snowfield(c, "#b9c4f8", "#5565c4")
+    c.glow(540, 1400, 360, LAMPLIGHT, 0.5, 70)
+    strollers(c, (600, 1500))
     for x, y, scale in ((300, 1400, 0.7), (780, 1400, 0.7), (120, 1480, 1.2), (960, 1500, 1.3), (30, 1900, 2.2),
                         (1050, 1920, 2.2)):
-        with c.at(floodlit=True, haze=0.3):
-            fir(c, x, y, scale, snowy=True)
+        fir(c, x, y, scale, "#3fb890", snowy=True)
     lamp(c, 210, 1780, 1.1)
     lamp(c, 870, 1780, 1.1)
     drift(c, count=80)
@@ -157,8 +158,8 @@ def kremlin(c):
 @city("russia_city_5", NIGHT, sun=(860, 250, 40), horizon=1380)
 def siberia(c):
     aurora(c)
-    peak(c, 820, 520, 900, "#a9b6f0", 0.6, 0.25)
-    peak(c, 330, 620, 1050, "#a9b6f0", 0.6, 0.1)
+    peak(c, 820, 520, 900, "#6f7cc8", 0.6, 0.25)
+    peak(c, 330, 620, 1050, "#6f7cc8", 0.6, 0.1)
     firwood(c, 1380, 210, haze=0.3)
     bridge(c, 1380, 150, 6, "#e0dcf4")
     train(c, 760, 1222, 1.05)

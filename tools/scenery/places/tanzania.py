@@ -7,7 +7,7 @@ from kit.land import SAND, SNOW, beach, ground, hills, meadow, mountains, peak, 
 from kit.life import elephant, flamingo, giraffe
 from kit.light import DAWN, DUSK, EMBER, MORNING, TROPICAL
 from kit.paths import arch, box, lancet, leaf, symmetric
-from kit.plants import BARK, acacia, grasses, jungle, palm, reeds
+from kit.plants import BARK, acacia, grasses, jungle, palm, tall_grass
 from kit.sky import birds, cloud, cloud_bank
 
 SAVANNA = "#e2c05a"
@@ -28,8 +28,9 @@ def kilimanjaro(c):
         acacia(c, x, y, scale)
     elephant(c, 230, 1530, 1.4)
     elephant(c, 540, 1540, 0.75)
-    rock(c, 940, 1860, 1.3, "#b9987c")
-    grasses(c, "#8f9a3c", 22, 1580)
+    rock(c, 880, 1680, 0.9, "#b9987c")
+    grasses(c, "#8f9a3c", 12, 1580)
+    tall_grass(c, "#a8b444")
 
 
 @city("tanzania_city_2", EMBER, sun=(540, 1080, 190), horizon=1340)
@@ -37,14 +38,14 @@ def serengeti(c):
     shade = "#58284c"
     hills(c, 110, "#b04a6a", 0.5)
     ground(c, "#d9783f", "#6a2c50")
-    acacia(c, 250, 1380, 2.1, shade, shade)
-    acacia(c, 960, 1344, 0.6, "#8f3f5c", "#8f3f5c")
-    giraffe(c, 680, 1420, 1.2, True, "#8f4448")
-    giraffe(c, 850, 1440, 0.78, True, "#8f4448")
+    acacia(c, 210, 1380, 1.9, shade, shade)
+    giraffe(c, 720, 1440, 1.2, True, "#8f4448")
+    giraffe(c, 920, 1470, 0.78, True, "#8f4448")
     birds(c, 780, 790, 6, shade)
     slope(c, 1640, 1560, "#8f4048")
     slope(c, 1740, 1840, shade)
-    grasses(c, "#48204a", 26, 1560)
+    grasses(c, "#48204a", 12, 1560)
+    tall_grass(c, "#7a3458")
 
 
 def _dhow(c, x, y, scale):
@@ -80,9 +81,10 @@ def zanzibar(c):
 
 @city("tanzania_city_4", DUSK, sun=(860, 700, 56), horizon=1340)
 def baobab(c):
-    bark = "#b9846c"
+    bark = "#e0a488"
     hills(c, 150, "#6a5aa8", 0.5)
-    meadow(c, "#c9a468")
+    ground(c, "#e8a0a0", "#7a58a8")
+    slope(c, 1720, 1640, "#9a6cb0")
     with c.at(440, 1400):
         for x, y in ((-270, -540), (-140, -630), (30, -660), (180, -620), (290, -530)):
             c.graded(symmetric("M0 -46Q36 -50 54 -26Q92 -26 104 8Q50 22 0 16", x, y), "#5fbf78")
@@ -99,19 +101,19 @@ def baobab(c):
     c.glow(560, 1580, 260, ORANGE, 0.7, 170)
     c.line("M516 1622l88-18M516 1604l88 18", BARK, 14)
     c.wash("M560 1608Q500 1590 536 1536L548 1556 566 1490Q630 1590 560 1608z", [(0, CORAL, 1), (1, GOLD, 1)])
-    grasses(c, "#4a4470", 18, 1660)
+    tall_grass(c, "#5f54a0")
 
 
 @city("tanzania_city_5", DAWN, sun=(830, 1000, 76), horizon=1280)
 def flamingo_lake(c):
     mountains(c, 220, snow=0, haze=0.65)
-    peak(c, 400, 540, 1100, "#9a78c0", 0.3, 0.2)
+    peak(c, 400, 540, 1100, "#7a68c8", 0, 0.2)
     hills(c, 60, "#8fae78", 0.4, 7)
     acacia(c, 900, 1276, 0.5)
     water(c, ("#ffb8cc", "#7a70d8"), 0.55)
     for x in range(90, 1060, 110):
         flamingo(c, x + c.between(-30, 30), c.between(1320, 1380), 0.34, flip=c.pick((True, False)))
-    for x, y, scale in ((330, 1540, 1), (740, 1520, 0.9), (170, 1780, 1.8), (900, 1800, 1.9)):
+    for x, y, scale in ((430, 1540, 0.9), (640, 1500, 0.75), (160, 1830, 1.7), (920, 1850, 1.8)):
         flamingo(c, x, y, scale, flip=x > 540)
     birds(c, 760, 760, 6, "#ff6f9c")
-    reeds(c, "#4f8f88")
+    tall_grass(c, "#4f9f98")

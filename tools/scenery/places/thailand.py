@@ -9,6 +9,7 @@ from kit.light import DAWN, NIGHT, NOON, SUNSET, TROPICAL
 from kit.paths import arch, lancet, leaf, oval, segment, spread, star, taper, wave
 from kit.plants import BARK, DEEP_LEAF, LEAF, crown, grasses, jungle, lilies, palm, shrubbery, treeline
 from kit.sky import birds, cloud_bank, mist, sky_lantern
+from kit.street import strollers
 
 CHEDI = "M0 -100L2 -70 9 -52 13 -51 13 -46Q24 -44 26 -26L33 -22 33 -16 41 -14 41 -8 50 -6 50 0"
 
@@ -29,6 +30,17 @@ def _prang(c, x, y, scale, colour):
         windows(c, 0, -330, 70, 76, 1, shape=lancet, lit=1)
 
 
+def _chedi(c, x, y, width, height):
+    """A gilded, bell-shaped shrine under a ringed spire."""
+    dome(c, x, y, width, height, GOLD, CHEDI)
+    rings = ((0.07, 0.44), (0.15, 0.36), (0.24, 0.28), (0.46, 0.13), (0.52, 0.09), (0.57, 0.065), (0.62, 0.045))
+    for colour, drop in (("#d98a1f", 0.008), ("#fff0a8", 0)):
+        c.line("".join(f"M{x - width * reach:.0f} {y - height * (rise - drop):.0f}h{2 * width * reach:.0f}"
+                       for rise, reach in rings), colour, height / 110)
+    c.flat(lancet(x, y, width * 0.16, height * 0.2), "#fff0a8")
+    c.flat(lancet(x, y, width * 0.11, height * 0.16), "#c8383f")
+
+
 def _temple_hall(c, x, y, scale):
     with c.at(x, y, scale):
         colonnade(c, 0, 0, 420, 170, 8, MARBLE)
@@ -41,7 +53,8 @@ def _temple_hall(c, x, y, scale):
             c.faceted(outline + "z", colour, 0.5)
             c.line(f"{outline}q22-8 16-44M{-half} {level}q-22-8-16-44", GOLD, 9)
         c.line("M0-450q-14-26 8-54", GOLD, 8)
-        c.flat("".join(leaf(0, -232, 110 - abs(degrees - 90) * 0.5, degrees, 0.2) for degrees in spread(10, 170, 7)), GOLD)
+        c.line("M-84-240Q-30-290 0-376Q30-290 84-240z", GOLD, 5)
+        c.flat(star(0, -280, 30, 8, 0.62), GOLD)
 
 
 @city("thailand_city_1", SUNSET, sun=(850, 980, 80), horizon=1340)
@@ -76,16 +89,18 @@ def andaman_coast(c):
 def grand_palace(c):
     cloud_bank(c, 1320, 380)
     treeline(c, size=90, haze=0.3)
-    dome(c, 800, 1350, 420, 680, GOLD, CHEDI)
+    _chedi(c, 830, 1350, 420, 680)
     _prang(c, 130, 1350, 0.7, MARBLE)
     _temple_hall(c, 440, 1356, 1.1)
     paving(c, "#f0dcc0")
-    for x, y, scale in ((160, 1560, 1), (920, 1560, 1)):
+    y = 1560
+    for x in (160, 920):
         shadow(c, x, y, 80)
         c.line(f"M{x} {y - 40}v-170m0 90l-50-30m50 0l50-30", BARK, 9)
         for dx, rise in ((-56, 150), (56, 184), (0, 236)):
-            crown(c, x + dx, y - rise, 42 * scale, LEAF)
+            crown(c, x + dx, y - rise, 42, LEAF)
         c.rounded(taper(x, y, 64, 56, 96), "#3f74d0")
+    strollers(c, (400, 1420), (640, 1540))
     shrubbery(c, blooms=("#ff6fc0", GOLD))
 
 
@@ -95,11 +110,11 @@ def lantern_festival(c):
     c.glow(540, 1120, 520, ORANGE, 0.5)
     treeline(c, DEEP_LEAF, 100, 0.15)
     with c.at(floodlit=True):
-        dome(c, 540, 1340, 440, 660, GOLD, CHEDI)
+        _chedi(c, 540, 1340, 440, 660)
         for x in (200, 880):
             _temple_hall(c, x, 1340, 0.52)
     for at, x in enumerate(spread(60, 1020, 16)):
-        depth = at * 7 % 16 / 15
+        depth = (at * 7 % 16 + c.between(-2, 2)) / 15
         sky_lantern(c, x, 620 + 440 * depth, 0.45 + 0.75 * depth)
     water(c, clarity=0.65)
     for x, y, scale in ((160, 1560, 0.7), (900, 1600, 0.8), (220, 1800, 1.3), (560, 1860, 1), (880, 1820, 1.4)):
@@ -116,7 +131,7 @@ def rice_terraces(c):
     mountains(c, 380, "#6f88c0", 0, 0.55)
     mist(c)
     c.graded("M-100 1220Q160 960 360 980T800 1220z", "#4fae78")
-    dome(c, 340, 1000, 200, 310, GOLD, CHEDI)
+    _chedi(c, 340, 1000, 200, 310)
     treeline(c, size=44, haze=0.1, span=(220, 470), y=1030)
     hills(c, 100, LEAF, 0.2)
     for step, y in enumerate((1200, 1250, 1310, 1385, 1475, 1580, 1700, 1830)):

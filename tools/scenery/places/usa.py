@@ -1,14 +1,15 @@
 """The USA, first visit: New York, San Francisco and the desert."""
 
-from kit.buildings import LIMESTONE, MARBLE, ONION, block, colonnade, dome, ledge, promenade, roof, skyline, windows
+from kit.buildings import LIMESTONE, MARBLE, ONION, block, colonnade, dome, ledge, roof, skyline, windows
 from kit.colour import CORAL, CREAM, GOLD, LAMPLIGHT, ORANGE, WHITE, darker, lighter
 from kit.gallery import city
 from kit.land import SAND, avenue, ground, hills, rock, shadow, slope, water
 from kit.life import ferry, sailboat
-from kit.light import GOLDEN, NIGHT, NOON, SUNSET
+from kit.light import DAWN, GOLDEN, NIGHT, NOON
 from kit.paths import bezier, box, lancet, leaf, oval, segment, spread, symmetric, taper
-from kit.plants import DEEP_LEAF, LEAF, flowers, shrubbery, treeline, tuft
+from kit.plants import DEEP_LEAF, LEAF, flowers, treeline, tuft, tulips
 from kit.sky import birds, cloud_bank
+from kit.street import promenade
 
 REDROCK = "#e8703f"
 
@@ -42,16 +43,16 @@ def liberty_island(c):
     _liberty(c, 540, 1336, 1.04)
     block(c, 540, 1350, 720, 18, "#c9b49c", 0.9)
     water(c)
-    ferry(c, 240, 1540, 1.1, ORANGE)
+    ferry(c, 290, 1500, 1.1, ORANGE)
     sailboat(c, 880, 1480, 0.9, flip=True)
     birds(c, 810, 860, colour=WHITE)
-    promenade(c, MARBLE)
+    promenade(c, MARBLE, (CORAL, WHITE))
 
 
-@city("usa_city_2", SUNSET, sun=(600, 1090, 92), horizon=1340)
+@city("usa_city_2", DAWN, sun=(600, 960, 80), horizon=1340)
 def golden_gate(c):
     steel = "#f4432e"
-    hills(c, 230, "#8a6fc0", 0.55)
+    hills(c, 260, "#7a7fd0", 0.55)
     hills(c, 120, "#6a5aa8", 0.3, 6)
     cloud_bank(c, 1340, 110, 0.7)
     spans = (((-60, 1190), (170, 1110), (300, 700)), ((300, 700), (600, 1420), (850, 900)),
@@ -73,8 +74,7 @@ def golden_gate(c):
     sailboat(c, 800, 1520, 0.95, GOLD)
     birds(c, 760, 780)
     slope(c, 1660, 1900, "#4f9a62")
-    rock(c, 900, 1900, 1.5)
-    shrubbery(c, blooms=(ORANGE, GOLD))
+    tulips(c, (ORANGE, GOLD))
 
 
 def _butte(c, x, width, height, haze, spire=0):
@@ -142,5 +142,6 @@ def manhattan(c):
     skyline(c, 190, 0.1, "#6f72b8", glazed=True)
     c.dots([(x, 1334) for x in spread(10, 1070, 36)], LAMPLIGHT, 7, shining=True)
     water(c, clarity=0.7)
-    ferry(c, 780, 1560, 1.1, ORANGE, flip=True)
+    with c.at(floodlit=True):
+        ferry(c, 660, 1510, 1.1, ORANGE, flip=True)
     promenade(c)

@@ -5,7 +5,7 @@ from kit.colour import CORAL, CREAM, GOLD, INK, LAMPLIGHT, ORANGE, WHITE
 from kit.gallery import city
 from kit.land import GRASS, STONE, beach, hills, mountains, peak, rock, slope, water, waterfall
 from kit.life import ferry, sailboat
-from kit.light import DAWN, DUSK, EMBER, GOLDEN, MORNING
+from kit.light import DAWN, DUSK, EMBER, MORNING, NOON
 from kit.paths import box, leaf, oval, spread, star, symmetric, taper
 from kit.plants import (BLOSSOM, DEEP_LEAF, LEAF, bough, drift, fir, firwood, flowers, jungle, palm, reeds, shrubbery,
                         tree, treeline)
@@ -44,17 +44,19 @@ def seattle(c):
         windows(c, 0, -572, 186, 14, 11, colour=INK, fill=0.8, lit=0)
     treeline(c, DEEP_LEAF, 44, 0)
     water(c, clarity=0.6)
-    ferry(c, 720, 1500, 1.2, LEAF, flip=True)
+    with c.at(floodlit=True):
+        ferry(c, 720, 1500, 1.2, LEAF, flip=True)
     slope(c, 1800, 1860, DEEP_LEAF)
     for x, y, scale in ((70, 1880, 2.2), (210, 1920, 1.4), (1010, 1920, 2), (880, 1940, 1.2)):
         fir(c, x, y, scale)
 
 
-@city("usa_city_2_3", GOLDEN, sun=(540, 1000, 76))
+@city("usa_city_2_3", NOON, sun=(170, 740, 54))
 def gateway_arch(c):
+    cloud_bank(c, 1280, 300)
     skyline(c, 290)
     skyline(c, 170, 0.3, glazed=True)
-    c.rounded("M200 1320C330 430 750 430 880 1320H826C716 480 364 480 254 1320z", "#e4ecfa")
+    c.rounded("M200 1320C330 430 750 430 880 1320H826C716 480 364 480 254 1320z", "#f0f2fa")
     c.line("M232 1316C348 462 732 462 848 1316", "#98a4cf", 4, 0.6)
     treeline(c, size=52, haze=0)
     water(c)
@@ -72,15 +74,17 @@ def gateway_arch(c):
 
 @city("usa_city_2_4", MORNING, sun=(640, 800, 56), horizon=1340)
 def yosemite(c):
-    granite = "#c5bccf"
+    granite = "#a9a0c8"
     mountains(c, 400, haze=0.65)
     with c.at(0, 1340):
         with c.at(haze=0.35):
             c.faceted("M440 0Q500-300 590-400V-480Q760-490 830-250L900 0z", granite, 0.36)
-        c.faceted("M-20 0V-660Q160-690 300-640Q344-620 350-540L390-240 480 0z", "#e6d4c8", 0.66)
+        c.faceted("M-20 0V-660Q160-690 300-640Q344-620 350-540L390-240 480 0z", "#f0cdb0", 0.66)
+        c.flat("M-20-420 70-470 110-330 90 0H-20zM150-660 200-520 170-300 230-120 210 0H300V-640z", "#b9848f", 0.3)
         c.flat("".join(leaf(x, -c.between(60, 220), 380, 92, 0.025) for x in spread(30, 270, 6)), STONE, 0.5)
         c.faceted("M690 0 760-330 800-470 860-450H930L970-560 1100-600V0z", granite, 0.85)
-    firwood(c, 690, 46, haze=0.1, span=(0, 250))
+    firwood(c, 684, 46, haze=0.1, span=(0, 270))
+    firwood(c, 894, 44, haze=0.2, span=(820, 936))
     waterfall(c, 880, 888, 56, 420)
     mist(c, opacity=0.5)
     firwood(c, 1340, 170, haze=0.35)
@@ -94,7 +98,7 @@ def yosemite(c):
     flowers(c, 0, 600, 1860, 1915, count=5)
 
 
-@city("usa_city_2_5", EMBER, sun=(850, 1060, 100), horizon=1280)
+@city("usa_city_2_5", EMBER, sun=(830, 1030, 100), horizon=1280)
 def hawaii(c):
     with c.at(400, 1280):
         for at in range(6):
@@ -105,10 +109,10 @@ def hawaii(c):
     hills(c, 90, DEEP_LEAF, 0.1, 7)
     for x in (90, 170, 620, 700):
         palm(c, x, 1280, 0.36, x > 150, DEEP_LEAF)
-    water(c)
-    sailboat(c, 800, 1400, 0.7)
+    water(c, ("#ff8f7f", "#6a3cc8"), 0.25)
+    sailboat(c, 560, 1440, 0.7)
     beach(c, 1600, 1700)
-    palm(c, 1050, 1820, 1.9, flip=True)
+    palm(c, 1070, 1820, 1.45, flip=True)
     for x, turn, colour in ((170, -8, "#2fd0d0"), (270, 7, CORAL)):
         with c.at(x, 1770, turn=turn):
             c.faceted(symmetric("M0 -300Q66 -200 28 0"), colour, 0.5)
