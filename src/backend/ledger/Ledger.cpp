@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "backend/ledger/BooksText.h"
 #include "backend/ledger/Secrets.h"
@@ -70,8 +71,11 @@ std::unique_ptr<SQLite::Database> OpenDatabase(const std::filesystem::path& data
         }
         auto database =
             std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        // Closing a database writes its log into it, which must not happen to a damaged one.
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CreateTablesIfNew(*database);
         CheckSoundness(*database);
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         // A commit is in the system's hands before its call is answered, without waiting for the disk.
         database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         return database;

@@ -1,6 +1,7 @@
 #include "backend/words/Meanings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <span>
 #include <tuple>
@@ -12,6 +13,9 @@ namespace {
 // Shorter stems are accidents: "his" is not the plural of "hi".
 constexpr std::size_t kShortestRegularBase = 3;
 constexpr std::size_t kSenseCountField = 2;
+constexpr std::array kMarksOfAbuse{"slur)",        "offensive term", "offensive name", "offensive word",
+                                   "obscene term", "obscene word",   "derogatory",     "disparaging term",
+                                   "vulgar slang", "vulgar term"};
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -51,6 +55,12 @@ std::string_view DefinitionOf(const std::string& word, std::string_view senseLin
     std::string_view definition = senseLine.substr(bar + kBar.size());
     definition = definition.substr(0, definition.find('"'));
     return definition.substr(0, definition.find_last_not_of(" ;:,.(") + 1);
+}
+
+// Some harmless words have a term of abuse as their first sense.
+bool IsFitToShow(std::string_view definition) {
+    const auto isIn = [&](const char* mark) { return definition.find(mark) != std::string_view::npos; };
+    return !definition.empty() && std::ranges::none_of(kMarksOfAbuse, isIn);
 }
 
 }  // namespace
@@ -115,7 +125,7 @@ std::optional<Meaning> Meanings::Look(const PartOfSpeech& part, const std::strin
     for (const std::string_view indexLine : part.index.LinesStartingWith(baseForm + " ")) {
         for (const std::string_view offset : SenseOffsets(indexLine)) {
             if (const auto definition = DefinitionOf(baseForm, part.senses.LineAt(Number(offset)));
-                !definition.empty()) {
+                IsFitToShow(definition)) {
                 return Meaning{baseForm, std::string(definition), CountUses(part, baseForm)};
             }
         }
