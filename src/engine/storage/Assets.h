@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "engine/base/Task.h"
+
+namespace engine {
+
+// A picture that is known to be there and readable, named by its path below assets/.
+struct Sprite {
+    std::string reference;
+
+    explicit operator bool() const { return !reference.empty(); }
+    bool operator==(const Sprite&) const = default;
+};
+
+// What ships inside the program: the files of data/ and assets/.
+class Assets {
+public:
+    // By its name below data/, such as "levels.json". Throws if there is no such file.
+    static std::string ReadData(const std::string& name);
+
+    // Reads the picture off the main thread. The task fails if it is missing or damaged.
+    static Task<Sprite> LoadSprite(const std::string& reference);
+
+    // Where Qt finds a file below assets/.
+    static QString PathOf(const QString& reference) { return ":/assets/" + reference; }
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/widgets/Graphic.h"
+
+#include <QPainter>
+#include <QSGImageNode>
+
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+Graphic::Graphic(QQuickItem* parent) : Node(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Graphic::lookChanged, this, &Graphic::Repaint);
+}
+
+void Graphic::SetColor(Color color) {
+    if (std::exchange(_color, color) != color) {
+        Q_EMIT lookChanged();
+    }
+}
+
+void Graphic::Repaint() {
+    if (isVisible()) {
+        update();
+    }
+}
+
+QImage Graphic::Render() const {
+    QImage image(PixelSize(), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        const QRectF rect = PaintedRect();
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(image.width() / rect.width(), image.height() / rect.height());
+        painter.translate(-rect.topLeft());
+        painter.setPen(Qt::NoPen);
+        Paint(painter);
+    }
+    return image;
+}
+
+QSize Graphic::PixelSize() const {
+    return (PaintedRect().size() * Stage::Current().PixelScale() * _resolution).toSize();
+}
+
+void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
+    Node::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        Repaint();
+    }
+}
+
+void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) {
+        // Also when it is hidden: that gives its texture back.
+        update();
+        Repaint();
+    }
+}
+
+QSGNode* Graphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* /*data*/) {
+    const QImage image = isVisible() ? Render() : QImage();
+    if (image.isNull()) {
+        delete previous;
+        return nullptr;
+    }
+    auto* node = previous ? static_cast<QSGImageNode*>(previous) : window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(PaintedRect());
+    return node;
+}
+
+}  // namespace engine

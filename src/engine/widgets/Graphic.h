@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+
+#include "engine/scene/Node.h"
+
+class QPainter;
+
+namespace engine {
+
+// A widget that is rasterised at the size at which it is shown, and only again when its look changes.
+class Graphic : public Node {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor color READ GetColor WRITE SetColor NOTIFY lookChanged)
+    // More than 1 keeps a widget sharp that is scaled up.
+    Q_PROPERTY(double resolution MEMBER _resolution NOTIFY lookChanged)
+
+public:
+    explicit Graphic(QQuickItem* parent = nullptr);
+
+    Color GetColor() const { return _color.isValid() ? _color : DefaultColor(); }
+    void SetColor(Color color);
+
+    virtual void Repaint();
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    virtual Color DefaultColor() const { return Qt::white; }
+    // What Paint may cover, in the item's coordinates.
+    virtual QRectF PaintedRect() const { return boundingRect(); }
+    virtual void Paint(QPainter& painter) const = 0;
+    virtual QImage Render() const;
+
+    // The size of the painted rectangle on the device.
+    QSize PixelSize() const;
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override;
+
+    Color _color;
+    double _resolution = 1;
+};
+
+}  // namespace engine

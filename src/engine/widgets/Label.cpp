@@ -1,0 +1,181 @@
+#include "engine/widgets/Label.h"
+
+#include <limits>
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopedValueRollback>
+
+#include "engine/base/Log.h"
+#include "engine/widgets/PictureCache.h"
+
+namespace engine {
+namespace {
+
+// All text is laid out at this one size and then scaled, so that it keeps its proportions in any window.
+constexpr double kLayoutSize = 100;
+constexpr double kShrinkStep = 0.94;
+constexpr double kSmallestShrink = 0.2;
+// Room around the line boxes for outlines and overhanging letters, as a fraction of the size.
+constexpr double kBleed = 0.2;
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+const QFont& LayoutFont() {
+    static const QFont font = Label::Typeface(kLayoutSize);
+    return font;
+}
+
+QPen RoundPen(const Color& color, double width) {
+    return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+}  // namespace
+
+Label::Label(QQuickItem* parent) : Graphic(parent) {
+    connect(this, &Label::textChanged, this, &Label::Parse);
+    connect(this, &Label::layoutChanged, this, &Label::LayOut);
+}
+
+QFont Label::Typeface(double size) {
+    static const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/fonts/Quicksand-Bold.ttf"));
+    QFont font(families);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(qRound(size));
+    return font;
+}
+
+std::optional<int> Label::LinkAt(Vec2 world) const {
+    const Vec2 local = ToLocal(world);
+    const QPointF point = (boundingRect().center() + QPointF(local.x, -local.y) - TextRect().topLeft()) / _textScale;
+    const auto piece = std::ranges::find_if(_parsed.pieces, [&](const TextPiece& p) { return p.box.contains(point); });
+    return piece == _parsed.pieces.end() ? std::nullopt : piece->link;
+}
+
+void Label::HighlightLink(std::optional<int> link, Color color) {
+    _highlightedLink = link;
+    _highlightColor = color;
+    Repaint();
+}
+
+QRectF Label::PaintedRect() const {
+    const double bleed = (kBleed + Style().outline + Style().drop) * kLayoutSize * _textScale;
+    return _text.isEmpty() ? QRectF() : TextRect().adjusted(-bleed, -bleed / 2, bleed, bleed / 2);
+}
+
+void Label::Paint(QPainter& painter) const {
+    const TextStyle& style = Style();
+    painter.translate(TextRect().topLeft());
+    painter.scale(_textScale, _textScale);
+
+    const double ascent = QFontMetricsF(LayoutFont()).ascent();
+    std::vector<QPainterPath> shapes;
+    QPainterPath whole;
+    for (const TextPiece& piece : _parsed.pieces) {
+        shapes.emplace_back().setFillRule(Qt::WindingFill);
+        shapes.back().addText(piece.box.left(), piece.box.top() + ascent, LayoutFont(), piece.text.trimmed());
+        whole.addPath(shapes.back());
+    }
+
+    if (style.outline > 0 || style.drop > 0) {
+        const Color color = _outlineColor.isValid() ? _outlineColor : style.outlineColor;
+        whole.setFillRule(Qt::WindingFill);
+        // The strokes replace each other, so that a translucent outline stays even.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setPen(RoundPen(color, (2 * style.outline + style.weight) * kLayoutSize));
+        painter.setBrush(color);
+        painter.drawPath(whole.translated(0, style.drop * kLayoutSize));
+        painter.drawPath(whole);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TextPiece& piece = _parsed.pieces[i];
+        const bool highlighted = piece.link && piece.link == _highlightedLink;
+        const Color color = highlighted ? _highlightColor : piece.color.value_or(GetColor());
+        painter.setPen(style.weight > 0 ? RoundPen(color, style.weight * kLayoutSize) : QPen(Qt::NoPen));
+        painter.setBrush(color);
+        painter.drawPath(shapes[i]);
+        PaintSprite(painter, piece);
+    }
+}
+
+void Label::componentComplete() {
+    Graphic::componentComplete();
+    Parse();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+    Graphic::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        LayOut();
+    }
+}
+
+const TextStyle& Label::Style() const {
+    static const TextStyle plain;
+    return _style ? *_style : plain;
+}
+
+void Label::Set(const std::string& text, bool markup) {
+    const QString wanted = QString::fromStdString(text);
+    if (wanted != _text || markup != _markup) {
+        _text = wanted;
+        _markup = markup;
+        Q_EMIT textChanged();
+    }
+}
+
+void Label::Parse() {
+    if (isComponentComplete()) {
+        _parsed = ParseText(_text, _markup);
+        LayOut();
+    }
+}
+
+void Label::LayOut() {
+    if (_layingOut || !isComponentComplete()) {
+        return;
+    }
+    const QScopedValueRollback layingOut(_layingOut, true);
+    const auto alignment = Qt::Alignment::fromInt(_align);
+    const auto layOutAt = [&](double scale) {
+        const double limit = _wrap && widthValid() ? width() / scale : kUnlimited;
+        return LayOutText(_parsed.pieces, LayoutFont(), limit, alignment);
+    };
+
+    const double wanted = (_size > 0 ? _size : Style().size) / kLayoutSize;
+    _laidOutSize = layOutAt(wanted);
+    // A wrapped text does not claim the width of its lines, which depends on the width it was given.
+    setImplicitSize(_wrap && widthValid() ? implicitWidth() : _laidOutSize.width() * wanted,
+                    _laidOutSize.height() * wanted);
+
+    _textScale = wanted;
+    while (_wrap && heightValid() && _laidOutSize.height() * _textScale > height() &&
+           _textScale > wanted * kSmallestShrink) {
+        _textScale *= kShrinkStep;
+        _laidOutSize = layOutAt(_textScale);
+    }
+    if (widthValid() && _laidOutSize.width() * _textScale > width()) {
+        _textScale = std::max(width(), 1.0) / _laidOutSize.width();
+    }
+    Repaint();
+}
+
+void Label::PaintSprite(QPainter& painter, const TextPiece& piece) const {
+    if (piece.sprite && *piece.sprite >= 0 && *piece.sprite < _sprites.size()) {
+        const QSize pixels = painter.transform().mapRect(piece.box).size().toSize().expandedTo({1, 1});
+        Guarded([&] { painter.drawImage(piece.box, PictureCache::Rasterise({_sprites[*piece.sprite], pixels})); });
+    }
+}
+
+QRectF Label::TextRect() const {
+    const QSizeF text = _laidOutSize * _textScale;
+    const double x = _align & Qt::AlignLeft ? 0 : _align & Qt::AlignRight ? 1 : 0.5;
+    const double y = _align & Qt::AlignTop ? 0 : _align & Qt::AlignBottom ? 1 : 0.5;
+    return {QPointF((width() - text.width()) * x, (height() - text.height()) * y), text};
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/widgets/Picture.h"
+
+#include <span>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+void Picture::SetSource(const std::string& reference) {
+    if (const QString source = QString::fromStdString(reference); std::exchange(_source, source) != source) {
+        Q_EMIT lookChanged();
+    }
+}
+
+Task<> Picture::WhenDrawn() {
+    Fetch();
+    while (_fetching) {
+        co_await NextRaise(Life(), _onFetched);
+    }
+}
+
+void Picture::Repaint() {
+    if (isVisible()) {
+        polish();
+        update();
+    }
+}
+
+PictureRequest Picture::RequestFor(QSize size) const {
+    const int radius = width() > 0 ? qRound(_radius * size.width() / width()) : 0;
+    return {_source, size, static_cast<Qt::AspectRatioMode>(_mode), _cropFocus, radius};
+}
+
+void Picture::Paint(QPainter& painter) const {
+    painter.drawImage(boundingRect(), Picture::Render());
+}
+
+QImage Picture::Render() const {
+    const Color tint = GetColor();
+    if (tint == Color(Qt::white) || _image.isNull()) {
+        return _image;
+    }
+    const int alpha = tint.alpha();
+    const auto scaled = [](int channel, int by) { return channel * by / 255; };
+    QImage tinted = _image;
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(tinted.bits()), tinted.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(scaled(qRed(pixel), scaled(tint.red(), alpha)), scaled(qGreen(pixel), scaled(tint.green(), alpha)),
+                      scaled(qBlue(pixel), scaled(tint.blue(), alpha)), scaled(qAlpha(pixel), alpha));
+    }
+    return tinted;
+}
+
+// One request at a time: while the size or the source keeps changing, the steps between are skipped.
+void Picture::Fetch() {
+    const PictureRequest request = RequestFor(PixelSize());
+    if (_fetching || request == _shown) {
+        return;
+    }
+    if (request.source.isEmpty() || request.size.isEmpty()) {
+        Show(request, {});
+        return;
+    }
+    _fetching = true;
+    PictureCache::Current().Get(request).Then(
+        Life(), [this, request](const QImage& image) { Show(request, image); },
+        [this, request] {
+            Log::Error("[Picture] Cannot load {}", request.source.toStdString());
+            Show(request, {});
+        });
+}
+
+void Picture::Show(const PictureRequest& request, const QImage& image) {
+    _fetching = false;
+    _shown = request;
+    _image = image;
+    Graphic::Repaint();
+    Fetch();
+    _onFetched.Raise();
+}
+
+void FillPicture::SetFillAmount(double amount) {
+    amount = std::clamp(amount, 0.0, 1.0);
+    if (std::exchange(_fillAmount, amount) != amount) {
+        Q_EMIT lookChanged();
+    }
+}
+
+void FillPicture::Paint(QPainter& painter) const {
+    QPainterPath filled(boundingRect().center());
+    if (_radial) {
+        filled.arcTo(boundingRect().adjusted(-width(), -height(), width(), height()), 90, -360 * _fillAmount);
+    } else {
+        filled.addRect(0, 0, width() * _fillAmount, height());
+    }
+    painter.setClipPath(filled);
+    Picture::Paint(painter);
+}
+
+Task<Pixels> PixelPicture::ReadPixels() const {
+    const QImage source = co_await PictureCache::Current().Get(RequestFor(_textureSize));
+    const QImage image = source.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    co_return Pixels{image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
+}
+
+void PixelPicture::Apply(const Pixels& pixels) {
+    const QImage view(pixels.bytes.data(), pixels.width, pixels.height, QImage::Format_RGBA8888);
+    _applied = view.convertToFormat(QImage::Format_ARGB32_Premultiplied).mirrored();
+    Repaint();
+}
+
+void PixelPicture::Revert() {
+    _applied = {};
+    Repaint();
+}
+
+}  // namespace engine

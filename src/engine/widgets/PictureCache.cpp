@@ -1,0 +1,63 @@
+#include "engine/widgets/PictureCache.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <fmt/format.h>
+
+#include "engine/storage/Assets.h"
+#include "engine/time/Dispatcher.h"
+
+namespace engine {
+namespace {
+
+QImage Blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage WithRoundCorners(const QImage& image, int radius) {
+    QImage rounded = Blank(image.size());
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image);
+    painter.drawRoundedRect(image.rect(), radius, radius);
+    return rounded;
+}
+
+}  // namespace
+
+Task<QImage> PictureCache::Get(const PictureRequest& request) {
+    if (const QImage* image = _images.object(request)) {
+        return CompletedTask<QImage>(*image);
+    }
+    std::optional<Task<QImage>>& task = _underWay[request];
+    if (!task) {
+        task = Dispatcher::Current().RunInBackground([request] { return Rasterise(request); });
+        task->Then(_life, [this, request](const QImage& image) {
+            _images.insert(request, new QImage(image), image.sizeInBytes());
+            Post(_life, [this, request] { _underWay.remove(request); });
+        });
+    }
+    return *task;
+}
+
+QImage PictureCache::Rasterise(const PictureRequest& request) {
+    QSvgRenderer drawing(Assets::PathOf(request.source));
+    if (!drawing.isValid()) {
+        throw std::runtime_error(fmt::format("[Picture] Cannot load {}", request.source.toStdString()));
+    }
+    const QSizeF drawn = drawing.viewBoxF().size().scaled(request.size, request.mode);
+    const QSizeF spare = QSizeF(request.size) - drawn;
+
+    QImage image = Blank(request.size);
+    {
+        QPainter painter(&image);
+        drawing.render(&painter, {QPointF(spare.width() / 2, spare.height() * request.focus), drawn});
+    }
+    return request.radius > 0 ? WithRoundCorners(image, request.radius) : image;
+}
+
+}  // namespace engine
