@@ -11,6 +11,7 @@ find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
+find_file(QUILLORY_TYPEFACE Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand TTF REQUIRED)
 
 if(QUILLORY_TESTS)
     find_package(GTest REQUIRED)

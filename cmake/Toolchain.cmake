@@ -22,4 +22,6 @@ endif()
 
 set(QUILLORY_WARNINGS
     -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
-    -Wno-missing-designated-field-initializers)
+    -Wno-missing-designated-field-initializers
+    # clang 19 reports libstdc++ 12's own use of a deprecated function in std::stable_sort.
+    -Wno-deprecated-declarations)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <cmath>
 #include <numbers>
-
-#include <QColor>
 
 namespace engine {
 

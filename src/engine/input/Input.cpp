@@ -36,7 +36,7 @@ void Input::OnBack(const LifetimeRef& life, Node& listener, Action action) {
 }
 
 void Input::TrackCrossings(PointerArea& area) {
-    if (std::ranges::count(TrackedAreas(), &area) == 0) {
+    if (std::ranges::count(TrackedAreas(), &area, &QPointer<PointerArea>::data) == 0) {
         _trackedAreas.emplace_back(&area);
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <list>
-
 #include <QPointer>
 #include <QQuickWindow>
+#include <list>
 
 #include "engine/base/Ambient.h"
 #include "engine/base/Event.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/Math.h"

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QQmlComponent>
 
 #include "engine/base/Container.h"
 #include "engine/base/Task.h"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <map>
+#include <string>
 
 #include "engine/base/Ambient.h"
 #include "engine/base/Container.h"
@@ -17,6 +16,8 @@ namespace engine {
 class Templates : public Ambient<Templates> {
 public:
     Templates();
+
+    QQmlEngine& Qml() { return _qml; }
 
     // Each is loaded once, off the main thread. The task fails if the file is missing or wrong.
     Task<QQmlComponent*> Load(const std::string& reference);

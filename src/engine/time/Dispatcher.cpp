@@ -1,9 +1,8 @@
 #include "engine/time/Dispatcher.h"
 
-#include <mutex>
-
 #include <QObject>
 #include <QThreadPool>
+#include <mutex>
 
 #include "engine/base/Log.h"
 

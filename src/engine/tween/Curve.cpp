@@ -1,10 +1,9 @@
 #include "engine/tween/Curve.h"
 
+#include <QMetaEnum>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-
-#include <QMetaEnum>
 
 #include <fmt/format.h>
 

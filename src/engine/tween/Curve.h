@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <string_view>
 #include <vector>
-
-#include <QEasingCurve>
 
 #include "engine/base/Math.h"
 

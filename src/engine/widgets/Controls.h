@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <QFont>
+#include <string>
 
 #include "engine/input/PointerArea.h"
 #include "engine/time/Clock.h"

@@ -1,11 +1,10 @@
 #include "engine/widgets/Label.h"
 
-#include <limits>
-
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopedValueRollback>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/widgets/PictureCache.h"

@@ -74,7 +74,7 @@ void Particles::Throw() {
         particle->SetScale(scale * std::min(1.0, age / kGrowing));
         particle->SetAlpha(std::min(1.0, (1 - age) / kFading));
     };
-    const auto flight = std::make_shared<Lifetime>(_shown);
+    const auto flight = std::make_shared<Lifetime>(LifetimeRef(_shown));
     LifetimeRef(*flight).OnEnd([particle] { particle->deleteLater(); }).Keep();
     Tween::Value(*flight, 0, 1, Seconds(_lifeSpan), fly).Eased(Ease::Linear).OnComplete([flight] { flight->End(); });
 }

@@ -1,9 +1,8 @@
 #include "engine/widgets/Picture.h"
 
-#include <span>
-
 #include <QPainter>
 #include <QPainterPath>
+#include <span>
 
 #include "engine/base/Log.h"
 
@@ -47,8 +46,9 @@ QImage Picture::Render() const {
     const auto scaled = [](int channel, int by) { return channel * by / 255; };
     QImage tinted = _image;
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(tinted.bits()), tinted.sizeInBytes() / sizeof(QRgb))) {
-        pixel = qRgba(scaled(qRed(pixel), scaled(tint.red(), alpha)), scaled(qGreen(pixel), scaled(tint.green(), alpha)),
-                      scaled(qBlue(pixel), scaled(tint.blue(), alpha)), scaled(qAlpha(pixel), alpha));
+        pixel =
+            qRgba(scaled(qRed(pixel), scaled(tint.red(), alpha)), scaled(qGreen(pixel), scaled(tint.green(), alpha)),
+                  scaled(qBlue(pixel), scaled(tint.blue(), alpha)), scaled(qAlpha(pixel), alpha));
     }
     return tinted;
 }

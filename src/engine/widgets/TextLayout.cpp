@@ -1,9 +1,8 @@
 #include "engine/widgets/TextLayout.h"
 
-#include <span>
-
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <span>
 
 namespace engine {
 namespace {

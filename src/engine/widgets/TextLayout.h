@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
