@@ -46,6 +46,9 @@ public:
         return static_cast<Service*>(Find(typeid(Service)));
     }
 
+    // The container of the whole run.
+    const Container& Root() const { return _parent ? _parent->Root() : *this; }
+
     SignalBus& Signals() { return _signals; }
     const SignalBus& Signals() const { return _signals; }
 

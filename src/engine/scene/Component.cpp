@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 
 namespace engine {
@@ -28,6 +29,15 @@ void Component::Activate(QQuickItem& root, const Container& services) {
     for (Component* component : components) {
         component->StartOnce();
     }
+}
+
+void Component::SurviveSceneChanges() {
+    for (Component* component : FindAll<Component>(*this)) {
+        component->_services = &Services().Root();
+    }
+    Node& overlay = Stage::Current().OverlayLayer();
+    setParent(&overlay);
+    SetParent(overlay);
 }
 
 void Component::itemChange(ItemChange change, const ItemChangeData& data) {

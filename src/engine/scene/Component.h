@@ -35,6 +35,9 @@ protected:
     // Lasts from OnEnable to OnDisable.
     LifetimeRef WhileEnabled() const { return _enabledLife; }
 
+    // Takes this object out of its scene for the rest of the run, and with it out of the scene's container.
+    void SurviveSceneChanges();
+
     // Creates a template's object under the parent; it has started when this returns.
     template <class Root = Node>
     Root& Instantiate(QQmlComponent* blueprint, QQuickItem& parent) const {

@@ -1,0 +1,45 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "support/engine/Headless.h"
+
+namespace engine {
+namespace {
+
+struct Storage : testing::Test, test::Headless {};
+
+TEST_F(Storage, PreferencesOutliveTheRun) {
+    const std::string cells = R"({"PositionsInCrossword":[{"row":1,"column":4}]})";
+    {
+        Preferences preferences(folder.Path());
+        preferences.SetString("SaveOpenLetterInLevel 7", cells);
+        preferences.SetInt("GuestToken", 1);
+        preferences.SetInt("Gone", 1);
+        preferences.DeleteKey("Gone");
+    }
+
+    const Preferences preferences(folder.Path());
+    EXPECT_EQ(preferences.GetString("SaveOpenLetterInLevel 7"), cells);
+    EXPECT_EQ(preferences.GetInt("GuestToken"), 1);
+    EXPECT_FALSE(preferences.HasKey("Gone"));
+    EXPECT_EQ(preferences.GetInt("SaveOpenLetterInLevel 7", -1), -1);
+}
+
+TEST_F(Storage, DamagedPreferencesStartEmptyAndLeaveTheDeviceItsId) {
+    const std::string id = Device(folder.Path()).Id();
+    std::ofstream(folder.Path() / "preferences.json") << R"({"GuestToken": 1, "MapTu)";
+
+    Preferences preferences(folder.Path());
+    preferences.SetInt("GPTutorial", 0);
+    preferences.Save();
+
+    EXPECT_FALSE(preferences.HasKey("GuestToken"));
+    EXPECT_THAT(log.Problems(), testing::ElementsAre(testing::HasSubstr("is damaged")));
+    EXPECT_EQ(Device(folder.Path()).Id(), id);
+    EXPECT_NE(Device(folder.Path() / "another").Id(), id);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "support/engine/EngineDriver.h"
+
+namespace engine {
+namespace {
+
+struct Widgets : testing::Test, test::EngineDriver {
+    int PixelsOf(QRgb color) {
+        const QImage image = Screenshot().convertToFormat(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        return static_cast<int>(std::count(pixels, pixels + image.sizeInBytes() / sizeof(QRgb), color));
+    }
+};
+
+TEST_F(Widgets, ALabelReadsMarkupOnlyWhenAskedTo) {
+    Show(R"(Label { objectName: "label"; anchors.centerIn: parent; style: Theme.counter })");
+    auto& label = Find<Label>("label");
+    const std::string text = "Swipe <color=#E89D50>CAT</color>";
+
+    label.SetText(text);
+    const double plainWidth = label.width();
+    EXPECT_EQ(PixelsOf(0xFFE89D50), 0);
+
+    label.SetMarkup(text);
+    EXPECT_GT(PixelsOf(0xFFE89D50), 0);
+    EXPECT_LT(label.width(), plainWidth / 2);
+}
+
+TEST_F(Widgets, ALabelStaysInsideTheRoomItIsGiven) {
+    for (const char* wrap : {"false", "true"}) {
+        Node& screen = Show(fmt::format(R"(
+            Label {{ x: 400; y: 400; width: 300; height: 100; size: 90; wrap: {}; color: "red"
+                     text: "Far more words than there is any room for" }})",
+                                        wrap));
+        EXPECT_GT(PixelsOf(0xFFFF0000), 0) << wrap;
+        Node& cover = Show("Rectangle { x: 396; y: 396; width: 308; height: 108 }");
+        EXPECT_EQ(PixelsOf(0xFFFF0000), 0) << wrap;
+        screen.Destroy();
+        cover.Destroy();
+    }
+}
+
+TEST_F(Widgets, AStillSceneIsNotDrawnAgain) {
+    Show(R"(Backdrop { source: "backdrops/boot.svg" }
+            PillButton { objectName: "play"; anchors.centerIn: parent; text: "Play" }
+            Sunburst { visible: false }
+            Particles { objectName: "confetti"; sources: ["effects/sparkle.svg"]; burst: 5 })");
+    Wait(0.2s);
+    EXPECT_EQ(Find("confetti").childItems().size(), 5);
+    Tap("play");
+    Wait(1s);
+    EXPECT_EQ(Find("confetti").childItems().size(), 0);
+    Screenshot();
+
+    Wait(5s);
+
+    EXPECT_FALSE(NeedsRedraw());
+    EXPECT_FALSE(Clock::Current().NeedsFrames());
+}
+
+TEST_F(Widgets, AMissingPictureIsLoggedAndNobodyWaitsForItInVain) {
+    TolerateInLog("nowhere.svg");
+    Show(R"(Picture { objectName: "picture"; width: 100; height: 100 })");
+    auto& picture = Find<Picture>("picture");
+
+    picture.SetSource("nowhere.svg");
+    const Task<> drawn = picture.WhenDrawn();
+    Settle();
+
+    EXPECT_TRUE(drawn.IsDone());
+    EXPECT_TRUE(Log().Has("[Picture] Cannot load nowhere.svg"));
+}
+
+TEST_F(Widgets, AFieldTakesTypingAndTextFromTheGame) {
+    Show(R"(InputField { objectName: "field"; anchors.centerIn: parent })");
+    auto& field = Find<TextField>("field");
+    std::string latest;
+    field.OnChanged(Life(), [&](const std::string& text) { latest = text; });
+
+    Type("field", "12.5");
+    EXPECT_EQ(latest, "12.5");
+
+    field.SetText("7");
+    PressKey(Qt::Key_3);
+    EXPECT_EQ(latest, "73");
+}
+
+TEST_F(Widgets, AViewScrollsByDragAndWheelWithoutClickingWhatIsDragged) {
+    Show(R"(VerticalScroll { objectName: "view"; anchors.fill: parent
+                             Button { objectName: "row"; width: 1080; height: 5000 } })");
+    auto& view = Find<ScrollView>("view");
+    Find<Button>("row").OnClick(Life(), [] { FAIL(); });
+
+    Drag({0, -2}, {0, 2});
+    Wait(3s);
+    const double dragged = view.Offset();
+    EXPECT_GT(dragged, 600);
+
+    TurnWheel({0, 0}, 1);
+    EXPECT_LT(view.Offset(), dragged);
+    TurnWheel({0, 0}, -100);
+    Wait(1s);
+    EXPECT_EQ(view.NormalizedPosition(), 0);
+}
+
+TEST_F(Widgets, AnAnimatorsClipRunsOnGameTimeAndGivesItsCue) {
+    Show(R"(Animator { id: chest; objectName: "chest"; clipLength: 1000
+                       SequentialAnimation { running: chest.flag
+                                             PauseAnimation { duration: chest.clipLength }
+                                             ScriptAction { script: chest.cue() } } })");
+    auto& chest = Find<Animator>("chest");
+    int cues = 0;
+    chest.OnCue(Life(), [&] { ++cues; });
+
+    Wait(3s);
+    chest.SetFlag(true);
+    Wait(0.9s);
+    EXPECT_EQ(cues, 0);
+    Wait(0.2s);
+    EXPECT_EQ(cues, 1);
+}
+
+}  // namespace
+}  // namespace engine
