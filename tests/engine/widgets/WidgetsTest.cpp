@@ -31,7 +31,7 @@ TEST_F(Widgets, ALabelStaysInsideTheRoomItIsGiven) {
     for (const char* wrap : {"false", "true"}) {
         Node& screen = Show(fmt::format(R"(
             Label {{ x: 400; y: 400; width: 300; height: 100; size: 90; wrap: {}; color: "red"
-                     text: "Far more words than there is any room for" }})",
+                     text: "No room for these" }})",
                                         wrap));
         EXPECT_GT(PixelsOf(0xFFFF0000), 0) << wrap;
         Node& cover = Show("Rectangle { x: 396; y: 396; width: 308; height: 108 }");

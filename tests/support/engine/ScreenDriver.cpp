@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -79,24 +80,24 @@ QPoint ToWindow(Vec2 world) {
 // Steps QML's animations together with the game's clock.
 class ScreenDriver::AnimationTime : public QAnimationDriver {
 public:
-    AnimationTime() { install(); }
+    AnimationTime() {
+        install();
+        _keepAwake.setEndValue(1);
+        _keepAwake.setStartValue(0);
+        _keepAwake.setLoopCount(-1);
+        _keepAwake.start();
+    }
 
     void Step() {
-        if (isRunning()) {
-            _elapsed += Clock::kStep;
-            advance();
-        }
+        _elapsed += Clock::kStep;
+        advance();
     }
 
     qint64 elapsed() const override { return std::chrono::round<std::chrono::milliseconds>(_elapsed).count(); }
 
-protected:
-    void start() override {
-        _elapsed = {};
-        QAnimationDriver::start();
-    }
-
 private:
+    // When nothing but pauses is running, Qt would sleep through them in real time.
+    QVariantAnimation _keepAwake;
     engine::Seconds _elapsed{};
 };
 
