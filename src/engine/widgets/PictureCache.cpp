@@ -44,6 +44,14 @@ Task<QImage> PictureCache::Get(const PictureRequest& request) {
     return *task;
 }
 
+void PictureCache::ReleaseUnused() {
+    for (const PictureRequest& request : _images.keys()) {
+        if (_images.object(request)->isDetached()) {
+            _images.remove(request);
+        }
+    }
+}
+
 QImage PictureCache::Rasterise(const PictureRequest& request) {
     QSvgRenderer drawing(Assets::PathOf(request.source));
     if (!drawing.isValid()) {

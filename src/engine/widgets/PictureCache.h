@@ -34,6 +34,9 @@ public:
     // Already done if the picture is at hand. The task fails if the file is missing or damaged.
     Task<QImage> Get(const PictureRequest& request);
 
+    // Frees the pictures that only the cache still holds.
+    void ReleaseUnused();
+
     // On any thread, and without the cache.
     static QImage Rasterise(const PictureRequest& request);
 

@@ -1,0 +1,45 @@
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "common/Files.h"
+#include "core/map/FlagsOnMapSettings.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void AddLevels(const std::string& path) {
+    const std::string text = tools::ReadFile(path);
+    core::FlagsOnMapSettings settings(core::DataRow::Parse(text, path));
+    settings.AddLevels();
+
+    Json file = Json::parse(text);
+    Json& tiers = file["CountiesIds"] = Json::array();
+    for (const core::TierSettings& tier : settings.GetCountriesTiers()) {
+        tiers.push_back(
+            {{"CountryID", tier.CountryID}, {"UseCashOut", tier.UseCashOut}, {"CashOutValue", tier.CashOutValue}});
+    }
+    tools::WriteFile(path, file.dump(2) + "\n");
+    fmt::print("{} now has {} places on the map\n", path, tiers.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::string_view(argv[1]) != "add-levels") {
+        fmt::print(stderr,
+                   "Usage: quillory-map add-levels <map file>\n"
+                   "Gives every country of the file one more place at the end of the map.\n");
+        return EXIT_FAILURE;
+    }
+    try {
+        AddLevels(argv[2]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
