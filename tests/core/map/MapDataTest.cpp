@@ -5,6 +5,7 @@
 
 #include "core/map/MapDataHolder.h"
 #include "core/map/MapFixture.h"
+#include "support/engine/LogCapture.h"
 
 namespace core {
 namespace {
@@ -47,6 +48,7 @@ TEST(MapDataHolder, NumbersTheLevelsThroughCitiesAndCountriesInTierOrder) {
 }
 
 TEST(MapDataHolder, ALevelOffTheMapIsNowhere) {
+    const test::LogCapture log;
     const FlagsOnMapSettings settings(RowOf(SmallMap()));
     const MapDataHolder map(settings);
     for (const int level : {-1, 0, 13}) {
@@ -57,6 +59,8 @@ TEST(MapDataHolder, ALevelOffTheMapIsNowhere) {
                     ThrowsMessage<std::runtime_error>("[FlagsOnMapSettings] Country with city:  was not found"));
     }
     EXPECT_EQ(map.TryGetCityDataByLevel(6)->CurrentStepProgressInCity(3), -2);
+    EXPECT_TRUE(log.Has("There is no Configs.FlagsOnMap.Data.CountryData with level 13!"));
+    EXPECT_TRUE(log.Has("[CityData] Level number: 3 out of range city progress"));
     EXPECT_EQ(settings.GetCountryDataFromType(FlagCountryType::CUBA), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "core/map/MapFixture.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/widgets/PictureCache.h"
+#include "support/engine/LogCapture.h"
 
 namespace core {
 namespace {
@@ -29,6 +30,7 @@ protected:
         return pictures;
     }
 
+    test::LogCapture _log;
     engine::Dispatcher _dispatcher;
 };
 
@@ -45,6 +47,7 @@ TEST_F(MapPreload, LoadsTheFirstSevenCountriesOnePictureAtATime) {
     EXPECT_EQ(&last.CountryData, &map.TiersData()[6]);
     EXPECT_EQ(PicturesOf(last).back(), "cities/cuba_city_5.svg");
     EXPECT_TRUE(last.PreloadCountryModel().IsDone());
+    EXPECT_EQ(_log.Count("Trying to load image by reference twice!"), 5);
 }
 
 TEST_F(MapPreload, AShortMapWithAMissingPictureStillGetsAllItsCards) {
@@ -62,6 +65,7 @@ TEST_F(MapPreload, AShortMapWithAMissingPictureStillGetsAllItsCards) {
     EXPECT_THAT(PicturesOf(*models[1]), ElementsAre("cities/percia_city_1.svg"));
     EXPECT_TRUE(models[1]->HasCashOut);
     EXPECT_EQ(models[1]->WinAmount, 250);
+    EXPECT_EQ(_log.Count("cities/atlantis.svg"), 1);
 }
 
 TEST_F(MapPreload, TheSettingsHoldTheLastPictureThatArrived) {
