@@ -1,0 +1,82 @@
+#include "core/popups/BasePopupController.h"
+
+#include "core/popups/PathMapSwitches.h"
+#include "core/signals/Signals.h"
+
+namespace core {
+namespace {
+
+// A target alpha above this means that the vignette comes, one below that it goes.
+constexpr double kVignetteThreshold = 0.1;
+
+}  // namespace
+
+void BasePopupController::Show() {
+    _transformPopup->SetScale(0);
+    BlockPathMap(true);
+    SetActive(true);
+    Animate(Transition(), *_transformPopup).Scale(_normalScale, _durationShow).Eased(_curvePopupShow);
+    VignetteAnimation(1, _durationShow);
+}
+
+void BasePopupController::Hide() {
+    UnBlockScroll();
+    Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete([this] {
+        SetActive(false);
+    });
+    VignetteAnimation(0, _durationHide);
+}
+
+void BasePopupController::CachedData() {
+    _normalScale = _transformPopup ? _transformPopup->Scale() : 1;
+    _curvePopupShow = _animationSettings->CurvePopupShow();
+    _curvePopupHide = _animationSettings->CurvePopupHide();
+    _durationShow = engine::Seconds(_animationSettings->DurationShowPopup());
+    _durationHide = engine::Seconds(_animationSettings->DurationHidePopup());
+}
+
+void BasePopupController::VignetteAnimation(double targetAlpha, engine::Seconds duration) {
+    if (_vignette) {
+        _vignette->SetAlpha(targetAlpha > kVignetteThreshold ? 0 : _maxAlphaValue);
+        Animate(Transition(), *_vignette).Fade(targetAlpha < kVignetteThreshold ? 0 : _maxAlphaValue, duration);
+    }
+}
+
+void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
+    const engine::LifetimeRef showing = _showing.Renew();
+    Init(std::move(model));
+    // A popup may find in Init that it has nothing to show, and close.
+    if (!showing.Alive()) {
+        return;
+    }
+    if (_takesBackKey) {
+        engine::Input::Current().OnBack(showing, *this, [this] { OnBackKey(); });
+    }
+    _transition.Renew();
+    BringToFront();
+    Show();
+}
+
+void BasePopupController::EndShowing() {
+    _showing.End();
+    _transition.Renew();
+    Hide();
+}
+
+void BasePopupController::BlockPathMap(bool blocked) const {
+    const engine::Container& scene = Services().Resolve<engine::SceneManager>().SceneServices();
+    if (auto* map = scene.TryResolve<PathMapSwitches>()) {
+        Signals().Fire(BlockScrollingMap{.isBlockScrolling = blocked});
+        map->ScrollingEnabled = !blocked;
+        map->IsClickEnabled = !blocked;
+    }
+}
+
+BasePopupController& BasePopupView::Popup() {
+    if (auto* popup = engine::FindAbove<BasePopupController>(this)) {
+        return *popup;
+    }
+    throw std::logic_error(fmt::format("[{}] lies in no popup", metaObject()->className()));
+}
+
+}  // namespace core

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/popups/BasePopupModel.h"
+#include "core/popups/PopupNames.h"
+#include "engine/base/Container.h"
+#include "engine/base/Observable.h"
+#include "engine/time/Clock.h"
+
+namespace core {
+
+class BasePopupController;
+
+struct PopupObjectData {
+    PopupNames PopupName;
+    std::string PopupAssetReference;
+};
+
+struct PopupPreloadProgress {
+    float loaded = 0;
+    // In unscaled time.
+    engine::Seconds startTime{};
+    PopupNames popup{};
+    int total = 0;
+};
+
+// Opens and hides popups by name. Each is made once, on its preload or first showing, and kept for the run.
+class PopupManager : public engine::Living {
+public:
+    PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::vector<PopupNames> popupsToPreload,
+                 const engine::Container& container);
+
+    const engine::Observable<PopupPreloadProgress>& PreloadedPopupsProgress() const { return _preloadedPopupsProgress; }
+
+    // Show requests are queued until this has run. A popup that fails to load is logged and passed over.
+    engine::Task<> PreloadPopups();
+
+    // The task ends when the popup has begun to show, or at once if the request is queued or names no popup.
+    engine::Task<> ShowPopup(PopupNames name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
+
+    // Also takes back a request for the popup that is still waiting for it to load.
+    void HidePopup(PopupNames popupName);
+    void HideAllPopupWithAnimation(PopupNames name);
+
+    bool IsOpen(PopupNames name) const { return _activePopups.contains(name); }
+
+    // The one line that goes by itself.
+    void ShowNotice(std::string text);
+
+private:
+    struct ShowRequest {
+        PopupNames name;
+        std::shared_ptr<BasePopupModel> model;
+        bool hideOthers;
+    };
+
+    engine::Task<BasePopupController*> PreloadPopup(PopupNames target);
+    void LoadCompleted(BasePopupController& popup, std::shared_ptr<BasePopupModel> model);
+    void ReleaseQueuedPopupRequests();
+
+    const engine::Container& _container;
+    std::map<PopupNames, std::string> _popupsRefs;
+    std::vector<PopupNames> _popupsToPreload;
+    std::map<PopupNames, BasePopupController*> _instantiatedPopups;
+    std::set<PopupNames> _activePopups;
+    // Those that were asked for and have not been hidden since; one that is still loading shows only if it is here.
+    std::set<PopupNames> _awaitedPopups;
+    bool _isPopupsPreloaded = false;
+    std::deque<ShowRequest> _queuedShowPopupRequests;
+    engine::Observable<PopupPreloadProgress> _preloadedPopupsProgress;
+};
+
+}  // namespace core
