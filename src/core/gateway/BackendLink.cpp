@@ -1,0 +1,78 @@
+#include "core/gateway/BackendLink.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/time/Dispatcher.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kNotLoggedIn = "The backend was called before a login";
+
+}  // namespace
+
+BackendLink::~BackendLink() {
+    EndLife();
+    for (const auto& call : _inFlight) {
+        call->context.TryCancel();
+    }
+    for (const auto& call : _inFlight) {
+        call->ended.wait();
+    }
+}
+
+engine::Task<auth::Profile> BackendLink::LogIn(auth::AuthLogin request) {
+    const auth::ResponseLogin answer = co_await Send(&Rpcs<auth::AuthService>::login, std::move(request));
+    _token = answer.accesstoken();
+    if (answer.user().empty()) {
+        throw std::runtime_error("The backend answered a login without a profile");
+    }
+    _user = answer.user(0);
+    co_return *_user;
+}
+
+const auth::Profile& BackendLink::User() const {
+    if (!_user) {
+        throw std::logic_error(kNotLoggedIn);
+    }
+    return *_user;
+}
+
+const std::string& BackendLink::Token() const {
+    if (!_token) {
+        throw std::logic_error(kNotLoggedIn);
+    }
+    return *_token;
+}
+
+ServiceClients& BackendLink::Services() {
+    if (!_services) {
+        throw std::logic_error("The backend was called before its services were built");
+    }
+    return *_services;
+}
+
+BackendLink::OnStatus BackendLink::Track(const std::shared_ptr<Call>& call) {
+    const auto ended = std::make_shared<std::promise<void>>();
+    call->ended = ended->get_future();
+    _inFlight.insert(call);
+
+    // Only the main thread owns a call, so that no channel is ever let go on one of gRPC's own threads.
+    auto ticket = engine::Dispatcher::Current().Expect(
+        Life().Guard([this, tracked = std::weak_ptr(call)] { _inFlight.extract(tracked.lock()).value()->Settle(); }));
+    return [&result = call->status, ended, ticket = std::move(ticket)](grpc::Status status) {
+        result = std::move(status);
+        ended->set_value();
+        ticket();
+    };
+}
+
+// The status's own text is left out: it goes to the log, and a backend may quote a token or the device id in it.
+std::exception_ptr BackendLink::Call::Failure(const std::string& answerType) const {
+    return std::make_exception_ptr(std::runtime_error(
+        fmt::format("The call for {} ended with gRPC status {}", answerType, static_cast<int>(status.error_code()))));
+}
+
+}  // namespace core

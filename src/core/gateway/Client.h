@@ -1,0 +1,171 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <protocol/auth.pb.h>
+#include <protocol/balance.pb.h>
+#include <protocol/crossword.pb.h>
+#include <protocol/daily_reward.pb.h>
+#include <protocol/genius_points.pb.h>
+#include <protocol/scratch_card.pb.h>
+
+#include "core/Currency.h"
+#include "core/gateway/Endpoints.h"
+#include "core/gateway/Reply.h"
+#include "engine/base/Task.h"
+#include "engine/storage/Device.h"
+#include "platform/Attribution.h"
+
+namespace core {
+
+class BackendLink;
+struct PurchaseData;
+
+// The gateway: the only object that talks to the backend. No call has a deadline or is repeated.
+//
+// Callbacks run on the main thread, may be absent, and are dropped once the caller's lifetime has ended; the request is
+// sent regardless. Any failure calls onFailure, a throwing success callback included, and is logged as an unhandled
+// error unless the operation is marked quiet. Before a login, everything else fails at once and sends nothing.
+class Client : public engine::Living {
+public:
+    template <class Answer>
+    using Callback = std::function<void(const Answer&)>;
+    using Action = engine::Action;
+    using LifetimeRef = engine::LifetimeRef;
+
+    Client(Endpoints endpoints, const engine::Device& device, platform::Attribution& attribution);
+    ~Client();
+
+    // Builds the channels. It is meant for a worker thread, and no operation may start until it is done.
+    void InitServices();
+
+    // Login and the tutorial step.
+
+    // As a guest, by the device id. Quiet.
+    void TryLogin(LifetimeRef life, Callback<auth::Profile> success, Action onFailure = {});
+    // By the social login's token. Quiet.
+    void TryLoginFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
+                    Action onFailure = {});
+    // Joins the guest and the social account, keeping the social account's progress.
+    void MergeToFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
+                   Action onFailure = {});
+    // The same, keeping the guest's.
+    void MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
+                      Action onFailure = {});
+    void SetTutorialValueAsync(LifetimeRef life, int value, Callback<auth::TutorialEntity> onSuccess,
+                               Action onFailure = {});
+    void GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, Action onFailure = {});
+
+    // Words, levels and tiers.
+
+    // Offers a bonus word. One that is blank or shorter than three letters is not sent, and nothing is called.
+    void CheckWord(LifetimeRef life, const std::string& word, int level, Callback<geniusPoints::ResponseCheck> callback,
+                   Action onFailure = {});
+    void CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+                       Callback<geniusPoints::ResponseCheckMain> callback, Action onFailure = {});
+    void CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast, Action callback,
+                                     Action onFailure = {});
+    void GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                                    Action onFailure = {});
+    // Quiet.
+    void GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback, Action onFailure = {});
+    // The bonus words of every level.
+    void GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, Action onFailure = {});
+    void GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                              Action onFailure = {});
+    // Quiet.
+    void GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
+                             Callback<geniusPoints::ResponseLetters> callback, Action onFailure = {});
+    void ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, Action onFailure = {});
+    // In the order of their ids. Remembered for the run.
+    engine::Task<geniusPoints::TiersResponse> GetTiersSettings();
+    void GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, Action onFailure = {});
+    // Quiet.
+    void StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
+                    Action onFailure = {});
+    void IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure = {});
+
+    // Balances, cash-outs and purchases.
+
+    // The amount's sign is not sent: the reason gives the direction.
+    void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+                       Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+    // The payment method and the e-mail address travel only with CURRENCY_CONVERT.
+    void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+                       TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
+                       Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+    void GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+    // As it stood at the last login. Sends nothing.
+    int GetBalanceFromType(TypeCurrency type) const;
+    void CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, Action onFailure = {});
+    void SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+    void GetGenerateHeartRemainingTime(LifetimeRef life,
+                                       Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
+                                       Action onFailure = {});
+    void GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
+                         Callback<balance::ResponseCurrencyRatesDto> callback, Action onFailure = {});
+    engine::Task<balance::ResponseCurrencyRatesDto> GetCurrencyRateAsync(TypeCurrency typeCurrency);
+    void CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method, const std::string& email,
+                             Callback<balance::TicketDto> callback, Action onFailure = {});
+    engine::Task<balance::ResponseTicketDto> GetRealMoneyTickets();
+    // A purchase without a token fails at once.
+    void VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
+                     Action onFailure = {});
+    // Remembered for the run.
+    engine::Task<balance::ResponseSettingsGetDto> GetSettings();
+
+    // Scratch cards, advertising and daily rewards.
+
+    // The task ends after the callback has run, or fails with the call.
+    engine::Task<> GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
+                                       Action onFailure = {});
+    void GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
+                                  Action onFailure = {});
+    // The level gift. Quiet in the form that takes onFailure.
+    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success);
+    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure);
+    void ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
+                        Action onFailure = {});
+    void ScratchIncrementAdCounter();
+    void ScratchIncrementRewardAdCounter();
+    void GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback, Action onFailure = {});
+    // Collects today's reward.
+    void GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
+                        Action onFailure = {});
+    void GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
+                                Action onFailure = {});
+    // Remembered for the run: once it is known, the callback runs before this returns.
+    void GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback, Action onFailure = {});
+
+    // The last answers of the three operations above.
+    const std::optional<dailyReward::ResponseDailyRewardDto>& DailyRewardsData() const { return _dailyRewarsData; }
+    const std::optional<dailyReward::DailyRewardProgressDto>& DailyRewardsProgres() const {
+        return _dailyRewardsProgres;
+    }
+    const std::optional<dailyReward::ResponseRewards>& DailyRewardsInfo() const { return _dailyRewardsInfo; }
+
+private:
+    void LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern);
+
+    template <class Answer>
+    engine::Task<Answer> Remember(std::optional<Answer>* memory, engine::Task<Answer> call) {
+        *memory = co_await call;
+        co_return **memory;
+    }
+
+    const Endpoints _endpoints;
+    const engine::Device& _device;
+    platform::Attribution& _attribution;
+    const std::unique_ptr<BackendLink> _link;
+
+    std::optional<geniusPoints::TiersResponse> _tiersResponse;
+    std::optional<balance::ResponseSettingsGetDto> _balanceSettings;
+    std::optional<dailyReward::ResponseRewards> _dailyRewardsInfo;
+    std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
+    std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
+};
+
+}  // namespace core

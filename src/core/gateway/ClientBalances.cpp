@@ -1,0 +1,134 @@
+#include <stdexcept>
+
+#include "core/Money.h"
+#include "core/PurchaseData.h"
+#include "core/gateway/BackendLink.h"
+#include "core/gateway/Client.h"
+#include "engine/base/Log.h"
+
+namespace core {
+namespace {
+
+using Balances = Rpcs<balance::BalanceService>;
+using Rates = Rpcs<balance::CurrencyRateService>;
+using Tickets = Rpcs<balance::TicketService>;
+using Purchases = Rpcs<balance::InAppService>;
+using Settings = Rpcs<balance::SettingsService>;
+
+constexpr int kPurchaseType = 1;
+
+std::string CurrencyName(TypeCurrency currency) {
+    switch (currency) {
+        case TypeCurrency::EMPTY: return "EMPTY";
+        case TypeCurrency::REAL_CURRENCY: return "REAL_CURRENCY";
+        case TypeCurrency::COIN_CURRENCY: return "COIN_CURRENCY";
+        case TypeCurrency::PREMIUM_CURRENCY: return "PREMIUM_CURRENCY";
+        case TypeCurrency::HEART_CURRENCY: return "HEART_CURRENCY";
+        case TypeCurrency::GP_CURRENCY: return "GP_CURRENCY";
+        case TypeCurrency::BOOSTER_LIGHT_BULB: return "BOOSTER_LIGHT_BULB";
+        case TypeCurrency::BOOSTER_TARGET: return "BOOSTER_TARGET";
+        case TypeCurrency::BOOSTER_WAND: return "BOOSTER_WAND";
+    }
+    return std::to_string(static_cast<int>(currency));
+}
+
+engine::Task<balance::InAppDto> AskToVerify(BackendLink& link, PurchaseData purchase) {
+    if (purchase.token.empty()) {
+        throw std::invalid_argument("A purchase without a token cannot be verified");
+    }
+    balance::RequestVerifyInAppDto request;
+    request.set_productid(purchase.itemId);
+    request.set_purchasetoken(purchase.token);
+    request.set_type(kPurchaseType);
+    co_return co_await link.Ask(&Purchases::verifyInApp, request);
+}
+
+}  // namespace
+
+void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+                           Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+    UpdateBalance(life, currency, typeBalance, amount, TypeCurrency::REAL_CURRENCY, {}, {}, callback, onFailure);
+}
+
+void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+                           TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
+                           Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+    balance::RequestTransactionBalanceDto request;
+    request.set_amount(SaturatingAbs(amount));
+    request.set_currency(static_cast<int>(currency));
+    request.set_type(static_cast<int>(typeBalance));
+    request.set_currencyconversable(static_cast<int>(curencyConversable));
+    if (typeBalance == TypeBalance::CURRENCY_CONVERT) {
+        request.set_withdrawalmethod(paymentMethod);
+        request.set_email(email);
+    }
+    Deliver(Life(), _link->Ask(&Balances::update, request), Reply{life, callback, onFailure});
+}
+
+void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::get), Reply{life, callback, onFailure});
+}
+
+int Client::GetBalanceFromType(TypeCurrency type) const {
+    switch (type) {
+        case TypeCurrency::REAL_CURRENCY: return _link->User().balancereal();
+        case TypeCurrency::COIN_CURRENCY: return _link->User().balancecoin();
+        case TypeCurrency::HEART_CURRENCY: return _link->User().balanceheart();
+        case TypeCurrency::GP_CURRENCY: return _link->User().balancegp();
+        default: engine::Log::Error("NOT FOUND CURRENCY TYPE"); return 0;
+    }
+}
+
+void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::checkPiggyBank), Reply{life, callback, onFailure});
+}
+
+void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure});
+}
+
+void Client::GetGenerateHeartRemainingTime(LifetimeRef life,
+                                           Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
+                                           Action onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::getGenerateHeartRemainingTime), Reply{life, callback, onFailure});
+}
+
+void Client::GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
+                             Callback<balance::ResponseCurrencyRatesDto> callback, Action onFailure) {
+    Deliver(Life(), GetCurrencyRateAsync(typeCurrency), Reply{life, callback, onFailure});
+}
+
+engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(TypeCurrency typeCurrency) {
+    balance::RequestGetCurrencyRateDto request;
+    request.set_currencyconversable(static_cast<int>(typeCurrency));
+    return _link->Ask(&Rates::get, request);
+}
+
+void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method,
+                                 const std::string& email, Callback<balance::TicketDto> callback, Action onFailure) {
+    engine::Log::Info("Currency {} amount {} method {} email {}", CurrencyName(currency), amount, method, email);
+    balance::RequestCreateTicketDto request;
+    request.set_currency(static_cast<int>(currency));
+    request.set_amount(amount);
+    request.set_method(method);
+    request.set_email(email);
+    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure});
+}
+
+engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
+    return _link->Ask(&Tickets::get);
+}
+
+void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
+                         Action onFailure) {
+    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure});
+}
+
+engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {
+    if (!_balanceSettings) {
+        _balanceSettings = co_await _link->Ask(&Settings::getPublic);
+    }
+    co_return *_balanceSettings;
+}
+
+}  // namespace core

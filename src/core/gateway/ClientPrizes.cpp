@@ -1,0 +1,71 @@
+#include "core/gateway/BackendLink.h"
+#include "core/gateway/Client.h"
+
+namespace core {
+namespace {
+
+using Cards = Rpcs<scratchCard::ScratchCardService>;
+using AdRules = Rpcs<scratchCard::AdService>;
+using DailyRewards = Rpcs<dailyReward::DailyRewardService>;
+
+void CountAd(BackendLink& link, scratchCard::IncrementAdCounter::AdType type) {
+    scratchCard::IncrementAdCounter request;
+    request.set_adtype(type);
+    link.Ask(&Cards::incrementAdCounter, request);
+}
+
+}  // namespace
+
+engine::Task<> Client::GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
+                                           Action onFailure) {
+    return Deliver(Life(), _link->Ask(&Cards::getDailyScratchCard), Reply{life, callback, onFailure});
+}
+
+void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
+                                      Action onFailure) {
+    Deliver(Life(), _link->Ask(&Cards::getDailyScratchCardCount), Reply{life, callback, onFailure});
+}
+
+void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success) {
+    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, Action()});
+}
+
+void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, onFailure}, FailurePattern::CatchAll);
+}
+
+void Client::ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
+                            Action onFailure) {
+    Deliver(Life(), _link->Ask(&Cards::confirm), Reply{life, callback, onFailure});
+}
+
+void Client::ScratchIncrementAdCounter() {
+    CountAd(*_link, scratchCard::IncrementAdCounter::INTERSTITIAL);
+}
+
+void Client::ScratchIncrementRewardAdCounter() {
+    CountAd(*_link, scratchCard::IncrementAdCounter::REWARDED);
+}
+
+void Client::GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&AdRules::get), Reply{life, callback, onFailure});
+}
+
+void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
+                            Action onFailure) {
+    Deliver(Life(), Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get)), Reply{life, callback, onFailure});
+}
+
+void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
+                                    Action onFailure) {
+    Deliver(Life(), Remember(&_dailyRewardsProgres, _link->Ask(&DailyRewards::getProgress)),
+            Reply{life, callback, onFailure});
+}
+
+void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback, Action onFailure) {
+    const auto table = _dailyRewardsInfo ? engine::CompletedTask<dailyReward::ResponseRewards>(*_dailyRewardsInfo)
+                                         : Remember(&_dailyRewardsInfo, _link->Ask(&DailyRewards::rewards));
+    Deliver(Life(), table, Reply{life, callback, onFailure});
+}
+
+}  // namespace core

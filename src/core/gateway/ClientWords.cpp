@@ -1,0 +1,119 @@
+#include <QString>
+#include <algorithm>
+
+#include "core/gateway/BackendLink.h"
+#include "core/gateway/Client.h"
+
+namespace core {
+namespace {
+
+using Words = Rpcs<geniusPoints::GeniusPointsService>;
+using Tiers = Rpcs<geniusPoints::TiersService>;
+using Levels = Rpcs<crossword::CrosswordService>;
+
+constexpr int kShortestBonusWord = 3;
+constexpr int kEveryLevel = 0;
+
+enum class WordList { Level = 1, Bonus = 2, DailyChallenge = 3 };
+
+bool MayBeBonusWord(const std::string& word) {
+    const QString text = QString::fromStdString(word);
+    return text.size() >= kShortestBonusWord && !text.trimmed().isEmpty();
+}
+
+geniusPoints::RequestCheck CheckRequest(const std::string& word, int level, bool isLast) {
+    geniusPoints::RequestCheck request;
+    request.set_word(word);
+    request.set_level(level);
+    request.set_islastword(isLast);
+    return request;
+}
+
+engine::Task<geniusPoints::ResponseGet> AskForWords(BackendLink& link, WordList list, int level) {
+    geniusPoints::RequestGet request;
+    request.set_type(static_cast<int>(list));
+    request.set_level(level);
+    return link.Ask(&Words::get, request);
+}
+
+}  // namespace
+
+void Client::CheckWord(LifetimeRef life, const std::string& word, int level,
+                       Callback<geniusPoints::ResponseCheck> callback, Action onFailure) {
+    if (MayBeBonusWord(word)) {
+        Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), Reply{life, callback, onFailure});
+    }
+}
+
+void Client::CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+                           Callback<geniusPoints::ResponseCheckMain> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), Reply{life, callback, onFailure});
+}
+
+void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+                                         Action callback, Action onFailure) {
+    geniusPoints::RequestCheckTier request;
+    request.set_word(word);
+    request.set_tierlevel(level);
+    request.set_islastword(isLast);
+    Deliver(Life(), _link->Ask(&Words::checkTier, request), Reply{life, callback, onFailure});
+}
+
+void Client::GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                                        Action onFailure) {
+    Deliver(Life(), AskForWords(*_link, WordList::DailyChallenge, level), Reply{life, callback, onFailure});
+}
+
+void Client::GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback, Action onFailure) {
+    Deliver(Life(), AskForWords(*_link, WordList::Level, level), Reply{life, callback, onFailure},
+            FailurePattern::CatchAll);
+}
+
+void Client::GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, Action onFailure) {
+    GetDictionaryByLevel(life, kEveryLevel, callback, onFailure);
+}
+
+void Client::GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                                  Action onFailure) {
+    Deliver(Life(), AskForWords(*_link, WordList::Bonus, level), Reply{life, callback, onFailure});
+}
+
+void Client::GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
+                                 Callback<geniusPoints::ResponseLetters> callback, Action onFailure) {
+    geniusPoints::RequestLetters request;
+    request.set_level(level);
+    request.set_letters(letters);
+    Deliver(Life(), _link->Ask(&Words::letters, request), Reply{life, callback, onFailure}, FailurePattern::CatchAll);
+}
+
+void Client::ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), Reply{life, callback, onFailure});
+}
+
+engine::Task<geniusPoints::TiersResponse> Client::GetTiersSettings() {
+    if (!_tiersResponse) {
+        _tiersResponse = co_await _link->Ask(&Tiers::get);
+        auto& tiers = *_tiersResponse->mutable_entities();
+        std::stable_sort(tiers.pointer_begin(), tiers.pointer_end(),
+                         [](const auto* left, const auto* right) { return left->id() < right->id(); });
+    }
+    co_return *_tiersResponse;
+}
+
+void Client::GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Tiers::getOfUser), Reply{life, callback, onFailure});
+}
+
+void Client::StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
+                        Action onFailure) {
+    crossword::RequestStartLevelDto request;
+    request.set_level(level);
+    Deliver(Life(), _link->Ask(&Levels::startLevel, request), Reply{life, callback, onFailure},
+            FailurePattern::CatchAll);
+}
+
+void Client::IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure) {
+    Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), Reply{life, callback, onFailure});
+}
+
+}  // namespace core

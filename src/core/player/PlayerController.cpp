@@ -1,0 +1,127 @@
+#include "core/player/PlayerController.h"
+
+#include "core/Money.h"
+
+namespace core {
+namespace {
+
+// Until the backend has told its own limit.
+constexpr int kMaxHearts = 10;
+
+}  // namespace
+
+PlayerController::PlayerController(Client& client, platform::Push& push, engine::Preferences& preferences)
+    : _model(client, push, /*level=*/1, /*coins=*/0, /*bucks=*/0, /*hearts=*/0, kMaxHearts),
+      _statsModel(preferences),
+      _client(client),
+      _push(push),
+      _isFirstLoadGame(_statsModel.Load()) {}
+
+int PlayerController::GetCurrentLevel() const {
+    return SaturatingAdd(GetMapLevel(), 1);
+}
+
+void PlayerController::SetMapLevel(int mapLevel) {
+    _model.SetMapLevel(mapLevel);
+    _model.SetMaxGameLevel(mapLevel);
+}
+
+void PlayerController::ChangeCoins(int value, TypeBalance type) {
+    _model.ChangeCoins(value);
+    Book(TypeCurrency::COIN_CURRENCY, type, value);
+}
+
+void PlayerController::ChangeGP(int value, TypeBalance type) {
+    _model.ChangeGP(value);
+    Book(TypeCurrency::GP_CURRENCY, type, value);
+}
+
+void PlayerController::ChangeHearts(int value, TypeBalance type) {
+    _model.ChangeHearts(value);
+    Book(TypeCurrency::HEART_CURRENCY, type, value);
+}
+
+void PlayerController::UpdateCountBoosterLightBulb(engine::LifetimeRef life, int value, engine::Action callback,
+                                                   engine::Action onFailure) {
+    Book(TypeCurrency::BOOSTER_LIGHT_BULB, TypeBalance::REDUCE, value, {life, callback, onFailure});
+}
+
+void PlayerController::UpdateCountBoosterTarget(engine::LifetimeRef life, int value, engine::Action callback,
+                                                engine::Action onFailure) {
+    Book(TypeCurrency::BOOSTER_TARGET, TypeBalance::REDUCE, value, {life, callback, onFailure});
+}
+
+void PlayerController::UpdateCountBoosterWand(engine::LifetimeRef life, int value, engine::Action callback,
+                                              engine::Action onFailure) {
+    Book(TypeCurrency::BOOSTER_WAND, TypeBalance::REDUCE, value, {life, callback, onFailure});
+}
+
+// The balances follow the answer even if the screen that asked is gone.
+void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, const Reply<engine::Action>& reply) {
+    const auto onBooked = [this, reply](const balance::ResponseUserBalanceDto& balances) {
+        SetBalances(balances);
+        reply.Succeed(balances);
+    };
+    _client.UpdateBalance(Life(), currency, type, value, onBooked, [reply] { reply.Fail(); });
+}
+
+void PlayerController::SetProfileData(const auth::Profile& profile) {
+    ImportProgress(profile);
+    _model.SetMaxGameLevel(profile.crosswordlevel());
+    _model.InitRealMoney(profile.balancereal());
+    _model.ChangeIsAdDisabled(profile.isaddisabled());
+    _model.SetPendingCoins(profile.balancepiggybank());
+    ImportAccount(profile);
+}
+
+void PlayerController::UpdateAfterMergeBalance(const auth::Profile& profile) {
+    ImportProgress(profile);
+    _model.SetRealMoney(profile.balancereal());
+    _model.SetPendingCoins(profile.balancepiggybank());
+    _model.SetTotalAdsSeen(profile.totaladscount());
+    _model.SetTotalInterstitialAdsSeen(profile.interstitialsadcount());
+    _model.SetTotalRewardedAdsSeen(profile.rewardedadcount());
+    ImportAccount(profile);
+}
+
+void PlayerController::ImportProgress(const auth::Profile& profile) {
+    _model.SetCoins(profile.balancecoin());
+    _model.SetGP(profile.balancegp());
+    _model.SetHearts(profile.balanceheart());
+    _model.SetLevel(profile.crosswordlevel());
+    _model.SetMapLevel(profile.crosswordlevel());
+}
+
+void PlayerController::ImportAccount(const auth::Profile& profile) {
+    SetBoosters(profile);
+    _model.SetMaxAmountPiggyBank(profile.maxamountpiggybank());
+    _model.SetUserId(profile.id());
+}
+
+void PlayerController::ChangeTotalInterstitialAdsSeenCount(int value) {
+    _model.ChangeTotalInterstitialAdsSeen(value);
+    _model.ChangeTotalAdsSeen(value);
+    ReportAds("TotalInterstitialAdSeen", "TotalInterstitialsSeenCount", "TotalInterstitialsSeen",
+              _model.TotalInterstitialAdsSeen().Value());
+    ReportAllAds();
+}
+
+void PlayerController::ChangeTotalRewardedAdsSeenCount(int value) {
+    _model.ChangeTotalRewardedAdsSeen(value);
+    _model.ChangeTotalAdsSeen(value);
+    ReportAds("TotalRewardedAdsSeen", "TotalRewardedAdsSeen", "TotalRewardedSeen",
+              _model.TotalRewardedAdsSeen().Value());
+    ReportAllAds();
+}
+
+void PlayerController::ReportAllAds() {
+    ReportAds("TotalAdsSeen", "TotalAdsSeenCount", "TotalAdsSeen", _model.TotalAdsSeen().Value());
+}
+
+void PlayerController::ReportAds(const std::string& event, const std::string& attribute, const std::string& tag,
+                                 int count) {
+    _push.PostEvent(event, {{attribute, count}});
+    _push.SetIntTag(tag, count);
+}
+
+}  // namespace core
