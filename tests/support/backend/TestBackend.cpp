@@ -118,6 +118,17 @@ std::vector<std::string> TestBackend::Methods() const {
     return methods;
 }
 
+std::vector<std::string> TestBackend::CallTexts(const std::string& method) const {
+    std::vector<std::string> texts;
+    const std::scoped_lock lock(_mutex);
+    for (const Call& call : _calls) {
+        if (call.method == method) {
+            texts.push_back(call.request->ShortDebugString());
+        }
+    }
+    return texts;
+}
+
 void TestBackend::ForgetCalls() {
     const std::scoped_lock lock(_mutex);
     _calls.clear();

@@ -79,6 +79,9 @@ public:
     // Blocks until that many calls have arrived and been treated. False if they never come.
     bool WaitForCalls(const std::string& method, int count = 1) const;
 
+    // The method's requests in protobuf's text form, a line each.
+    std::vector<std::string> CallTexts(const std::string& method) const;
+
     template <class Request>
     std::vector<Request> Calls(const std::string& method) const {
         std::vector<Request> requests;

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "core/gateway/GatewayFixture.h"
+#include "core/player/PlayerController.h"
+#include "platform/simulated/SimulatedPush.h"
+
+namespace core {
+namespace {
+
+namespace rpc = backend::rpc;
+using platform::PushValues;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr backend::Balances kBalances{.cash = 500,
+                                      .coins = 120,
+                                      .hearts = 12,
+                                      .geniusPoints = 70,
+                                      .lightBulbs = 4,
+                                      .targets = 5,
+                                      .wands = 6,
+                                      .piggyBank = 30};
+
+struct Player : test::GatewayFixture {
+    auth::Profile LogInWithProgress() {
+        server.Seed([](backend::Books& books) {
+            books.balances = kBalances;
+            books.levelsCompleted = 4;
+            books.adsDisabled = true;
+            books.interstitialsSeen = 2;
+            books.rewardedVideosSeen = 3;
+        });
+        return LogIn();
+    }
+
+    backend::Balances Shown() const {
+        return {.cash = player.GetRealMoneyValue(),
+                .coins = player.GetCoinsValue(),
+                .hearts = player.GetHeartValue(),
+                .geniusPoints = player.GetGPValue(),
+                .lightBulbs = player.GetBalanceBoosterLightBulb(),
+                .targets = player.GetBalanceBoosterTarget(),
+                .wands = player.GetBalanceBoosterWand(),
+                .piggyBank = player.GetPendingCoins()};
+    }
+
+    platform::SimulatedPush push;
+    engine::Preferences preferences{folder.Path()};
+    PlayerController player{client, push, preferences};
+    const IReadOnlyPlayerModel& model = player.GetPlayerModel();
+};
+
+TEST_F(Player, ALoginFillsAllButTheAdCountersAndReportsNoCash) {
+    EXPECT_EQ(Shown(), backend::Balances());
+    EXPECT_EQ(player.GetLevel(), 1);
+    EXPECT_EQ(player.GetMaxCountHearts(), 10);
+
+    player.SetProfileData(LogInWithProgress());
+    Settle();
+
+    EXPECT_EQ(Shown(), kBalances);
+    EXPECT_EQ(player.GetLevel(), 4);
+    EXPECT_EQ(player.GetMaxGameLevel(), 4);
+    EXPECT_EQ(player.GetCurrentLevel(), 5);
+    EXPECT_EQ(player.GetUserId(), server.PlayerId());
+    EXPECT_GT(player.GetLimitPendingCoins(), 0);
+    EXPECT_TRUE(player.GetIsAdDisable());
+    EXPECT_EQ(model.TotalAdsSeen().Value(), 0);
+    EXPECT_THAT(push.Events().Names(), IsEmpty());
+}
+
+TEST_F(Player, AMergeTakesTheAdCountersAndReportsTheCashButKeepsTheFlagAndTheHighestLevel) {
+    player.UpdateAfterMergeBalance(LogInWithProgress());
+    Settle();
+
+    EXPECT_EQ(Shown(), kBalances);
+    EXPECT_EQ(player.GetMapLevel(), 4);
+    EXPECT_EQ(player.GetMaxGameLevel(), 0);
+    EXPECT_FALSE(player.GetIsAdDisable());
+    EXPECT_EQ(model.TotalInterstitialAdsSeen().Value(), 2);
+    EXPECT_EQ(model.TotalRewardedAdsSeen().Value(), 3);
+    EXPECT_EQ(model.TotalAdsSeen().Value(), 5);
+    EXPECT_THAT(push.Events().Names(), ElementsAre("CashEvent"));
+}
+
+TEST_F(Player, TheHighestLevelNeverGoesDown) {
+    player.SetMapLevel(9);
+    player.SetMapLevel(7);
+    player.SetMaxGameLevel(8);
+    EXPECT_EQ(player.GetMapLevel(), 7);
+    EXPECT_EQ(player.GetMaxGameLevel(), 9);
+}
+
+TEST_F(Player, ACreditShowsAtOnceAndItsAnswerOverwritesEveryBalance) {
+    LogInWithProgress();
+    std::vector<int> coins;
+    model.Coins().Subscribe(life, [&](int value) { coins.push_back(value); });
+
+    player.ChangeCoins(50, TypeBalance::PER_LEVEL);
+    Settle();
+    player.ChangeGP(8, TypeBalance::PER_LEVEL);
+    EXPECT_EQ(player.GetGPValue(), 78);
+    Settle();
+    player.ChangeHearts(1, TypeBalance::PER_LEVEL);
+    EXPECT_EQ(player.GetHeartValue(), 13);
+    Settle();
+
+    EXPECT_THAT(coins, ElementsAre(0, 50, 170));
+    EXPECT_EQ(player.GetGPValue(), 78);
+    EXPECT_EQ(player.GetHeartValue(), 13);
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
+TEST_F(Player, ACreditThatCannotBeBookedStaysAndNeverOverflows) {
+    player.SetProfileData(LogInWithProgress());
+    server.Fail(rpc::kUpdateBalance);
+    player.ChangeCoins(INT_MAX, TypeBalance::PER_LEVEL);
+    Settle();
+    EXPECT_EQ(player.GetCoinsValue(), INT_MAX);
+}
+
+TEST_F(Player, ABoosterIsSpentOnlyOnceTheBackendHasAgreed) {
+    player.SetProfileData(LogInWithProgress());
+    std::vector<int> stocks;
+    const engine::Action failed = [&] { stocks.push_back(-1); };
+
+    player.UpdateCountBoosterTarget(life, 1, [&] { stocks.push_back(player.GetBalanceBoosterTarget()); }, failed);
+    EXPECT_EQ(Shown(), kBalances);
+    Settle();
+    player.UpdateCountBoosterLightBulb(life, 1, [&] { stocks.push_back(player.GetBalanceBoosterLightBulb()); }, failed);
+    Settle();
+    player.UpdateCountBoosterWand(life, 100, [] { ADD_FAILURE(); }, failed);
+    Settle();
+    EXPECT_THAT(stocks, ElementsAre(4, 3, -1));
+    EXPECT_EQ(player.GetBalanceBoosterWand(), 6);
+
+    player.UpdateCountBoosterWand(life, 1, [] { ADD_FAILURE(); });
+    life.End();
+    Settle();
+    EXPECT_EQ(player.GetBalanceBoosterWand(), 5);
+}
+
+TEST_F(Player, AdsAreReportedByKindAndInTotal) {
+    player.ChangeTotalRewardedAdsSeenCount(1);
+    player.ChangeTotalRewardedAdsSeenCount(1);
+    player.ChangeTotalInterstitialAdsSeenCount(1);
+
+    const auto& events = push.Events();
+    EXPECT_THAT(events.Names(), ElementsAre("TotalRewardedAdsSeen", "TotalAdsSeen", "TotalRewardedAdsSeen",
+                                            "TotalAdsSeen", "TotalInterstitialAdSeen", "TotalAdsSeen"));
+    EXPECT_EQ(events.Named("TotalRewardedAdsSeen").at(1), (PushValues{{"TotalRewardedAdsSeen", 2}}));
+    EXPECT_EQ(events.Named("TotalInterstitialAdSeen").at(0), (PushValues{{"TotalInterstitialsSeenCount", 1}}));
+    EXPECT_EQ(events.Named("TotalAdsSeen").at(2), (PushValues{{"TotalAdsSeenCount", 3}}));
+    EXPECT_EQ(push.Tags(), (PushValues{{"TotalRewardedSeen", 2}, {"TotalInterstitialsSeen", 1}, {"TotalAdsSeen", 3}}));
+}
+
+TEST_F(Player, AChangeOfCashIsReportedTogetherWithWhatWasPaidOut) {
+    player.SetProfileData(LogInWithProgress());
+    balance::ResponseTicketDto tickets;
+    for (const auto& [currency, status, amount] : {std::tuple(1, 2, 2500), {1, 1, 1000}, {5, 2, 9000}}) {
+        balance::TicketDto& ticket = *tickets.add_data();
+        ticket.set_currency(currency);
+        ticket.set_status(status);
+        ticket.set_amount(amount);
+    }
+    server.Answer(rpc::kGetTickets, tickets);
+    player.SetRealMoneyValue(750);
+    player.SetRealMoneyValue(750);
+    Settle();
+
+    server.Fail(rpc::kGetTickets);
+    player.SetRealMoneyValue(800);
+    Settle();
+
+    EXPECT_THAT(push.Events().Named("CashEvent"), ElementsAre(PushValues{{"CashEvent", 32.5F}}));
+    EXPECT_EQ(push.Tags(), (PushValues{{"CashEvent", "32.5"}}));
+    EXPECT_EQ(player.GetRealMoneyValue(), 800);
+    EXPECT_EQ(log.Count("Unhandled error"), 1);
+}
+
+TEST_F(Player, ChangedSettingsAreThereInTheNextRun) {
+    EXPECT_TRUE(player.IsFirstLoadGame());
+    player.GetSettings().isOnMusic = false;
+    player.SaveSettingsData(player.GetSettings());
+
+    PlayerController nextRun(client, push, preferences);
+    EXPECT_FALSE(nextRun.IsFirstLoadGame());
+    EXPECT_EQ(nextRun.GetSettings(), (PlayerSettingsData{.isOnMusic = false, .isOnSounds = true}));
+}
+
+}  // namespace
+}  // namespace core
