@@ -78,6 +78,9 @@ function(quillory_add_floor name module)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     quillory_own_code(${name})
 
+    # Without this, moc runs again only when a header it already knows changes, and misses a new one.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+
     # Qt's generated type registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/?[^/]+$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
