@@ -1,0 +1,147 @@
+#include "core/services/PurchaserManager.h"
+
+#include <QSysInfo>
+
+#include <nlohmann/json.hpp>
+
+#include "core/gateway/Client.h"
+#include "core/player/PlayerController.h"
+#include "engine/base/Log.h"
+#include "engine/time/Dispatcher.h"
+
+namespace core {
+namespace {
+
+using engine::Log;
+
+// Empty if the receipt cannot be read. Such a purchase is never verified, and so stays with the purchase service.
+std::string PayloadOf(const std::string& receipt) {
+    const auto parsed = nlohmann::json::parse(receipt, nullptr, false);
+    const auto payload = parsed.find("Payload");
+    return payload != parsed.end() && payload->is_string() ? payload->get<std::string>() : "";
+}
+
+PurchaseData DataOf(const platform::StorePurchase& purchase, platform::StoreKind kind) {
+    PurchaseData data{.itemId = purchase.productId};
+    (kind == platform::StoreKind::Apple ? data.reciept : data.token) = PayloadOf(purchase.receipt);
+    return data;
+}
+
+void OnInitializeFailed(const std::string& reason) {
+    Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
+}
+
+}  // namespace
+
+PurchaserManager::PurchaserManager(platform::Store& store, Client& client, PlayerController& player)
+    : _store(store), _client(client), _player(player) {
+    const auto& on = _store.On();
+    on.initialized.Subscribe(Life(), [this] { OnInitialized(); });
+    on.initializeFailed.Subscribe(Life(), &OnInitializeFailed);
+    on.purchased.Subscribe(Life(), std::bind_front(&PurchaserManager::ProcessPurchase, this));
+    on.purchaseFailed.Subscribe(Life(), std::bind_front(&PurchaserManager::OnPurchaseFailed, this));
+    InitializePurchasing();
+}
+
+void PurchaserManager::InitializePurchasing() {
+    if (!_isInitialized) {
+        _store.Initialize({kProductIds.begin(), kProductIds.end()});
+    }
+}
+
+void PurchaserManager::BuyProductID(const std::string& productId) {
+    if (!_isInitialized) {
+        Refuse("BuyProductID FAIL. Not initialized.");
+        return;
+    }
+    const auto product = _store.FindProduct(productId);
+    if (!product || !product->availableToPurchase) {
+        Refuse("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return;
+    }
+    Log::Info("Purchasing product asychronously: '{0}'", product->id);
+    _hasBuyer = true;
+    _store.InitiatePurchase(product->id);
+}
+
+std::string PurchaserManager::PriceText(const std::string& productId) const {
+    const auto product = _store.FindProduct(productId);
+    return product ? product->priceText : "";
+}
+
+void PurchaserManager::VerifyPendingPurchases() {
+    _hasBuyer = true;
+    for (const auto& [transactionId, purchase] : std::map(_pending)) {
+        Verify(transactionId);
+    }
+}
+
+void PurchaserManager::RestorePurchases() {
+    if (!_isInitialized) {
+        Log::Info("RestorePurchases FAIL. Not initialized.");
+    } else if (_store.Kind() != platform::StoreKind::Apple) {
+        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}",
+                  QSysInfo::productType().toStdString());
+    } else {
+        Log::Info("RestorePurchases started ...");
+        _store.RestoreTransactions(Life(), [](bool result) {
+            Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+                      engine::BoolText(result));
+        });
+    }
+}
+
+void PurchaserManager::OnInitialized() {
+    Log::Info("OnInitialized: PASS");
+    _isInitialized = true;
+}
+
+void PurchaserManager::OnPurchaseFailed(const platform::StoreProduct& product, const std::string& reason) {
+    _onFailedPurchase.Raise();
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeSpecificId, reason);
+}
+
+void PurchaserManager::ProcessPurchase(const platform::StorePurchase& purchase) {
+    const PurchaseData data = DataOf(purchase, _store.Kind());
+    if (_pending.try_emplace(purchase.transactionId, PendingPurchase{data}).second) {
+        engine::Guarded([&] { _onSuccessPurchase.Raise(data); });
+    }
+    if (_hasBuyer) {
+        Verify(purchase.transactionId);
+    }
+}
+
+void PurchaserManager::Refuse(std::string_view reason) {
+    Log::Info("{}", reason);
+    engine::Post(Life(), [this] { _onFailedPurchase.Raise(); });
+}
+
+// The backend books a token once, so a purchase whose answer was lost is safely verified again.
+void PurchaserManager::Verify(const std::string& transactionId) {
+    PendingPurchase& pending = _pending.at(transactionId);
+    if (std::exchange(pending.isBeingVerified, true)) {
+        return;
+    }
+    const auto onVerified = [this, transactionId, purchase = pending.data](const balance::InAppDto&) {
+        _store.ConfirmPurchase(transactionId);
+        _pending.erase(transactionId);
+        ReloadBalances(purchase);
+    };
+    const auto onFailure = [this, transactionId, purchase = pending.data] {
+        _pending.at(transactionId).isBeingVerified = false;
+        _onVerificationFailed.Raise(purchase);
+    };
+    _client.VerifyInApp(Life(), pending.data, onVerified, onFailure);
+}
+
+void PurchaserManager::ReloadBalances(const PurchaseData& purchase) {
+    const auto announce = [this, purchase] { engine::Guarded([&] { _onPurchaseBooked.Raise(purchase); }); };
+    const auto onBalances = [this, announce](const balance::ResponseUserBalanceDto& balances) {
+        Log::Info("Purchase Success Update Balance {}", balances.balanceheart());
+        _player.SetBalances(balances);
+        announce();
+    };
+    _client.GetBalance(Life(), onBalances, announce);
+}
+
+}  // namespace core
