@@ -47,8 +47,9 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "INFO_GLOBAL_MAP",
     "DAILY_PUZZELES_COME_BACK_LATER",
     "ASK_FOR_FB_LOGIN_POPUP_DEPRECATED",
+    "BANK_POPUP",
 });
-static_assert(kNames.size() == static_cast<std::size_t>(PopupNames::ASK_FOR_FB_LOGIN_POPUP_DEPRECATED));
+static_assert(kNames.size() == static_cast<std::size_t>(PopupNames::BANK_POPUP));
 
 }  // namespace
 

@@ -45,6 +45,7 @@ enum class PopupNames {
     INFO_GLOBAL_MAP,
     DAILY_PUZZELES_COME_BACK_LATER,
     ASK_FOR_FB_LOGIN_POPUP_DEPRECATED,
+    BANK_POPUP,
 };
 
 std::string_view NameOf(PopupNames popup);
