@@ -1,6 +1,7 @@
 #include "engine/audio/Speakers.h"
 
 #include <QAudioDevice>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <map>
@@ -9,11 +10,24 @@
 #include "engine/storage/Assets.h"
 
 namespace engine {
+namespace {
+
+// Qt warns when no sound server answers, which is no fault here.
+bool HasAudioDevice() {
+    QLoggingCategory& qtLog = *QLoggingCategory::defaultCategory();
+    const bool warns = qtLog.isWarningEnabled();
+    qtLog.setEnabled(QtWarningMsg, false);
+    const bool found = !QMediaDevices::defaultAudioOutput().isNull();
+    qtLog.setEnabled(QtWarningMsg, warns);
+    return found;
+}
+
+}  // namespace
 
 class Speakers::Player : public QObject {
 public:
     void FindDevice() {
-        _hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
+        _hasDevice = HasAudioDevice();
         if (!_hasDevice) {
             Log::Info("[Speakers] There is no audio device: the game runs silently");
         }
@@ -74,7 +88,7 @@ Speakers::Speakers() : _player(new Player) {
 }
 
 Speakers::~Speakers() {
-    _thread.quit();
+    Send([this](Player&) { _thread.quit(); });
     _thread.wait();
 }
 

@@ -4,7 +4,7 @@ import Quillory.Platform
 
 Panel {
     objectName: "bannerAd"
-    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    anchors { left: parent?.left; right: parent?.right; bottom: parent?.bottom }
     height: 120
     z: -1
 
