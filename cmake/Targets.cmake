@@ -78,6 +78,9 @@ function(quillory_add_floor name module)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     quillory_own_code(${name})
 
+    # Qt 6.4's moc cannot parse <concepts>; with its guard defined, it passes over that header.
+    set_target_properties(${name} PROPERTIES AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
+
     # Without this, moc runs again only when a header it already knows changes, and misses a new one.
     file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
 

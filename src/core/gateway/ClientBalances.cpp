@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "core/CurrencyNames.h"
 #include "core/Money.h"
 #include "core/PurchaseData.h"
 #include "core/gateway/BackendLink.h"
@@ -16,21 +17,6 @@ using Purchases = Rpcs<balance::InAppService>;
 using Settings = Rpcs<balance::SettingsService>;
 
 constexpr int kPurchaseType = 1;
-
-std::string CurrencyName(TypeCurrency currency) {
-    switch (currency) {
-        case TypeCurrency::EMPTY: return "EMPTY";
-        case TypeCurrency::REAL_CURRENCY: return "REAL_CURRENCY";
-        case TypeCurrency::COIN_CURRENCY: return "COIN_CURRENCY";
-        case TypeCurrency::PREMIUM_CURRENCY: return "PREMIUM_CURRENCY";
-        case TypeCurrency::HEART_CURRENCY: return "HEART_CURRENCY";
-        case TypeCurrency::GP_CURRENCY: return "GP_CURRENCY";
-        case TypeCurrency::BOOSTER_LIGHT_BULB: return "BOOSTER_LIGHT_BULB";
-        case TypeCurrency::BOOSTER_TARGET: return "BOOSTER_TARGET";
-        case TypeCurrency::BOOSTER_WAND: return "BOOSTER_WAND";
-    }
-    return std::to_string(static_cast<int>(currency));
-}
 
 engine::Task<balance::InAppDto> AskToVerify(BackendLink& link, PurchaseData purchase) {
     if (purchase.token.empty()) {
@@ -106,7 +92,7 @@ engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(Typ
 
 void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method,
                                  const std::string& email, Callback<balance::TicketDto> callback, Action onFailure) {
-    engine::Log::Info("Currency {} amount {} method {} email {}", CurrencyName(currency), amount, method, email);
+    engine::Log::Info("Currency {} amount {} method {} email {}", NameOf(currency), amount, method, email);
     balance::RequestCreateTicketDto request;
     request.set_currency(static_cast<int>(currency));
     request.set_amount(amount);

@@ -1,0 +1,13 @@
+import QtQuick
+import Quillory.Engine
+import Quillory.Hud
+
+// The coins of a play screen. Give it a place, and a width from 200 to 300.
+CoinsPanelController {
+    implicitWidth: 240
+    implicitHeight: 88
+    view: pill
+    animationController: pill.flight
+
+    CoinsPill { id: pill }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Quillory.Engine
+import Quillory.Hud
+
+FlyGP {
+    objectName: "flyingGp"
+    initialForce: Qt.point(12, 24)
+    drag: 3.8
+    gravityPower: 0.9
+    increaseGravity: 5.2
+    clampGravity: 44
+    closeDistance: 90
+
+    Picture { anchors.centerIn: parent; width: 52; height: width; resolution: 2.5; source: "icons/gp.svg" }
+}
