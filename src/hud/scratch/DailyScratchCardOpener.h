@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/audio/MusicManager.h"
+#include "core/gateway/Client.h"
+#include "core/popups/WaitingCover.h"
+#include "engine/Engine.h"
+
+namespace hud {
+
+// Shows whether today's scratch card is still there, and opens it.
+class DailyScratchCardOpener : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Button* button MEMBER _button REQUIRED)
+    // Its phase is a Stock.
+    Q_PROPERTY(engine::Animator* look MEMBER _look REQUIRED)
+
+public:
+    enum Stock { Unknown, CardLeft, NoCardLeft };
+    Q_ENUM(Stock)
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Refresh();
+    void ShowStock(int cards) { _look->SetPhase(cards > 0 ? CardLeft : NoCardLeft); }
+    void OnClick();
+    void OnShowScratch(const core::Waiting& waiting);
+
+    engine::Injected<core::Client> _client{this};
+    engine::Injected<core::MusicManager> _musicManager{this};
+    engine::Injected<core::PopupManager> _popupManager{this};
+    engine::Injected<core::WaitingCover> _waitingCover{this};
+    engine::Button* _button = nullptr;
+    engine::Animator* _look = nullptr;
+    engine::Lifetime _asking{Life()};
+};
+
+}  // namespace hud

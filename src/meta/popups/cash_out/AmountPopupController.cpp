@@ -1,0 +1,47 @@
+#include "meta/popups/cash_out/AmountPopupController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace meta {
+namespace {
+
+// What the social network tells of its user. Whatever is missing or unreadable stays empty.
+struct FBEmailData {
+    explicit FBEmailData(const std::string& answer) {
+        const auto user = nlohmann::json::parse(answer, nullptr, /*allow_exceptions=*/false);
+        if (const auto found = user.find("email"); found != user.end() && found->is_string()) {
+            email = *found;
+        }
+    }
+
+    std::string email;
+};
+
+}  // namespace
+
+void AmountPopupView::Init(const std::string& balance, const TextHandler& onChange, const TextHandler& onConfirm) {
+    const auto onChangeInputText = [this, onChange](const std::string& text) {
+        _invalidText->SetActive(false);
+        onChange(text);
+    };
+    _balanceText->SetText(balance);
+    _inputText->SetText("");
+    onChangeInputText("");
+    _inputText->OnChanged(Showing(), onChangeInputText);
+    _confirmButton->OnClick(Showing(), [this, onConfirm] { onConfirm(_inputText->Text()); });
+}
+
+void AmountPopupController::AskForEmail(const std::shared_ptr<ConfirmEmailPopupModel>& payout) {
+    const auto open = [this, payout] { _popupManager->ShowPopup(core::PopupNames::CONFIRM_EMAIL_POPUP, payout); };
+    if (_socialLogin->IsLoggedIn()) {
+        _socialLogin->Query(Life(), "/me/?fields=email", [payout, open](const std::string& answer) {
+            payout->Email = FBEmailData(answer).email;
+            open();
+        });
+    } else {
+        open();
+    }
+    Close();
+}
+
+}  // namespace meta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "meta/popups/cash_out/ConfirmEmailPopupController.h"
+#include "platform/SocialLogin.h"
+
+namespace meta {
+
+// A balance, and a field for how much of it is to be paid out.
+class AmountPopupView : public core::BasePopupView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Label* balanceText MEMBER _balanceText REQUIRED)
+    Q_PROPERTY(engine::TextField* inputText MEMBER _inputText REQUIRED)
+    Q_PROPERTY(engine::Button* confirmButton MEMBER _confirmButton REQUIRED)
+    Q_PROPERTY(engine::Node* invalidText MEMBER _invalidText REQUIRED)
+
+public:
+    using TextHandler = std::function<void(const std::string&)>;
+
+    // Both handlers get what is typed; onChange hears of the emptied field too.
+    void Init(const std::string& balance, const TextHandler& onChange, const TextHandler& onConfirm);
+    void SetCanConfirm(bool can) { _confirmButton->SetInteractable(can); }
+    void ShowInvalidText() { _invalidText->SetActive(true); }
+
+private:
+    engine::Label* _balanceText = nullptr;
+    engine::TextField* _inputText = nullptr;
+    engine::Button* _confirmButton = nullptr;
+    engine::Node* _invalidText = nullptr;
+};
+
+// The step at which the player says how much.
+class AmountPopupController : public PayoutPopupController {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(meta::AmountPopupView* view MEMBER _view REQUIRED)
+
+protected:
+    // Gives way to the e-mail popup, which arrives filled in if the social network tells the address.
+    void AskForEmail(const std::shared_ptr<ConfirmEmailPopupModel>& payout);
+
+    AmountPopupView* _view = nullptr;
+
+private:
+    engine::Injected<platform::SocialLogin> _socialLogin{this};
+};
+
+}  // namespace meta

@@ -1,0 +1,54 @@
+#include "meta/popups/cash_out/CashBalancePopupController.h"
+
+#include "core/Money.h"
+#include "meta/popups/cash_out/PayoutMessagePopups.h"
+
+namespace meta {
+
+std::string CashBalanceText(int cents) {
+    return "Cash Balance: $" + core::FormatCents(cents);
+}
+
+void CashBalancePopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
+    _model = ModelAs<core::CashBalancePopupModel>(baseModel);
+    _view->Init(
+        CashBalanceText(_model->CashBalance), [this](const std::string& text) { _view->SetCanConfirm(!text.empty()); },
+        [this](const std::string& text) { ConfirmCallback(text); });
+}
+
+void CashBalancePopupController::Hide() {
+    _balanceRead.End();
+    AmountPopupController::Hide();
+}
+
+void CashBalancePopupController::ConfirmCallback(const std::string& dollars) {
+    const std::optional<std::int64_t> cents = ParseCents(dollars);
+    if (!cents) {
+        engine::Log::Warning("[CashBalancePopupController] The text is not an amount");
+        return;
+    }
+    if (*cents <= 0) {
+        _view->ShowInvalidText();
+        return;
+    }
+    // An answer that comes after the player has the popup back is dropped: the field may hold another amount by then.
+    const engine::LifetimeRef read = _balanceRead.Renew();
+    const auto endRead = read.Guard([this] { _balanceRead.End(); });
+    read.OnEnd([waiting = _waitingCover->ForAnswer(endRead)] { waiting.End(); }).Keep();
+    const auto onBalance = [this, endRead, cents = *cents](const balance::ResponseUserBalanceDto& balances) {
+        endRead();
+        CallBackOnTrueBalance(balances.balancereal(), cents);
+    };
+    _client->GetBalance(read, onBalance, endRead);
+}
+
+void CashBalancePopupController::CallBackOnTrueBalance(int balance, std::int64_t cents) {
+    if (cents < kMinCashOutCents || cents > balance) {
+        _popupManager->ShowPopup(core::PopupNames::NOT_ENOUH_CASH_POPUP, std::make_shared<NotEnoughCashPopupModel>(),
+                                 /*hideOthers=*/true);
+        return;
+    }
+    AskForEmail(std::make_shared<ConfirmEmailPopupModel>(static_cast<int>(cents), balance, _model->payMethod));
+}
+
+}  // namespace meta
