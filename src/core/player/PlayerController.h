@@ -60,6 +60,8 @@ public:
     // Raises the highest level of the run with it.
     void SetMapLevel(int mapLevel);
     void SetMaxGameLevel(int level) { _model.SetMaxGameLevel(level); }
+    // Only for a change of account: within one, the highest level never goes down.
+    void ForgetMaxGameLevel() { _model.ForgetMaxGameLevel(); }
 
     // For prizes that the backend has booked already.
     void ChangeBoosterLightBulb(int count) { _model.ChangeBoosterLightBulb(count); }

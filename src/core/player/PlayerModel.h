@@ -68,6 +68,7 @@ public:
 
     // Only ever raises it.
     void SetMaxGameLevel(int level);
+    void ForgetMaxGameLevel() { _maxGameLevel.Set(0); }
 
     // A change is reported to the push campaigns.
     void SetRealMoney(int value);

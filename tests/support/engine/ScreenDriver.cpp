@@ -274,6 +274,7 @@ QImage ScreenDriver::Screenshot() {
 
 void ScreenDriver::Frame() {
     Clock::Current().Advance(Clock::kStep);
+    OnFrame();
     _animationTime->Step();
     _pointerDelay += kFrameMilliseconds;
     Settle();

@@ -84,6 +84,8 @@ protected:
     QQuickWindow& Window() { return _window; }
     // How many answers are being kept from the game on purpose.
     virtual int HeldBack() const { return 0; }
+    // After the clock has moved.
+    virtual void OnFrame() {}
 
 private:
     class AnimationTime;

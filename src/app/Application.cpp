@@ -1,0 +1,35 @@
+#include "app/Application.h"
+
+#include "app/boot/PreloaderController.h"
+#include "app/installers/GlobalInstallers.h"
+#include "core/Scene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Speakers.h"
+
+namespace app {
+namespace {
+
+// In the order of core::Scene.
+std::vector<std::string> Scenes() {
+    return {"App/BootScene",           "App/WorldMapScene", "App/LevelScene",
+            "App/DailyChallengeScene", "App/PathMapScene",  "App/TestScene"};
+}
+
+}  // namespace
+
+Application::Application(QQuickWindow& window, const ApplicationOptions& options)
+    : _runtime(window, {.dataDir = options.dataDir, .seed = options.seed, .date = options.date, .scenes = Scenes()}) {
+    engine::Container& services = Services();
+    services.Make<engine::AudioMixer>(options.audible ? std::make_unique<engine::Speakers>() : nullptr);
+    platform::InstallSimulatedServices(services, options.services);
+
+    GlobalSettingsInstaller::InstallBindings(services);
+    PopupManagerInstaller().InstallBindings(services);
+    PlayerManagerInstaller::InstallBindings(services, options.backend);
+    if (options.testScene) {
+        services.Make<TestSceneRequest>();
+    }
+    services.Resolve<engine::SceneManager>().LoadScene(core::Scene::Boot);
+}
+
+}  // namespace app

@@ -1,0 +1,129 @@
+#include "app/boot/PreloaderController.h"
+
+#include "core/Money.h"
+#include "core/Scene.h"
+#include "core/popups/models/LoginModels.h"
+#include "engine/time/Dispatcher.h"
+
+namespace app {
+
+using core::Scene;
+
+void PreloaderController::Awake() {
+    if (_social->IsInitialized()) {
+        _social->ActivateApp();
+        return;
+    }
+    const auto onComplete = [&social = *_social] {
+        if (social.IsInitialized()) {
+            social.ActivateApp();
+        } else {
+            engine::Log::Warning("Failed to Initialize the Facebook SDK");
+        }
+    };
+    const auto onGameShown = [](bool isGameShown) { engine::Clock::Current().SetTimeScale(isGameShown ? 1 : 0); };
+    // For the whole run: the kit also hides the game from the map's settings.
+    _social->Initialize(_loginFlow->Life(), onComplete, onGameShown);
+}
+
+void PreloaderController::Start() {
+    _view->Init({
+        .fbConnectButtonCallback = [this] { _loginFlow->LogInSocially(); },
+        .guestButtonCallback = [this] { OnClickGuestPlayButton(); },
+        .settingsButtonCallback = [this] { return OnClickSettingsButton(); },
+        .playButtonCallback = [this] { _loginFlow->EnterMap(); },
+    });
+    RunJob(engine::Dispatcher::Current().RunInBackground([&client = *_client] { client.InitServices(); }));
+    _popupManager->PreloadedPopupsProgress().Subscribe(Life(), [this](const core::PopupPreloadProgress& progress) {
+        _view->LoadingScreenView().SetValue(progress.loaded - 1, progress.total);
+    });
+    Preload();
+}
+
+// A job that fails still counts: the game goes on with what it has.
+engine::Task<> PreloaderController::RunJob(engine::Task<> job) {
+    try {
+        co_await job;
+    } catch (const std::exception& error) {
+        engine::Log::Error("[PreloaderController] A start-up job failed: {}", error.what());
+    }
+    ++_loadedOperations;
+    AutoLogin();
+}
+
+engine::Task<> PreloaderController::Preload() {
+    co_await RunJob(_popupManager->PreloadPopups());
+    _scenes->Prepare(static_cast<int>(Scene::Level));
+    _scenes->Prepare(static_cast<int>(Scene::WorldMap));
+    co_await RunJob(_mapDataHolder->PreloadCountryModels());
+}
+
+engine::Task<> PreloaderController::AutoLogin() {
+    if (_loadedOperations != OperationsToLoad) {
+        co_return;
+    }
+    ApplyAudioSettings();
+    const auto onSuccess = [this](const auth::Profile& profile) { OnAutoLoginSuccess(profile); };
+    const auto offerButtons = [this] { _view->HideBloker(); };
+    // Nor may a backend that never answers keep the player behind the loading screen.
+    engine::After(Life(), core::WaitingCover::kPatience, offerButtons);
+
+    const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
+    const std::optional<std::string> token = co_await _tokens->Read();
+    if (token && !wantsTestScene) {
+        _client->TryLoginFB(Life(), *token, onSuccess, offerButtons);
+    } else if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
+        _client->TryLogin(Life(), onSuccess, offerButtons);
+    } else {
+        offerButtons();
+    }
+}
+
+void PreloaderController::ApplyAudioSettings() {
+    const core::PlayerSettingsData& settings = _playerController->GetSettings();
+    settings.isOnMusic ? _musicManager->TurnOnMusic() : _musicManager->TurnOffMusic();
+    settings.isOnSounds ? _musicManager->TurnOnSounds() : _musicManager->TurnOffSounds();
+}
+
+void PreloaderController::OnAutoLoginSuccess(const auth::Profile& profile) {
+    _playerController->SetProfileData(profile);
+    // The rules may well arrive after this screen has gone.
+    _client->GetAdShowSettings(_adsManager->Life(),
+                               [&ads = *_adsManager](const scratchCard::ResponseGetAdDto& rules) { ads.Init(rules); });
+    _loginFlow->TakeAccountSettings(profile);
+    _view->ShowContinueButton();
+    if (Services().TryResolve<TestSceneRequest>()) {
+        _scenes->LoadScene(Scene::Test);
+    } else {
+        StartGame();
+    }
+}
+
+void PreloaderController::StartGame() {
+    _client->StartLevel(
+        Life(), _playerController->GetCurrentLevel(),
+        [this](const crossword::ResponseStartLevelDto& answer) { OnStartLevel(answer); },
+        [this] { _view->HideBloker(); });
+}
+
+void PreloaderController::OnStartLevel(const crossword::ResponseStartLevelDto& answer) {
+    _playerController->SetHeartValue(answer.balanceheart());
+    _playerController->SetMapLevel(core::SaturatingAdd(answer.level(), 1));
+    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(answer.level())}});
+    _scenes->LoadScene(Scene::Level);
+}
+
+void PreloaderController::OnClickGuestPlayButton() {
+    _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
+    _loginFlow->LogInAsGuest();
+}
+
+engine::Task<> PreloaderController::OnClickSettingsButton() {
+    _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
+    const auto model = std::make_shared<core::PreloaderSettingsPopupModel>();
+    model->ChangePlayMusicValue(_musicManager->IsMusicOn());
+    model->ChangePlaySoundValue(_musicManager->IsSoundsOn());
+    return _popupManager->ShowPopup(core::PopupNames::PRELOADER_SETTINGS_POPUP, model);
+}
+
+}  // namespace app

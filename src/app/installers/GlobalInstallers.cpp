@@ -1,0 +1,81 @@
+#include "app/installers/GlobalInstallers.h"
+
+#include "core/login/LoginFlow.h"
+#include "core/map/MapDataHolder.h"
+#include "core/services/ServiceManagers.h"
+#include "core/settings/AnimationSettings.h"
+#include "core/settings/BackgroundSettings.h"
+#include "core/settings/BalanceSettings.h"
+#include "core/settings/DailyRewardSettings.h"
+#include "core/signals/Signals.h"
+
+namespace app {
+
+using namespace core;
+
+namespace {
+
+PopupNames PopupOf(const DataRow& row) {
+    const std::string name = row.Text("PopupName");
+    const std::optional<PopupNames> popup = PopupNamed(name);
+    if (!popup) {
+        row.Fail(fmt::format("there is no popup named {}", name));
+    }
+    return *popup;
+}
+
+template <class... Signal>
+void Declare(engine::SignalBus& bus) {
+    (bus.Declare<Signal>(), ...);
+}
+
+}  // namespace
+
+void GlobalSettingsInstaller::InstallBindings(engine::Container& container) {
+    container.Make<BackgroundSettings>();
+    container.Make<BalanceSettings>();
+    container.Make<DailyRewardSettings>();
+    const auto& map = container.Make<FlagsOnMapSettings>();
+    container.Make<AnimationSettings>();
+    container.Make<MapDataHolder>(map);
+    map.UnloadUnusedAssetsOn(container.Resolve<engine::SceneManager>().OnSceneLoaded());
+}
+
+PopupManagerInstaller::PopupManagerInstaller() {
+    const DataRow file = ReadSettingsFile("popups.json");
+    for (const DataRow& row : file.Rows("preloadedPopups")) {
+        _preloadedPopups.push_back(PopupOf(row));
+    }
+    for (const DataRow& row : file.Rows("popupsRefs")) {
+        _popupsRefs.push_back({PopupOf(row), row.Text("PopupAssetReference")});
+    }
+}
+
+void PopupManagerInstaller::InstallBindings(engine::Container& container) const {
+    container.Make<WaitingCover>(container.Make<PopupManager>(_popupsRefs, _preloadedPopups, container));
+}
+
+void PopupManagerInstaller::AddLevels() {
+    constexpr std::size_t kThirdRow = 2;
+    if (_popupsRefs.size() > kThirdRow) {
+        _popupsRefs.erase(_popupsRefs.begin() + kThirdRow);
+    }
+}
+
+void PlayerManagerInstaller::InstallBindings(engine::Container& container, const Endpoints& backend) {
+    Declare<ChangeGameScreenSignal, ShowScretchPopupSignal, RemoveLetterFromWheelSignal,
+            ChangeOrderLettersOnWheelSignal, BlockScrollingMap, HeartFlyAnimationSignal, CoinsFlyAnimationSignal,
+            GpFlyAnimationSignal, RealMoneyFlySignal, BoosterFlySignal, TargetBoosterActivatedSignal,
+            GpFlyAnimationEndSignal, OpenLetterSignal>(container.Signals());
+
+    auto& preferences = container.Resolve<engine::Preferences>();
+    auto& client =
+        container.Make<Client>(backend, container.Resolve<engine::Device>(), container.Resolve<platform::Attribution>());
+    container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
+    container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
+    container.Make<MusicManager>(container.Resolve<engine::AudioMixer>()).Enable();
+    InstallServiceManagers(container);
+    container.Make<LoginFlow>(container);
+}
+
+}  // namespace app

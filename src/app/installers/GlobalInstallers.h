@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/gateway/Endpoints.h"
+#include "core/popups/PopupManager.h"
+#include "engine/base/Container.h"
+
+// These fill the container of the whole run, in this order.
+namespace app {
+
+// The designers' settings and the map.
+class GlobalSettingsInstaller {
+public:
+    static void InstallBindings(engine::Container& container);
+};
+
+// The popup manager, with the two lists of data/popups.json.
+class PopupManagerInstaller {
+public:
+    PopupManagerInstaller();
+
+    void InstallBindings(engine::Container& container) const;
+
+    // A designer's command: drops the third row of the popup list.
+    void AddLevels();
+
+private:
+    std::vector<core::PopupNames> _preloadedPopups;
+    std::vector<core::PopupObjectData> _popupsRefs;
+};
+
+// The signals, the gateway, the player, and the managers of sound and of the outside services.
+class PlayerManagerInstaller {
+public:
+    static void InstallBindings(engine::Container& container, const core::Endpoints& backend);
+};
+
+}  // namespace app

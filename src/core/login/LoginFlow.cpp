@@ -1,0 +1,135 @@
+#include "core/login/LoginFlow.h"
+
+#include "core/Scene.h"
+#include "core/popups/models/LoginModels.h"
+
+namespace core {
+namespace {
+
+// The backend opens an account at its first login, so one from this very minute holds no progress to ask about.
+bool IsNewAccount(const auth::Profile& profile) {
+    using std::chrono::floor;
+    using std::chrono::minutes;
+    const engine::UtcTime created{std::chrono::milliseconds(profile.createdate())};
+    return floor<minutes>(created) == floor<minutes>(engine::Clock::Current().UtcNow());
+}
+
+}  // namespace
+
+LoginFlow::LoginFlow(const engine::Container& services)
+    : _client(services.Resolve<Client>()),
+      _player(services.Resolve<PlayerController>()),
+      _tokens(services.Resolve<SocialTokenStore>()),
+      _popups(services.Resolve<PopupManager>()),
+      _cover(services.Resolve<WaitingCover>()),
+      _music(services.Resolve<MusicManager>()),
+      _ads(services.Resolve<AdsManager>()),
+      _purchaser(services.Resolve<PurchaserManager>()),
+      _social(services.Resolve<platform::SocialLogin>()),
+      _attribution(services.Resolve<platform::Attribution>()),
+      _preferences(services.Resolve<engine::Preferences>()),
+      _scenes(services.Resolve<engine::SceneManager>()) {}
+
+void LoginFlow::LogInAsGuest() {
+    _client.TryLogin(Life(), [this, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+        _preferences.SetInt(GuestTokenKey, 1);
+        _preferences.Save();
+        TakeProfile(profile);
+        EnterMapAs(profile);
+    });
+}
+
+void LoginFlow::LogInSocially() {
+    AskSocialNetwork(Life(), [this](const platform::LoginResult& result) { AuthCallback(result); });
+}
+
+void LoginFlow::AskSocialNetwork(const engine::LifetimeRef& life,
+                                 std::function<void(const platform::LoginResult&)> onLoggedIn) {
+    _music.PlaySound(SoundsNames::MenuButtonClick);
+    const auto onResult = [this, onLoggedIn, waiting = _cover.ForPlayer()](const platform::LoginResult& result) {
+        waiting.End();
+        // The kit may remember an earlier login although the player has cancelled this one.
+        if (_social.IsLoggedIn() && !result.accessToken.empty()) {
+            onLoggedIn(result);
+        } else {
+            engine::Log::Info("User cancelled login");
+        }
+    };
+    _social.LogInWithReadPermissions(life, {"public_profile", "email"}, onResult);
+}
+
+void LoginFlow::ReportSocialLogin() {
+    _attribution.SendEvent("af_login");
+    _attribution.SendEvent("af_complete_registration", {{"af_registration_method", "Facebook"}});
+}
+
+engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMerged) {
+    const Waiting waiting = _cover.ForAnswer();
+    const std::optional<std::string> token = co_await _tokens.Read();
+    if (!token) {
+        co_return;
+    }
+    const auto merged = [this, onMerged, waiting](const auth::Profile& profile) {
+        TakeProfile(profile);
+        onMerged(profile);
+    };
+    if (keep == Keep::Guest) {
+        _client.MergeToGuest(Life(), *token, merged);
+    } else {
+        _client.MergeToFB(Life(), *token, merged);
+    }
+}
+
+void LoginFlow::TakeAccountSettings(const auth::Profile& profile) {
+    _ads.SetShowAdSettings(profile.has_ad() ? std::optional(profile.ad()) : std::nullopt);
+    _ads.SetShowAdsAfterStartGameSettings(profile.has_adfirststart() ? std::optional(profile.adfirststart())
+                                                                     : std::nullopt);
+    _purchaser.VerifyPendingPurchases();
+}
+
+void LoginFlow::EnterMap() {
+    _client.GetAdShowSettings(Life(), [this, waiting = _cover.ForAnswer()](const scratchCard::ResponseGetAdDto& rules) {
+        OnLoadedAdSettings(rules);
+        _scenes.LoadScene(Scene::WorldMap).Then(Life(), [waiting] { waiting.End(); });
+    });
+}
+
+void LoginFlow::AuthCallback(const platform::LoginResult& result) {
+    const bool wasPlaying = _scenes.ActiveScene() != static_cast<int>(Scene::Boot);
+    _tokens.Store(result.accessToken);
+    _client.TryLoginFB(Life(), result.accessToken,
+                       [this, wasPlaying, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+                           OnLoginedSuccess(profile, wasPlaying);
+                       });
+    ReportSocialLogin();
+}
+
+void LoginFlow::OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying) {
+    TakeProfile(profile);
+    if (IsNewAccount(profile)) {
+        Merge(Keep::Social, [this](const auth::Profile& merged) { EnterMapAs(merged); });
+        return;
+    }
+    // Whoever leaves without choosing is a guest again at the next start, and must not play on in the other account.
+    const engine::Action onExit = wasPlaying ? engine::Action([this] { LogInAsGuest(); }) : nullptr;
+    _popups.ShowPopup(PopupNames::MERGE_CURRENT_PROGRESS,
+                      std::make_shared<MergeCurrentProgressModel>([this, profile] { EnterMapAs(profile); }, onExit));
+}
+
+void LoginFlow::OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules) {
+    _ads.Init(rules);
+    engine::Log::Info("---------OnLoadedAdSettings---------------");
+}
+
+void LoginFlow::EnterMapAs(const auth::Profile& profile) {
+    EnterMap();
+    TakeAccountSettings(profile);
+}
+
+// The account may be another one than before, and the map must not offer that one's levels.
+void LoginFlow::TakeProfile(const auth::Profile& profile) {
+    _player.ForgetMaxGameLevel();
+    _player.SetProfileData(profile);
+}
+
+}  // namespace core

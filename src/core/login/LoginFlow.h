@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/audio/MusicManager.h"
+#include "core/gateway/Client.h"
+#include "core/player/PlayerController.h"
+#include "core/player/SocialTokenStore.h"
+#include "core/popups/WaitingCover.h"
+#include "core/services/AdsManager.h"
+#include "core/services/PurchaserManager.h"
+#include "engine/Engine.h"
+#include "platform/SocialLogin.h"
+
+namespace core {
+
+// The roads from a login button to the world map, shared by the boot screen and the settings. They hang on the run:
+// once the backend has changed the account, the game follows, whichever screen asked. The waiting popup covers each
+// call, so a second tap finds no button, and after any failure the screen is as it was.
+class LoginFlow : public engine::Living {
+public:
+    static constexpr const char* GuestTokenKey = "GuestToken";
+    static constexpr const char* kInvitation = "Join me in the Quillory for free and try to beat my score!!!";
+
+    // Whose progress the merged account keeps.
+    enum class Keep { Guest, Social };
+
+    explicit LoginFlow(const engine::Container& services);
+
+    void LogInAsGuest();
+
+    // Asks the social network, merges the guest into its account or lets the player choose, and opens the map.
+    void LogInSocially();
+
+    // Only the social network's own step. Nothing is called if the player cancels.
+    void AskSocialNetwork(const engine::LifetimeRef& life, std::function<void(const platform::LoginResult&)> onLoggedIn);
+    void ReportSocialLogin();
+
+    // Merges with the stored social token's account and takes the merged profile.
+    engine::Task<> Merge(Keep keep, Client::Callback<auth::Profile> onMerged);
+
+    // What follows every login once the account is settled.
+    void TakeAccountSettings(const auth::Profile& profile);
+
+    // Fetches the advertising rules and then opens the map.
+    void EnterMap();
+
+private:
+    void AuthCallback(const platform::LoginResult& result);
+    void OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying);
+    void OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules);
+    void EnterMapAs(const auth::Profile& profile);
+    void TakeProfile(const auth::Profile& profile);
+
+    Client& _client;
+    PlayerController& _player;
+    SocialTokenStore& _tokens;
+    PopupManager& _popups;
+    WaitingCover& _cover;
+    MusicManager& _music;
+    AdsManager& _ads;
+    PurchaserManager& _purchaser;
+    platform::SocialLogin& _social;
+    platform::Attribution& _attribution;
+    engine::Preferences& _preferences;
+    engine::SceneManager& _scenes;
+};
+
+}  // namespace core

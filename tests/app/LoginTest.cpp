@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "core/audio/MusicManager.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedSocialLogin.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using core::Scene;
+using testing::ElementsAre;
+namespace rpc = test::rpc;
+
+struct Login : testing::Test {
+    // The device has played 3 levels as a guest, and its social account 30 on another day.
+    void PlayBothAccounts() {
+        game.Launch();
+        const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+        game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
+        game.Backend().Seed({backend::Identity::Kind::Device, game.Service<engine::Device>().Id()},
+                            [](auto& books) { books.levelsCompleted = 3; });
+        game.SkipAhead(24h);
+    }
+
+    void LogInSocially() {
+        game.Tap("boot/social");
+        game.Tap("loginSheet/accept");
+    }
+
+    auto& Events() { return game.Service<platform::SimulatedAttribution>().Events(); }
+
+    test::GameDriver game;
+};
+
+TEST_F(Login, AGuestReachesTheMapAndIsNextTakenStraightToTheNextLevel) {
+    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 4; });
+    game.LogInAsGuest();
+    EXPECT_EQ(game.Player().GetCoinsValue(), game.Books().balances.coins);
+
+    game.Restart();
+
+    EXPECT_TRUE(game.IsIn(Scene::Level));
+    EXPECT_EQ(game.Player().GetMapLevel(), 5);
+    EXPECT_EQ(game.Player().GetHeartValue(), game.Books().balances.hearts);
+    EXPECT_THAT(Events().Named("af_start_level"), ElementsAre(ElementsAre(testing::Pair("af_level", "4"))));
+}
+
+TEST_F(Login, ANewSocialAccountIsMergedUnaskedAndItsTokenStaysOutOfLogAndPreferences) {
+    game.Launch();
+    LogInSocially();
+    game.WaitForScene(Scene::WorldMap);
+    const std::string token = game.Keychain().Find("AuthToken").value();
+    EXPECT_EQ(Events().Count("af_complete_registration"), 1);
+    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("AuthToken"));
+    EXPECT_FALSE(game.Log().Has(token));
+
+    game.Restart();
+
+    EXPECT_TRUE(game.IsIn(Scene::Level));
+}
+
+TEST_F(Login, YesKeepsTheDevicesProgressAndTheMapOffersNoMore) {
+    PlayBothAccounts();
+    LogInSocially();
+    game.Tap("merge/yes");
+    game.WaitForScene(Scene::WorldMap);
+
+    EXPECT_EQ(game.Books().levelsCompleted, 3);
+    EXPECT_EQ(game.Player().GetMaxGameLevel(), 3);
+}
+
+TEST_F(Login, AFailedMergeCanBeChosenAgainAndNoKeepsTheAccountsProgress) {
+    game.TolerateFailedCalls();
+    PlayBothAccounts();
+    LogInSocially();
+    game.Backend().Fail(rpc::kLogin);
+    game.Tap("merge/yes");
+
+    game.Backend().Heal();
+    game.Tap("merge/no");
+    game.WaitForScene(Scene::WorldMap);
+
+    EXPECT_EQ(game.Player().GetLevel(), 30);
+}
+
+TEST_F(Login, LeavingTheMergeOrCancellingTheSheetEndsAtTheButtonsWithNoTokenStored) {
+    PlayBothAccounts();
+    game.Tap("boot/social");
+    game.Tap("loginSheet/cancel");
+    EXPECT_TRUE(game.Log().Has("User cancelled login"));
+
+    LogInSocially();
+    game.Tap("merge/close");
+    EXPECT_FALSE(game.Keychain().Find("AuthToken"));
+
+    game.LogInAsGuest();
+    EXPECT_EQ(game.Player().GetMaxGameLevel(), 3);
+}
+
+TEST_F(Login, AFailedLoginByTokenDoesNotTryTheGuest) {
+    game.LogInAsGuest();
+    game.Keychain().Write("AuthToken", "stale");
+    game.Backend().Fail(rpc::kLogin);
+    game.Backend().ForgetCalls();
+
+    game.Restart();
+
+    EXPECT_THAT(game.Backend().Methods(), ElementsAre(rpc::kLogin));
+    game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+}
+
+TEST(LoginFaults, WhateverFailsOrHangsOnTheWayOutTheButtonsComeBack) {
+    const std::pair<bool, const char*> roads[] = {
+        {true, rpc::kLogin}, {true, rpc::kStartLevel}, {false, rpc::kLogin}, {false, rpc::kGetAdRules}};
+    for (const auto& [automatic, method] : roads) {
+        for (const bool hangs : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, automatic: {}, hangs: {}", method, automatic, hangs));
+            test::GameDriver game;
+            game.TolerateFailedCalls();
+            if (automatic) {
+                game.LogInAsGuest();
+            }
+            hangs ? game.Backend().Hold(method) : game.Backend().Fail(method);
+            game.Restart();
+            if (!automatic) {
+                game.Tap("boot/guest");
+            }
+
+            game.WaitUntil([&] { return game.CanTap("boot/guest"); }, "the buttons", hangs ? 16s : 1s);
+        }
+    }
+}
+
+TEST_F(Login, ASecondTapIsIgnoredAndALateAnswerStillLeadsToTheMap) {
+    game.Launch();
+    game.Backend().Hold(rpc::kLogin);
+    game.Tap("boot/guest");
+    game.TapAt(game.Find("boot/guest").WorldPosition());
+    EXPECT_EQ(game.Backend().CallCount(rpc::kLogin), 1);
+
+    game.Wait(20s);
+    game.Backend().Release();
+
+    game.WaitForScene(Scene::WorldMap);
+}
+
+TEST_F(Login, APlayerWithoutHeartsCanGoOnToTheMap) {
+    game.Backend().Seed([](backend::Books& books) { books.balances.hearts = 0; });
+    game.LogInAsGuest();
+    game.Restart();
+
+    game.Tap("boot/continue");
+
+    game.WaitForScene(Scene::WorldMap);
+}
+
+TEST_F(Login, TheAudioSwitchesFlipOnceATapAndHoldForTheNextStart) {
+    game.Launch();
+    game.Tap("boot/settings");
+    game.WaitFor("bootSettings");
+    game.PressBack();
+    game.Tap("boot/settings");
+
+    game.Tap("music/switch");
+    game.Tap("music/switch");
+    game.Wait(1s);
+    game.Tap("bootSettings/close");
+    game.WaitUntilGone("bootSettings");
+    game.Restart();
+
+    EXPECT_FALSE(game.Service<core::MusicManager>().IsMusicOn());
+    EXPECT_TRUE(game.Service<core::MusicManager>().IsSoundsOn());
+    game.Tap("boot/settings");
+    game.Tap("music/switch");
+    game.Wait(1s);
+    EXPECT_TRUE(game.Service<core::MusicManager>().IsMusicOn());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/Application.h"
+#include "core/Scene.h"
+#include "core/player/PlayerController.h"
+#include "core/popups/PopupManager.h"
+#include "platform/MemoryStorage.h"
+#include "support/backend/TestBackend.h"
+#include "support/engine/ScreenDriver.h"
+
+namespace test {
+
+namespace rpc = backend::rpc;
+
+struct GameOptions {
+    // Of the player's phone and of the backend alike.
+    engine::UtcTime date = kTestDate;
+    std::uint64_t seed = 1;
+    QSize screen = ScreenDriver::kPhone;
+    // A JSON merge patch on data/backend.json.
+    std::string rulesPatch = "{}";
+    bool testScene = false;
+};
+
+// Plays the real game against the real local backend. The game is not running until it is launched, so that a test
+// can first seed the backend's books. The backend's clock moves with the game's.
+class GameDriver : public ScreenDriver {
+public:
+    explicit GameDriver(GameOptions options = {});
+    ~GameDriver() override;
+
+    backend::TestBackend& Backend() { return _backend; }
+    backend::Books Books() { return _backend.PlayerBooks(); }
+    // Failed calls are logged as errors; a test that makes calls fail says so.
+    void TolerateFailedCalls();
+
+    // Starts the game and lets it get as far as it can without time passing or a tap.
+    void Launch();
+    // As abruptly as a kill: whatever is under way is dropped.
+    void Quit();
+    void Restart();
+    // Moves the calendar of the phone and of the backend, as if the game had been left alone. No game time passes.
+    void SkipAhead(std::chrono::seconds time);
+
+    // Launches the game if need be, taps the guest button and waits for the map.
+    void LogInAsGuest();
+    // Launches the game as a guest who has played before, and so waits for the next level's screen.
+    void ReturnAsGuest();
+
+    bool IsIn(core::Scene scene) const;
+    void WaitForScene(core::Scene scene);
+
+    // For a popup that a test does not want to walk to. It has finished its entrance when this returns.
+    void ShowPopup(core::PopupNames name, std::shared_ptr<core::BasePopupModel> model);
+    bool IsOpen(core::PopupNames name) const { return Service<core::PopupManager>().IsOpen(name); }
+
+    // Of the run or of the present scene.
+    template <class Wanted>
+    Wanted& Service() const {
+        return Game().Services().Resolve<engine::SceneManager>().SceneServices().template Resolve<Wanted>();
+    }
+
+    core::PlayerController& Player() const { return Service<core::PlayerController>(); }
+    platform::MemoryStorage& Keychain() { return _keychain; }
+    std::filesystem::path DataDir() const { return _folder.Path(); }
+
+    // Writes the screen to build/gallery/<name>.png below the folder in which the program runs.
+    void SavePicture(const std::string& name);
+
+protected:
+    int HeldBack() const override;
+    void OnFrame() override;
+
+private:
+    app::Application& Game() const;
+
+    GameOptions _options;
+    TemporaryFolder _folder;
+    platform::MemoryStorage _keychain;
+    backend::TestBackend _backend;
+    // The phone's date, which the backend's has been moved up to.
+    engine::UtcTime _date;
+    // Calls that an earlier run of the game has left held; nobody waits for their answers.
+    mutable int _orphanedCalls = 0;
+    std::unique_ptr<app::Application> _game;
+};
+
+}  // namespace test
