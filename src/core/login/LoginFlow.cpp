@@ -81,9 +81,7 @@ engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMer
 }
 
 void LoginFlow::TakeAccountSettings(const auth::Profile& profile) {
-    _ads.SetShowAdSettings(profile.has_ad() ? std::optional(profile.ad()) : std::nullopt);
-    _ads.SetShowAdsAfterStartGameSettings(profile.has_adfirststart() ? std::optional(profile.adfirststart())
-                                                                     : std::nullopt);
+    _ads.SetProfileSettings(profile);
     _purchaser.VerifyPendingPurchases();
 }
 

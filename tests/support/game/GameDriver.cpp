@@ -13,7 +13,7 @@ GameDriver::GameDriver(GameOptions options)
 GameDriver::~GameDriver() = default;
 
 void GameDriver::TolerateFailedCalls() {
-    TolerateInLog("[Client]");
+    TolerateInLog("ended with gRPC status");
 }
 
 void GameDriver::Launch() {
