@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include <QStringList>
 
 namespace app {
 

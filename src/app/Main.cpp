@@ -1,9 +1,8 @@
-#include <future>
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
+#include <future>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-
 #include <gmock/gmock.h>
+
+#include "app/CommandLine.h"
 
 namespace app {
 namespace {

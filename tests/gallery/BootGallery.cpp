@@ -33,8 +33,10 @@ TEST(Gallery, SmallPopups) {
     question->titleText =
         "If you close this out, you won't be able to play this Scratch Card later. Would you like to continue?";
     const std::tuple<const char*, PopupNames, std::shared_ptr<core::BasePopupModel>> popups[] = {
-        {"merge", PopupNames::MERGE_CURRENT_PROGRESS, std::make_shared<core::MergeCurrentProgressModel>(nullptr, nullptr)},
-        {"login_request", PopupNames::ASK_FOR_FB_LOGIN_POPUP_DEPRECATED, std::make_shared<core::AskForFBLoginPopupModel>()},
+        {"merge", PopupNames::MERGE_CURRENT_PROGRESS,
+         std::make_shared<core::MergeCurrentProgressModel>(nullptr, nullptr)},
+        {"login_request", PopupNames::ASK_FOR_FB_LOGIN_POPUP_DEPRECATED,
+         std::make_shared<core::AskForFBLoginPopupModel>()},
         {"notice", PopupNames::LEVEL_LOCKED_POUP,
          std::make_shared<core::LevelLockedPopupModel>("Please complete previous levels.")},
         {"question", PopupNames::YES_NO_ALERT_POPUP, question},

@@ -69,8 +69,8 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
             GpFlyAnimationEndSignal, OpenLetterSignal>(container.Signals());
 
     auto& preferences = container.Resolve<engine::Preferences>();
-    auto& client =
-        container.Make<Client>(backend, container.Resolve<engine::Device>(), container.Resolve<platform::Attribution>());
+    auto& client = container.Make<Client>(backend, container.Resolve<engine::Device>(),
+                                          container.Resolve<platform::Attribution>());
     container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     container.Make<MusicManager>(container.Resolve<engine::AudioMixer>()).Enable();

@@ -31,7 +31,8 @@ public:
     void LogInSocially();
 
     // Only the social network's own step. Nothing is called if the player cancels.
-    void AskSocialNetwork(const engine::LifetimeRef& life, std::function<void(const platform::LoginResult&)> onLoggedIn);
+    void AskSocialNetwork(const engine::LifetimeRef& life,
+                          std::function<void(const platform::LoginResult&)> onLoggedIn);
     void ReportSocialLogin();
 
     // Merges with the stored social token's account and takes the merged profile.

@@ -124,7 +124,6 @@ void Node::Destroy() {
     std::ranges::for_each(doomed, &Node::Retire);
     std::ranges::for_each(doomed, &Node::EndLife);
     setVisible(false);
-    setParentItem(nullptr);
     deleteLater();
 }
 

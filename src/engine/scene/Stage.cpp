@@ -46,6 +46,10 @@ QPointF Stage::WorldToWindow(Vec2 point) const {
 
 void Stage::Clear() {
     for (Node* layer : {_sceneLayer, _popupLayer, _overlayLayer}) {
+        // Each goes before its layer, so that no binding finds itself without a parent.
+        for (Node* node : layer->findChildren<Node*>(Qt::FindDirectChildrenOnly)) {
+            node->Destroy();
+        }
         layer->Destroy();
     }
 }

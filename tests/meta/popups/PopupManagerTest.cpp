@@ -32,9 +32,11 @@ struct Popups : testing::Test {
 TEST_F(Popups, RequestsMadeDuringThePreloadAreReplayedInOrderEvenIfATemplateIsBroken) {
     game.TolerateInLog("Nowhere.qml");
     PopupManager manager({{WIN_POPUP, "Meta/Nowhere"}, {YES_NO_ALERT_POPUP, "Meta/YesNoAlertPopup"}},
-                         {WIN_POPUP, SCRATCH_POPUP, YES_NO_ALERT_POPUP}, game.Service<engine::SceneManager>().SceneServices());
+                         {WIN_POPUP, SCRATCH_POPUP, YES_NO_ALERT_POPUP},
+                         game.Service<engine::SceneManager>().SceneServices());
     std::vector<float> progress;
-    manager.PreloadedPopupsProgress().SubscribeToChanges(manager.Life(), [&](auto step) { progress.push_back(step.loaded); });
+    manager.PreloadedPopupsProgress().SubscribeToChanges(manager.Life(),
+                                                         [&](auto step) { progress.push_back(step.loaded); });
 
     EXPECT_TRUE(manager.ShowPopup(YES_NO_ALERT_POPUP, Question("first")).IsDone());
     manager.ShowPopup(YES_NO_ALERT_POPUP, Question("second"));

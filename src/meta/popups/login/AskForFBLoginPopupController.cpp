@@ -32,10 +32,11 @@ void AskForFBLoginPopupController::AuthCallback(const platform::LoginResult& res
     for (const std::string& permission : result.permissions) {
         engine::Log::Info("{}", permission);
     }
-    _client->TryLoginFB(Life(), result.accessToken, [this, waiting = _cover->ForAnswer()](const auth::Profile& profile) {
-        waiting.End();
-        OnLoginedSucces(profile);
-    });
+    _client->TryLoginFB(Life(), result.accessToken,
+                        [this, waiting = _cover->ForAnswer()](const auth::Profile& profile) {
+                            waiting.End();
+                            OnLoginedSucces(profile);
+                        });
     _loginFlow->ReportSocialLogin();
 }
 
