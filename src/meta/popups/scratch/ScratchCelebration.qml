@@ -1,0 +1,41 @@
+import QtQuick
+import Quillory.Engine
+
+// Confetti for every prize, and a rain of banknotes or coins for those two.
+Animator {
+    id: celebration
+
+    readonly property int cash: 1
+    readonly property int coins: 2
+
+    component Cannon: Particles {
+        y: celebration.height * 0.72
+        visible: celebration.flag
+        sources: ["effects/confetti_1.svg", "effects/confetti_2.svg", "effects/confetti_3.svg", "effects/confetti_4.svg"]
+        burst: 32
+        size: 58
+        speed: 2300
+        spread: 44
+        gravity: 2000
+        lifeSpan: 2
+        spin: 480
+    }
+
+    Cannon { direction: 68 }
+    Cannon { x: parent.width; direction: 112 }
+    Particles {
+        y: -320
+        width: parent.width
+        height: 400
+        visible: celebration.flag && (celebration.phase === celebration.cash || celebration.phase === celebration.coins)
+        sources: [celebration.phase === celebration.cash ? "icons/cash.svg" : "icons/coin.svg"]
+        burst: 36
+        size: 140
+        speed: 900
+        direction: 270
+        spread: 30
+        gravity: 600
+        lifeSpan: 2.2
+        spin: 260
+    }
+}
