@@ -1,0 +1,40 @@
+#pragma once
+
+#include "meta/popups/daily_bonus/DailyBonusItemController.h"
+
+namespace meta {
+
+// A day in the bank's list, with a button of its own.
+class DailyRewardItemController : public DailyBonusItemController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Button* collectButton MEMBER _collectButton REQUIRED)
+
+public:
+    engine::Button& CollectButton() const { return *_collectButton; }
+
+private:
+    engine::Button* _collectButton = nullptr;
+};
+
+// The bank's daily tab, where today's reward is claimed from its row.
+class DailyRewardsPanelController : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Init(const engine::LifetimeRef& showing);
+
+private:
+    void ShowDays(int dayLevel, bool canCollect);
+    void CollectCallback();
+    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim);
+    void SetClaiming(bool claiming);
+    std::vector<DailyRewardItemController*> Rows() { return engine::FindAll<DailyRewardItemController>(*this); }
+
+    engine::Injected<core::Client> _client{this};
+    engine::Injected<core::PlayerController> _player{this};
+    engine::Lifetime _patience{Life()};
+};
+
+}  // namespace meta

@@ -1,0 +1,49 @@
+#include "meta/popups/coins/CoinOfferController.h"
+
+#include "core/player/PlayerController.h"
+#include "core/popups/models/StoreModels.h"
+#include "core/services/OfferwallManager.h"
+#include "core/signals/Signals.h"
+#include "meta/popups/coins/RewardedVideo.h"
+
+namespace meta {
+
+void FreeMoneyPopupView::Init(int videoReward, engine::Action onWatchVideo, engine::Action onOffers) {
+    _watchVideoButton->SetText(fmt::format("VIDEO +{}", videoReward));
+    BindChoice(*_closeButton, {});
+    BindChoice(*_watchVideoButton, std::move(onWatchVideo));
+    BindChoice(*_offersButton, std::move(onOffers));
+}
+
+void FreeMoneyPopupView::BindChoice(engine::Button& button, engine::Action choice) {
+    button.OnClick(Showing(), [this, choice = std::move(choice)] {
+        engine::Invoke(choice);
+        ClosePopup();
+    });
+}
+
+void CoinOfferController::Offer(FreeMoneyPopupView& view) {
+    view.Init(
+        _balanceSettings->GetWatchVideoReward(), [this, &view] { WatchAds(view.WatchVideoPosition()); },
+        [this] { Services().Resolve<core::OfferwallManager>().ShowOfferwall(); });
+}
+
+// The popup is gone long before the video ends, so the reward hangs on its life and not on this showing.
+void CoinOfferController::WatchAds(engine::Vec2 flightStart) {
+    PlayRewardedVideo(Services(), Life(), [this, flightStart] {
+        const int reward = _balanceSettings->GetWatchVideoReward();
+        Services().Resolve<core::PlayerController>().ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
+        Signals().Fire(core::CoinsFlyAnimationSignal{flightStart, reward});
+    });
+}
+
+void ErnMoreCoinsController::Init(std::shared_ptr<core::BasePopupModel> /*baseModel*/) {
+    Offer(*_view);
+    _view->BindStore([this] { GoToBank(); });
+}
+
+void ErnMoreCoinsController::GoToBank() {
+    _popupManager->ShowPopup(core::PopupNames::IN_APPS_POUP, std::make_shared<core::InAppsPopupModel>());
+}
+
+}  // namespace meta

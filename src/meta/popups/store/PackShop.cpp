@@ -1,0 +1,69 @@
+#include "meta/popups/store/PackShop.h"
+
+#include "core/audio/MusicManager.h"
+#include "meta/popups/store/PackCard.h"
+#include "platform/Attribution.h"
+
+namespace meta {
+
+void PackShop::Awake() {
+    const StoreCatalogue catalogue;
+    for (PackCard* card : engine::FindAll<PackCard>(*this)) {
+        card->Describe(catalogue);
+    }
+
+    const auto onSettled = [this](const core::PurchaseData& purchase) {
+        if (purchase.token == _awaitedToken) {
+            _waiting.End();
+        }
+    };
+    _purchaserManager->OnSuccessPurchase().Subscribe(Life(), std::bind_front(&PackShop::OnSuccessPurchase, this));
+    _purchaserManager->OnFailedPurchase().Subscribe(Life(), [this] { FailedPurchase(); });
+    _purchaserManager->OnPurchaseBooked().Subscribe(Life(), onSettled);
+    _purchaserManager->OnVerificationFailed().Subscribe(Life(), onSettled);
+}
+
+void PackShop::Open(const engine::LifetimeRef& showing) {
+    _showing = showing;
+    // A purchase that never reported back must not keep the packs locked.
+    _isPurchasing = false;
+    for (const PackCard* card : engine::FindAll<PackCard>(*this)) {
+        card->BuyButton().OnClick(showing, [this, card] { Buy(card->ProductId()); });
+    }
+    showing.OnEnd(Life().Guard([this] { _waiting.End(); })).Keep();
+}
+
+void PackShop::Buy(const std::string& productId) {
+    if (std::exchange(_isPurchasing, true)) {
+        return;
+    }
+    Report("af_pressed_iap", productId);
+    Services().Resolve<core::MusicManager>().PlaySound(core::SoundsNames::MenuButtonClick);
+    _awaitedToken.reset();
+    _waiting = _waitingCover->ForPlayer();
+    _purchaserManager->BuyItemFromID(productId);
+}
+
+void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
+    if (!std::exchange(_isPurchasing, false)) {
+        return;
+    }
+    Report("af_purchase", purchase.itemId);
+    _purchased = true;
+    engine::Log::Info("Item bought {}", purchase.itemId);
+    if (_showing.Alive()) {
+        _awaitedToken = purchase.token;
+        _waiting = _waitingCover->ForAnswer();
+    }
+}
+
+void PackShop::FailedPurchase() {
+    _isPurchasing = false;
+    _waiting.End();
+}
+
+void PackShop::Report(const std::string& event, const std::string& productId) const {
+    Services().Resolve<platform::Attribution>().SendEvent(event, {{"af_content_id", productId}});
+}
+
+}  // namespace meta

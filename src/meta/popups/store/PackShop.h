@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "core/popups/WaitingCover.h"
+#include "core/services/PurchaserManager.h"
+#include "engine/Engine.h"
+
+namespace meta {
+
+// Sells the packs whose cards lie below it, one at a time, and keeps the waiting popup up until the balances show the
+// purchase. The booking itself is the purchase manager's, and goes on when the shop has closed.
+class PackShop : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Open(const engine::LifetimeRef& showing);
+    // Whether anything has been bought here in this run.
+    bool HasSold() const { return _purchased; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Buy(const std::string& productId);
+    void OnSuccessPurchase(const core::PurchaseData& purchase);
+    void FailedPurchase();
+    void Report(const std::string& event, const std::string& productId) const;
+
+    engine::Injected<core::PurchaserManager> _purchaserManager{this};
+    engine::Injected<core::WaitingCover> _waitingCover{this};
+    engine::LifetimeRef _showing;
+    core::Waiting _waiting;
+    // The purchase whose booking is waited for.
+    std::optional<std::string> _awaitedToken;
+    bool _isPurchasing = false;
+    bool _purchased = false;
+};
+
+}  // namespace meta
