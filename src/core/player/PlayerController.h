@@ -43,6 +43,7 @@ public:
     void SetBoosterLightBulb(int count) { _model.SetBalanceBoosterLightBulb(count); }
     void SetBoosterTarget(int count) { _model.SetBalanceBoosterTarget(count); }
     void SetBoosterWand(int count) { _model.SetBalanceBoosterWand(count); }
+    void DisableAds() { _model.ChangeIsAdDisabled(true); }
 
     // All of them at once, from the balances message of any schema package.
     template <class Balances>

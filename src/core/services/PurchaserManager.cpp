@@ -27,6 +27,10 @@ PurchaseData DataOf(const platform::StorePurchase& purchase, platform::StoreKind
     return data;
 }
 
+bool RemovesAds(const std::string& productId) {
+    return productId.find("_no_ads_") != std::string::npos;
+}
+
 void OnInitializeFailed(const std::string& reason) {
     Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
 }
@@ -125,6 +129,10 @@ void PurchaserManager::Verify(const std::string& transactionId) {
     const auto onVerified = [this, transactionId, purchase = pending.data](const balance::InAppDto&) {
         _store.ConfirmPurchase(transactionId);
         _pending.erase(transactionId);
+        // The balances do not carry this flag, and the profile that does comes only with the next login.
+        if (RemovesAds(purchase.itemId)) {
+            _player.DisableAds();
+        }
         ReloadBalances(purchase);
     };
     const auto onFailure = [this, transactionId, purchase = pending.data] {

@@ -68,8 +68,7 @@ void AddPrize(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerCont
             player.SetGPValue(Raised(player.GetGPValue(), amount, claim, booked.balancegp()));
             signalBus.Fire(core::GpFlyAnimationSignal{flightStart, amount});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
-#include "engine/base/SignalBus.h"
 #include "engine/base/Math.h"
+#include "engine/base/SignalBus.h"
 #include "platform/Push.h"
 
 // The rules of the daily rewards, which the daily bonus popups and the bank share.

@@ -4,7 +4,8 @@
 
 namespace meta {
 
-// What the store and the bank share: they fill the screen in the banner's place, and see the player off with free coins.
+// What the store and the bank share: they fill the screen in the banner's place, and see the player off with free
+// coins.
 class ShopPopupController : public core::BasePopupController {
     Q_OBJECT
     QML_ANONYMOUS

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "core/signals/Signals.h"
+#include "platform/simulated/SimulatedAds.h"
+#include "support/game/ShopSteps.h"
+
+namespace {
+
+using core::PopupNames;
+using testing::ElementsAre;
+namespace rpc = test::rpc;
+
+class BankTest : public testing::Test {
+protected:
+    BankTest() {
+        game.Backend().Seed([](backend::Books& books) { books.rewardDaysCollected = 6; });
+        game.LogInAsGuest();
+        PlaceBankDoors(game);
+    }
+
+    void Leave() {
+        game.Tap("bank/close");
+        game.WaitUntilGone("bank");
+    }
+
+    test::GameDriver game;
+};
+
+TEST_F(BankTest, OneTabIsShownAtATimeAndTheWayOutOffersFreeCoins) {
+    std::vector<bool> controlsHidden;
+    const engine::Lifetime listening;
+    game.Service<engine::SceneManager>().SceneServices().Signals().Subscribe<core::ChangeGameScreenSignal>(
+        listening, [&](const auto& signal) { controlsHidden.push_back(signal.HideAllControls); });
+
+    game.Tap("bankOffers");
+    const std::vector<std::string> tabs{"coins", "daily", "cashOut", "offers"};
+    for (const std::string& chosen : tabs) {
+        game.Tap("bank/" + chosen + "Tab");
+        for (const std::string& tab : tabs) {
+            SCOPED_TRACE(chosen + " chosen, " + tab + " looked at");
+            EXPECT_EQ(game.IsShown(tab + "Panel"), tab == chosen);
+            EXPECT_EQ(game.CanTap(tab + "Tab"), tab != chosen);
+            EXPECT_EQ(game.Find(tab + "Tab").Scale() > 1, tab == chosen);
+        }
+    }
+    EXPECT_FALSE(game.Service<platform::SimulatedAds>().IsBannerShown());
+    game.Tap("offersPanel/offers");
+    game.Tap("offerwall/close");
+
+    Leave();
+    EXPECT_TRUE(game.IsShown("freeCoins"));
+    EXPECT_TRUE(game.Service<platform::SimulatedAds>().IsBannerShown());
+    EXPECT_THAT(controlsHidden, ElementsAre(true, false));
+}
+
+TEST_F(BankTest, APackFromTheCoinsTabIsVerifiedAndBooked) {
+    game.Tap("bankCoins");
+    game.Tap("bank/Silver/price");
+    game.Tap("purchaseSheet/accept");
+    game.WaitUntilGone("waiting");
+    EXPECT_EQ(game.Books().balances.coins, 1100);
+    EXPECT_EQ(game.Text("bank/balance"), "1100");
+}
+
+TEST_F(BankTest, TheDaysRewardIsClaimedOnceWithItsDollar) {
+    game.Backend().Hold(rpc::kCollectDailyReward);
+    game.Tap("bankDaily");
+    game.Tap("bank/day7/collect");
+    EXPECT_FALSE(game.CanTap("bank/day7/collect"));
+    game.Backend().Heal();
+    game.WaitFor("bank/day7/collected");
+    EXPECT_EQ(game.Books().balances.cash, 100);
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+
+    Leave();
+    EXPECT_FALSE(game.IsShown("freeCoins"));
+    game.SkipAhead(24h);
+    game.Tap("bankDaily");
+    game.Tap("bank/day1/collect");
+    Leave();
+    game.Tap("bankDaily");
+    game.WaitFor("bank/day1/collected");
+    EXPECT_FALSE(game.IsShown("bank/collect"));
+    EXPECT_EQ(game.Player().GetCoinsValue(), 650);
+}
+
+TEST_F(BankTest, AFailedClaimCanBeRepeated) {
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCollectDailyReward);
+    game.Tap("bankDaily");
+    game.Tap("bank/day7/collect");
+    game.Settle();
+    game.Backend().Heal();
+    game.Tap("bank/day7/collect");
+    game.WaitFor("bank/day7/collected");
+    EXPECT_EQ(game.Player().GetCoinsValue(), 600);
+}
+
+TEST_F(BankTest, TheCashOutTabLeadsToBothRoadsEvenIfTheRewardsCannotBeLoaded) {
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetDailyRewards);
+    game.Tap("bankCashOut");
+    for (const auto& [button, popup] : {std::pair("cashOutPanel/convert", PopupNames::CHOOSE_PAYMENT_GP_POPUP),
+                                        std::pair("cashOutPanel/cashOut", PopupNames::CASH_BALANCE_POPUP)}) {
+        game.Tap(button);
+        game.Wait(1s);
+        EXPECT_TRUE(game.IsOpen(popup));
+        game.PressBack();
+        game.Wait(1s);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "core/popups/models/StoreModels.h"
+#include "support/game/ShopSteps.h"
+
+namespace {
+
+using testing::ElementsAre;
+namespace rpc = test::rpc;
+
+class BuyHeartsTest : public testing::Test {
+protected:
+    void StartWith(int coins) {
+        game.Backend().Seed([coins](backend::Books& books) {
+            books.balances.coins = coins;
+            books.balances.hearts = 2;
+        });
+        game.LogInAsGuest();
+        Open();
+    }
+
+    void Open() {
+        const auto model = std::make_shared<core::BuyHeartsPopupModel>();
+        model->AdWatched = [this] { heard.emplace_back("video"); };
+        model->OnHaveHearts = [this] { heard.emplace_back("heart"); };
+        model->CloseCallback = [this] { heard.emplace_back("closed"); };
+        game.ShowPopup(core::PopupNames::BUY_HEARTS_POUP, model);
+    }
+
+    void ExpectBooks(int coins, int hearts) {
+        game.Settle();
+        EXPECT_EQ(game.Books().balances.coins, coins);
+        EXPECT_EQ(game.Books().balances.hearts, hearts);
+        EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    }
+
+    void BuyAndLoseTheHeart() {
+        game.TolerateFailedCalls();
+        game.Backend().Hold(rpc::kUpdateBalance);
+        game.Tap("buyHearts/buy");
+        game.Backend().Fail(rpc::kUpdateBalance);
+        game.Backend().ReleaseOne();
+        game.Wait(1s);
+        game.Backend().Heal();
+    }
+
+    std::vector<std::string> heard;
+    test::GameDriver game;
+};
+
+TEST_F(BuyHeartsTest, AHeartIsBoughtForItsPriceAndNotWithoutIt) {
+    StartWith(199);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+    ExpectBooks(99, 3);
+    EXPECT_THAT(heard, ElementsAre("heart", "closed"));
+
+    Open();
+    EXPECT_FALSE(game.CanTap("buyHearts/buy"));
+}
+
+TEST_F(BuyHeartsTest, OnlyAVideoThatIsWatchedToItsEndGivesAHeart) {
+    StartWith(0);
+    game.Tap("buyHearts/video");
+    AbandonVideo(game);
+    ExpectBooks(0, 2);
+
+    game.Tap("buyHearts/video");
+    WatchVideo(game);
+    ExpectBooks(0, 3);
+    EXPECT_THAT(heard, ElementsAre("video", "heart", "closed"));
+}
+
+TEST_F(BuyHeartsTest, AHeartThatWasPaidForAndNotCreditedIsAskedForAgainWithoutACharge) {
+    StartWith(200);
+    BuyAndLoseTheHeart();
+    ExpectBooks(100, 2);
+    game.Tap("buyHearts/buy");
+    ExpectBooks(100, 3);
+
+    Open();
+    game.Tap("buyHearts/buy");
+    ExpectBooks(0, 4);
+}
+
+TEST_F(BuyHeartsTest, AnOwedHeartOutlastsARestartAndAnEmptyPurse) {
+    StartWith(100);
+    BuyAndLoseTheHeart();
+    game.Quit();
+    game.ReturnAsGuest();
+    const int hearts = game.Books().balances.hearts;
+
+    Open();
+    game.Tap("buyHearts/buy");
+    ExpectBooks(0, hearts + 1);
+}
+
+TEST_F(BuyHeartsTest, AFailedChargeOwesNothing) {
+    StartWith(100);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    ExpectBooks(100, 2);
+
+    game.Backend().Heal();
+    game.Tap("buyHearts/buy");
+    ExpectBooks(0, 3);
+}
+
+TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillComes) {
+    StartWith(300);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    EXPECT_FALSE(game.CanTap("buyHearts/buy"));
+    game.Wait(16s);
+    EXPECT_TRUE(game.CanTap("buyHearts/buy"));
+    game.PressBack();
+
+    game.Backend().Heal();
+    ExpectBooks(200, 3);
+    EXPECT_THAT(heard, ElementsAre("closed"));
+}
+
+}  // namespace

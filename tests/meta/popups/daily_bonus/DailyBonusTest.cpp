@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "meta/popups/daily_bonus/DailyRewards.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedPush.h"
+#include "support/game/ShopSteps.h"
+
+namespace {
+
+using core::PopupNames;
+using testing::ElementsAre;
+using testing::Pair;
+namespace rpc = test::rpc;
+
+TEST(DailyRewardsTest, DaysBeyondTheCellsAreLeftOutAndADayBelowOneIsRefused) {
+    dailyReward::ResponseRewards table;
+    for (const int day : {3, 1, 4, 2}) {
+        table.add_rewards()->set_key(day);
+    }
+    std::map<int, meta::DayState> states;
+    for (const meta::DailyBonusItemModel& day : meta::LayOutDays(table, 1, 3)) {
+        states[day.Day] = day.State;
+    }
+    using enum meta::DayState;
+    EXPECT_THAT(states, ElementsAre(Pair(1, Collected), Pair(2, Current), Pair(3, ToCome)));
+
+    table.add_rewards()->set_key(0);
+    EXPECT_THROW(meta::LayOutDays(table, 1, 3), std::out_of_range);
+}
+
+class DailyBonusTest : public testing::Test {
+protected:
+    void StartAfter(int daysCollected) {
+        game.Backend().Seed([daysCollected](backend::Books& books) { books.rewardDaysCollected = daysCollected; });
+        game.LogInAsGuest();
+        OpenDailyBonus(game);
+    }
+
+    void Unwrap() {
+        game.Tap("dailyReward/collect");
+        game.WaitUntilGone("dailyReward");
+    }
+
+    test::GameDriver game;
+};
+
+TEST_F(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
+    StartAfter(2);
+    EXPECT_TRUE(game.IsShown("day2/collected"));
+    EXPECT_TRUE(game.IsShown("day3/today"));
+    EXPECT_EQ(game.Text("dailyBonus/day3"), "DAY 3 100");
+    game.Tap("dailyBonus/collect");
+    game.WaitFor("dailyReward/amount");
+    EXPECT_EQ(game.Text("dailyReward/amount"), "100");
+    EXPECT_EQ(game.Player().GetCoinsValue(), 300);
+    Unwrap();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 400);
+
+    game.SkipAhead(24h);
+    OpenDailyBonus(game);
+    EXPECT_TRUE(game.IsShown("day3/collected"));
+    EXPECT_FALSE(game.IsShown("day3/today"));
+    game.Tap("dailyBonus/collect");
+    game.WaitFor("dailyReward/amount");
+    EXPECT_EQ(game.Find<engine::Picture>("dailyReward/prizeIcon").Source(), "icons/gp.svg");
+    Unwrap();
+
+    EXPECT_EQ(game.Books().balances.geniusPoints, 250);
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.Service<platform::SimulatedPush>().Tags().at("DailyRewardLevel"), platform::PushValue(4));
+    EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_accept_daily_bonus"),
+                ElementsAre(ElementsAre(Pair("af_date_a", "3")), ElementsAre(Pair("af_date_a", "4"))));
+}
+
+TEST_F(DailyBonusTest, TheLastDayAddsItsPrizeAndItsDollarOnceAndTheSeriesBeginsAnew) {
+    StartAfter(6);
+    game.Tap("dailyBonus/collect");
+    game.WaitFor("dailyReward");
+    game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP);
+    EXPECT_EQ(game.Books().balances.cash, 100);
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+
+    game.Player().SetRealMoneyValue(0);
+    game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 0);
+
+    game.SkipAhead(24h);
+    OpenDailyBonus(game);
+    EXPECT_TRUE(game.IsShown("day1/today"));
+    EXPECT_FALSE(game.IsShown("dailyBonus/collected"));
+}
+
+TEST_F(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
+    StartAfter(6);
+    game.Tap("dailyBonus/collect");
+    game.WaitFor("dailyReward");
+    game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL);
+    Unwrap();
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+}
+
+TEST_F(DailyBonusTest, AFailedClaimCanBeRepeated) {
+    StartAfter(1);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCollectDailyReward);
+    game.Tap("dailyBonus/collect");
+    game.Settle();
+    EXPECT_TRUE(game.CanTap("dailyBonus/close"));
+
+    game.Backend().Heal();
+    game.Tap("dailyBonus/collect");
+    Unwrap();
+    EXPECT_EQ(game.Player().GetHeartValue(), 13);
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+}
+
+TEST_F(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {
+    StartAfter(0);
+    game.Backend().Hold(rpc::kCollectDailyReward);
+    game.Tap("dailyBonus/collect");
+    game.Wait(1s);
+    EXPECT_FALSE(game.CanTap("dailyBonus/collect"));
+    game.Tap("dailyBonus/close");
+    game.WaitUntilGone("dailyBonus");
+
+    game.Backend().Heal();
+    Unwrap();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 350);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kCollectDailyReward), 1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "core/popups/models/StoreModels.h"
+#include "core/services/PurchaserManager.h"
+#include "meta/popups/store/StoreCatalogue.h"
+#include "platform/simulated/SimulatedAds.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedStore.h"
+#include "support/game/ShopSteps.h"
+
+namespace {
+
+using core::PopupNames;
+using testing::ElementsAre;
+namespace rpc = test::rpc;
+
+class StoreTest : public testing::Test {
+protected:
+    StoreTest() {
+        game.LogInAsGuest();
+        OpenStore();
+    }
+
+    void OpenStore() { game.ShowPopup(PopupNames::IN_APPS_POUP, std::make_shared<core::InAppsPopupModel>()); }
+    bool IsBannerShown() const { return game.Service<platform::SimulatedAds>().IsBannerShown(); }
+
+    void CloseStore() {
+        game.Tap("store/close");
+        game.WaitUntilGone("store");
+    }
+
+    // Zero if the pack's card does not show it.
+    int Shown(const std::string& pack, const std::string& content) const {
+        const std::string name = "store/" + pack + "/" + content;
+        return game.IsShown(name) ? std::stoi(game.Text(name)) : 0;
+    }
+
+    test::GameDriver game;
+};
+
+TEST_F(StoreTest, EveryProductIsShownWithWhatTheBackendBooksAndWhatThePurchaseServiceCharges) {
+    auto products = game.Backend().GetRules().products;
+    const meta::StoreCatalogue catalogue;
+    for (const meta::StorePack& pack : catalogue.Packs()) {
+        SCOPED_TRACE(pack.name);
+        backend::Balances booked;
+        for (const backend::Prize prize : products.at(pack.productId).contents) {
+            booked.Credit(prize);
+        }
+        EXPECT_EQ(booked, (backend::Balances{.coins = Shown(pack.name, "coins"),
+                                             .hearts = Shown(pack.name, "hearts"),
+                                             .lightBulbs = Shown(pack.name, "lightBulbs"),
+                                             .targets = Shown(pack.name, "targets"),
+                                             .wands = Shown(pack.name, "wands")}));
+        EXPECT_EQ(game.IsShown(pack.name + "/noAds"), products.at(pack.productId).removesAds);
+        EXPECT_EQ(game.Text(pack.name + "/price"), game.Service<core::PurchaserManager>().PriceText(pack.productId));
+        products.erase(pack.productId);
+    }
+    EXPECT_TRUE(products.empty());
+}
+
+TEST_F(StoreTest, ABoughtPackIsBookedAndShownAndEndsTheOffersOfFreeCoins) {
+    EXPECT_FALSE(IsBannerShown());
+    BuyPack(game, "Smart");
+    game.WaitUntilGone("waiting");
+
+    EXPECT_EQ(game.Text("store/balance"), "1800");
+    EXPECT_EQ(game.Books().balances.wands, 3);
+    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    const platform::Attribution::Parameters product{{"af_content_id", "coins_energy_booster_package_2_android"}};
+    auto& events = game.Service<platform::SimulatedAttribution>().Events();
+    EXPECT_THAT(events.Named("af_pressed_iap"), ElementsAre(product));
+    EXPECT_THAT(events.Named("af_purchase"), ElementsAre(product));
+
+    CloseStore();
+    EXPECT_TRUE(IsBannerShown());
+    OpenStore();
+    CloseStore();
+    EXPECT_FALSE(game.IsShown("freeCoins"));
+}
+
+TEST_F(StoreTest, APackWithoutAdsTakesTheBannerAwayAtOnce) {
+    BuyPack(game, "Double");
+    CloseStore();
+    EXPECT_TRUE(game.Books().adsDisabled);
+    EXPECT_FALSE(IsBannerShown());
+}
+
+TEST_F(StoreTest, APurchaseThatIsCancelledOrCannotStartCostsNothingAndFreeCoinsFollow) {
+    game.Service<platform::SimulatedStore>().script.unavailableProducts = {"coins_package_1_android"};
+    TapPack(game, "Bronze");
+    TapPack(game, "Silver");
+    game.Tap("purchaseSheet/cancel");
+    game.WaitUntilGone("purchaseSheet");
+    game.WaitUntilGone("waiting");
+    game.PressBack();
+
+    game.WaitFor("freeCoins");
+    EXPECT_FALSE(game.IsOpen(PopupNames::IN_APPS_POUP));
+    EXPECT_EQ(game.Backend().CallCount(rpc::kVerifyInApp), 0);
+}
+
+TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
+    game.Backend().Hold(rpc::kVerifyInApp);
+    BuyPack(game, "Gold");
+    game.Wait(5s);
+    EXPECT_FALSE(game.CanTap("store/Gold/price"));
+    CloseStore();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 300);
+
+    game.Backend().Release(rpc::kVerifyInApp);
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
+}
+
+TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
+    game.Backend().HoldAnswer(rpc::kVerifyInApp);
+    BuyPack(game, "Gold");
+    game.Quit();
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.WaitUntil([&] { return game.Service<platform::SimulatedStore>().UnconfirmedPurchases().empty(); });
+
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
+}
+
+TEST_F(StoreTest, AFailedVerificationFreesTheStoreAndIsMadeUpAfterTheNextLogin) {
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kVerifyInApp);
+    BuyPack(game, "Bronze");
+    game.Wait(1s);
+    EXPECT_TRUE(game.CanTap("store/close"));
+    EXPECT_EQ(game.Books().balances.coins, 300);
+
+    game.Quit();
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.WaitUntil([&] { return game.Player().GetCoinsValue() == 550; });
+    EXPECT_EQ(game.Books().balances.coins, 550);
+}
+
+}  // namespace
