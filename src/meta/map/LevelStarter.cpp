@@ -1,0 +1,17 @@
+#include "meta/map/LevelStarter.h"
+
+namespace meta {
+
+void LevelStarter::StartLevel(int level, engine::Action onFailure) {
+    _client->StartLevel(
+        Life(), level, [this, level](const auto& response) { OnStartLevel(level, response); }, std::move(onFailure));
+}
+
+void LevelStarter::OnStartLevel(int level, const crossword::ResponseStartLevelDto& response) {
+    _playerController->SetHeartValue(response.balanceheart());
+    _playerController->SetMapLevel(level);
+    LoadGameScene();
+    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(response.level())}});
+}
+
+}  // namespace meta

@@ -1,0 +1,150 @@
+#include "meta/map/world/GlobalMapView.h"
+
+#include "core/Money.h"
+#include "core/signals/Signals.h"
+#include "engine/utils/ScrollToCenterUtility.h"
+
+namespace meta {
+namespace {
+
+constexpr std::size_t kFirstFrameCards = core::MapDataHolder::AmountOfPreloadedCountries;
+// With this many cards below it, a card can stand in the middle of the tallest screen.
+constexpr std::ptrdiff_t kCardsBelowCentre = 2;
+
+// The tutorial shows off the next country and a far one.
+constexpr std::size_t kNextCountry = 1;
+constexpr std::size_t kFarCountry = 5;
+constexpr auto kShortPause = 0.3s;
+constexpr auto kLongPause = 1s;
+
+}  // namespace
+
+void GlobalMapView::Init(GlobalMapController& globalMapController) {
+    _scrollRect->OnScrolled(Life(), [this] { OnValueChange(); });
+    _arrowBt->OnClick(Life(), [this] { ScrollToCurrentCountry(); });
+    Signals().Subscribe<core::BlockScrollingMap>(Life(), [this](const core::BlockScrollingMap& signal) {
+        _isCovered = signal.isBlockScrolling;
+        Q_EMIT scrollableChanged();
+    });
+    CreateCountries(&globalMapController);
+}
+
+engine::Task<> GlobalMapView::CreateCountries(GlobalMapController* globalMapController) {
+    for (std::size_t place = 0; place < _mapDataHolder->CountryTiers().size(); ++place) {
+        if (place >= kFirstFrameCards) {
+            if (CanPlaceList()) {
+                PlaceList();
+            }
+            co_await engine::Delay(0s);
+        }
+        InitCountryController(place, *globalMapController);
+    }
+    PlaceList();
+    _isMapCreated = true;
+    Q_EMIT scrollableChanged();
+
+    if (IsTutorialDue()) {
+        _preferences->SetString(ShowMapTutorial, "ShowTutorial");
+        _preferences->Save();
+        StartMapTutorial();
+    }
+}
+
+std::shared_ptr<core::countries::CountryModel> GlobalMapView::CreateCountryModel(std::size_t place) const {
+    const core::TierSettings& tier = _mapDataHolder->CountryTiers()[place];
+    return std::make_shared<core::countries::CountryModel>(_mapDataHolder->TiersData()[place], tier.UseCashOut,
+                                                           tier.CashOutValue);
+}
+
+void GlobalMapView::InitCountryController(std::size_t place, GlobalMapController& globalMapController) {
+    const auto& preloaded = _mapDataHolder->PreloadedCountryModels();
+    const auto model = place < preloaded.size() ? preloaded[place] : CreateCountryModel(place);
+    const GradientColors& gradient = *_gradientColors[static_cast<qsizetype>(place) % _gradientColors.size()];
+    const int level = ReferenceLevel();
+
+    auto& country = Instantiate<CountryController>(_countryPrefab, *_content);
+    // A card loads no pictures while it is far from the view, so it must know its place first.
+    _content->ensurePolished();
+    country.Init(model, globalMapController, gradient, level);
+    _countries.push_back(&country);
+    if (model->CountryData.StartLevel <= level && level <= model->CountryData.FinishLevel) {
+        _currCountry = &country;
+    }
+}
+
+// The highest level that may be started. After a login the highest of the run is one that is already completed.
+int GlobalMapView::ReferenceLevel() const {
+    return std::max(_playerController->GetMaxGameLevel(), core::SaturatingAdd(_playerController->GetLevel(), 1));
+}
+
+bool GlobalMapView::IsTutorialDue() const {
+    return _playerController->GetMapLevel() == 0 && !_preferences->HasKey(ShowMapTutorial) && _currCountry &&
+           _countries.size() > kFarCountry;
+}
+
+bool GlobalMapView::CanPlaceList() const {
+    return _countries.end() - std::ranges::find(_countries, _currCountry) > kCardsBelowCentre;
+}
+
+void GlobalMapView::PlaceList() {
+    if (std::exchange(_placed, true)) {
+        return;
+    }
+    if (_currCountry && !IsTutorialDue()) {
+        _currCountry->OpenCurrentCity();
+        engine::ScrollToCenterUtility::ScrollToCenter(*_scrollRect, *_currCountry);
+    }
+    Q_EMIT placedChanged();
+}
+
+engine::Task<> GlobalMapView::StartMapTutorial() {
+    SetGuiding(true);
+    co_await engine::Delay(kShortPause);
+
+    _countries[kNextCountry]->ShowCashOutAnim();
+    co_await engine::Delay(kLongPause);
+
+    ScrollToCountry(*_countries[kFarCountry]);
+    co_await engine::Delay(kShortPause);
+
+    _countries[kNextCountry]->ShowCashOutAnim();
+    _currCountry->OpenFirstCity();
+    _currCountry->OpenTutorialMessage();
+    co_await engine::Delay(kLongPause);
+
+    _countries[kFarCountry]->ShowCashOutAnim();
+    co_await engine::Delay(kLongPause);
+
+    ScrollToCountry(*_countries.front());
+    co_await engine::Delay(kShortPause);
+    SetGuiding(false);
+}
+
+void GlobalMapView::OnValueChange() {
+    if (!_isMapCreated || !_currCountry || _isGuiding || _glide.IsPlaying()) {
+        return;
+    }
+    const engine::Vec2 country = _currCountry->WorldPosition();
+    const bool isBelow = country.y < _scrollRect->WorldPosition().y;
+    _arrowImg->SetSource((isBelow ? _downArrow : _upArrow).toStdString());
+    _arrowBt->SetActive(!_scrollRect->Contains(country));
+}
+
+engine::Task<> GlobalMapView::ScrollToCurrentCountry() {
+    SetGuiding(true);
+    co_await ScrollToCountry(*_currCountry);
+    SetGuiding(false);
+}
+
+engine::Tween GlobalMapView::ScrollToCountry(const CountryController& country) {
+    _arrowBt->SetActive(false);
+    _glide = engine::ScrollToCenterUtility::ScrollToCenterTween(Life(), *_scrollRect, country);
+    return _glide;
+}
+
+void GlobalMapView::SetGuiding(bool guiding) {
+    _isGuiding = guiding;
+    Q_EMIT scrollableChanged();
+}
+
+}  // namespace meta
