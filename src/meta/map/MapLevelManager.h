@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/services/OfferwallManager.h"
 #include "meta/map/LevelStarter.h"
-#include "platform/Offerwall.h"
+
 
 namespace meta {
 
@@ -18,7 +19,7 @@ protected:
     void Start() override { _offerwall->GetCurrencyBalance(); }
 
 private:
-    engine::Injected<platform::Offerwall> _offerwall{this};
+    engine::Injected<core::OfferwallManager> _offerwall{this};
     bool _isLevelSelected = false;
 };
 

@@ -23,7 +23,7 @@ InfoGlobalMapController {
 
             PopupPicture { source: "props/cash_stack.svg" }
             PopupText { style: Theme.heading; text: "The big prize is ahead!" }
-            PopupText { text: "Level gifts add cash to your balance as you travel. Finish this country and you will have enough to cash out." }
+            PopupText { text: "Level gifts and daily prizes add cash to your balance as you travel. Collect the amount on the golden badge, and you can cash it out." }
             PopupText { style: Theme.note; text: "Tap the cash counter at any time to see how close you are." }
             PopupButton { id: gotIt; objectName: "gotIt"; text: "Got it!" }
         }

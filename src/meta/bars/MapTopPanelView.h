@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/audio/MusicManager.h"
+#include "core/player/PlayerController.h"
+#include "core/popups/PopupManager.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Controls.h"
+
+namespace meta {
+
+// The settings button of the map's top bar. The counters beside it look after themselves.
+class MapTopPanelView : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Button* settingsButton MEMBER _settingsButton REQUIRED)
+
+protected:
+    void Start() override;
+
+private:
+    engine::Task<> OpenSettings();
+
+    engine::Button* _settingsButton = nullptr;
+    engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::PopupManager> _popupManager{this};
+    engine::Injected<core::MusicManager> _musicManager{this};
+};
+
+}  // namespace meta

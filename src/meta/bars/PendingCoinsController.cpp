@@ -1,0 +1,42 @@
+#include "meta/bars/PendingCoinsController.h"
+
+namespace meta {
+namespace {
+
+// Needs nothing of the map, so that a watched video pays even if the player has moved on.
+void Smash(core::Client& client, core::PlayerController& player) {
+    client.ScratchIncrementRewardAdCounter();
+    client.SmashPiggyBank(player.Life(), [&player](const balance::ResponseUserBalanceDto& balances) {
+        player.SetCoinsValue(balances.balancecoin());
+        player.SetHeartValue(balances.balanceheart());
+        player.SetPendingCoinsValue(balances.balancepiggybank());
+    });
+}
+
+}  // namespace
+
+void PendingCoinsView::Init(const PendingCoinsModel& model) {
+    _pendingCoinsButton->OnClick(Life(), model.collectButtonCallback);
+    model.PendingCoins.Subscribe(Life(), [this](int coins) { _countCoinstext->SetText(std::to_string(coins)); });
+}
+
+void PendingCoinsController::Start() {
+    _model.LimitPendingCoins = _playerController->GetLimitPendingCoins();
+    _model.collectButtonCallback = [this] { CollectButtonCallback(); };
+    _playerController->GetPlayerModel().PendingCoins().Subscribe(Life(),
+                                                                 [this](int coins) { _model.PendingCoins.Set(coins); });
+    _view->Init(_model);
+}
+
+void PendingCoinsController::CollectButtonCallback() {
+    _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
+    _client->CheckPiggyBank(Life(), [this](const auto& /*answer*/) { OnCheckPiggyBankCallback(); });
+}
+
+void PendingCoinsController::OnCheckPiggyBankCallback() {
+    core::PlayerController& player = *_playerController;
+    _adMediationManager->ShowRewardedAd(player.Life(), [&client = *_client, &player] { Smash(client, player); });
+    player.ChangeTotalRewardedAdsSeenCount(1);
+}
+
+}  // namespace meta
