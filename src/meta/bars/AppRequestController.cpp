@@ -1,5 +1,8 @@
 #include "meta/bars/AppRequestController.h"
 
+#include "core/login/LoginFlow.h"
+#include "core/popups/models/LoginModels.h"
+
 namespace meta {
 
 void AppRequestController::Start() {
@@ -16,13 +19,13 @@ void AppRequestController::FBAppRequest() {
         AskForFBLogin();
         return;
     }
-    _socialLogin->AppRequest(Life(), "Join me in the Quillory for free and try to beat my score!!!",
+    _socialLogin->AppRequest(Life(), core::LoginFlow::kInvitation,
                              [](const std::string& result) { engine::Log::Info("{}", result); });
 }
 
 void AppRequestController::AskForFBLogin() {
     _popupManager->ShowPopup(core::PopupNames::ASK_FOR_FB_LOGIN_POPUP_DEPRECATED,
-                             std::make_shared<core::BasePopupModel>());
+                             std::make_shared<core::AskForFBLoginPopupModel>());
 }
 
 }  // namespace meta

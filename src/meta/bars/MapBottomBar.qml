@@ -3,6 +3,7 @@ import Quillory.Engine
 import Quillory.Meta
 
 Node {
+    objectName: "mapBottomBar"
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     height: 184
 
@@ -53,7 +54,7 @@ Node {
             Picture { x: 4; y: 104; width: 68; height: width; source: "icons/video.svg" }
         }
         BarButton { id: invite; objectName: "invite"; picture: "icons/invite.svg"; text: "Invite" }
-        BarButton { id: offerwall; objectName: "offerwall"; picture: "icons/offerwall.svg"; text: "Offers" }
+        BarButton { id: offerwall; objectName: "offers"; picture: "icons/offerwall.svg"; text: "Offers" }
     }
 
     BottomLeftPanelView { earthButton: earth; closeEarthMap: closeList; animator: listShown; Animator { id: listShown } }

@@ -1,6 +1,6 @@
 #include "meta/bars/MapTopPanelView.h"
 
-#include "meta/popups/settings/SettingsPopupModel.h"
+#include "meta/popups/settings/SettingsPopupController.h"
 
 namespace meta {
 

@@ -13,6 +13,7 @@ GlobalMapCity {
 
     IconButton {
         id: postcard
+        objectName: "postcard"
         anchors.fill: parent
 
         Rectangle {

@@ -1,0 +1,58 @@
+#include "core/map/MapDataHolder.h"
+#include "meta/map/world/GlobalMapView.h"
+#include "support/game/GameDriver.h"
+
+namespace test {
+namespace {
+
+// In world units from the middle of the list. A notch of the wheel is less than twice this.
+constexpr double kNearTheMiddle = 0.6;
+
+}  // namespace
+
+void GameDriver::WaitForMap() {
+    WaitForScene(core::Scene::WorldMap);
+    // The tutorial's last glide goes on for a while after it has given the list back.
+    double offset = -1;
+    WaitUntil(
+        [&] {
+            const double now = Find<engine::ScrollView>("mapScroll").Offset();
+            return std::exchange(offset, now) == now && Find<meta::GlobalMapView>("countryCards").IsScrollable();
+        },
+        "the map to come to rest");
+}
+
+void GameDriver::ScrollMapTo(int level) {
+    WaitForMap();
+    const core::CountryData* country = Service<core::MapDataHolder>().TryGetCountryByLevel(level);
+    if (!country) {
+        throw std::out_of_range(fmt::format("Level {} is not on the map", level));
+    }
+    const auto& list = Find<engine::ScrollView>("mapScroll");
+    const auto& card = Find(fmt::format("country{}", country->StartLevel));
+    for (double offset = -1; std::exchange(offset, list.Offset()) != list.Offset();) {
+        const double distance = card.WorldPosition().y - list.WorldPosition().y;
+        if (std::abs(distance) > kNearTheMiddle) {
+            TurnWheel(list.WorldPosition(), static_cast<int>(std::lround(distance)));
+        }
+    }
+}
+
+void GameDriver::OpenCityOf(int level) {
+    ScrollMapTo(level);
+    Tap(fmt::format("city{}/postcard", Service<core::MapDataHolder>().TryGetCityDataByLevel(level)->StartLevel));
+    Wait(2 * meta::CountryView::animTime);
+    ScrollMapTo(level);
+}
+
+void GameDriver::TapLevel(int level) {
+    OpenCityOf(level);
+    Tap(fmt::format("worldMap/level{}", level));
+}
+
+void GameDriver::StartLevel(int level) {
+    TapLevel(level);
+    WaitForScene(core::Scene::Level);
+}
+
+}  // namespace test
