@@ -12,6 +12,7 @@ LevelCircle {
     property bool endsLine: false
     readonly property real drop: Positioner.index % 2 === 0 ? zigzag : -zigzag
 
+    objectName: "levelCircle"
     levelText: number
     button: disc
     mark: standing

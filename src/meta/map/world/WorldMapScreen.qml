@@ -55,7 +55,13 @@ GlobalMapController {
             color: Theme.confirmButton
             visible: false
 
-            Picture { id: arrowGlyph; anchors.centerIn: parent; anchors.verticalCenterOffset: -4; z: 1; width: 76; height: 76 }
+            Picture {
+                id: arrowGlyph
+                objectName: "direction"
+                anchors { centerIn: parent; verticalCenterOffset: -4 }
+                width: 76
+                height: width
+            }
         }
     }
     CountriesListPanel { anchors.fill: mapView }

@@ -1,0 +1,57 @@
+#include "support/game/GameDriver.h"
+
+namespace {
+
+void Travel(test::GameDriver& game, int levelsCompleted) {
+    game.Backend().Seed([=](backend::Books& books) {
+        books.levelsCompleted = levelsCompleted;
+        books.balances = {.cash = 12475, .coins = 2350, .hearts = 6, .geniusPoints = 18420, .piggyBank = 135};
+    });
+    game.LogInAsGuest();
+    game.WaitForMap();
+    game.Wait(0.5s);
+}
+
+TEST(Gallery, MapTutorial) {
+    test::GameDriver game;
+    game.LogInAsGuest();
+    game.Wait(1s);
+    game.SavePicture("map_tour");
+    game.WaitForMap();
+    game.SavePicture("map_tutorial");
+}
+
+TEST(Gallery, Map) {
+    test::GameDriver game;
+    Travel(game, 27);
+    game.SavePicture("map");
+
+    game.Tap("mapTopBar/settings");
+    game.Wait(1.5s);
+    game.SavePicture("map_settings");
+    game.PressBack();
+
+    game.Tap("earth");
+    game.Wait(1s);
+    game.SavePicture("map_countries");
+}
+
+TEST(Gallery, MapFarAlong) {
+    test::GameDriver game({.screen = test::GameDriver::kTallPhone});
+    Travel(game, 372);
+    game.SavePicture("map_tall");
+
+    game.Tap("earth");
+    game.Wait(1s);
+    game.SavePicture("map_countries_tall");
+    game.PressBack();
+    game.Wait(1s);
+
+    game.OpenCityOf(520);
+    game.SavePicture("map_cash_out");
+    game.Tap("cashOutInfo");
+    game.Wait(1s);
+    game.SavePicture("map_info");
+}
+
+}  // namespace
