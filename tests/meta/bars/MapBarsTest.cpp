@@ -67,7 +67,7 @@ TEST_F(MapBars, AGuestIsAskedToLogInBeforeInvitingAndOnlyOnce) {
     game.Tap("invite");
     game.WaitFor("loginRequest");
     EXPECT_FALSE(game.IsShown("invitationSheet"));
-    game.Tap("loginRequest/login");
+    game.Tap("loginRequest/logIn");
     game.Tap("loginSheet/accept");
     game.Tap("invitationSheet/cancel");
     game.WaitUntilGone("loginRequest");

@@ -36,7 +36,7 @@ TEST_F(WorldMap, TheFirstVisitIsATourThatEndsAtLevelOneAndIsNotRepeated) {
     EXPECT_EQ(List().Offset(), 0);
 
     game.Wait(2.5s);
-    EXPECT_TRUE(List().Contains(game.Find("country126").WorldPosition()));
+    EXPECT_TRUE(List().Contains(game.Find("country111").WorldPosition()));
 
     game.WaitForMap();
     EXPECT_TRUE(game.IsShown("mapTutorial") && game.CanTap("level1"));
@@ -111,7 +111,7 @@ TEST_F(WorldMap, ACardSendsOneStartAtATimeAndAnotherAfterAFailure) {
 
 TEST_F(WorldMap, CirclesFollowTheSizeOfTheCityPicked) {
     Enter(149);
-    const auto circles = [&] { return game.FindAll("country126/levelCircle").size(); };
+    const auto circles = [&] { return game.FindAll("country111/levelCircle").size(); };
 
     for (const auto& [level, count] : {std::pair{126, 5}, {131, 10}, {126, 5}}) {
         game.OpenCityOf(level);
@@ -123,7 +123,7 @@ TEST_F(WorldMap, CirclesFollowTheSizeOfTheCityPicked) {
 TEST_F(WorldMap, AFarCountryLoadsItsPicturesAndTheArrowLeadsBackToIt) {
     Enter(430);
     EXPECT_TRUE(game.CanTap("level431"));
-    EXPECT_THAT(PictureOf("city431/photo"), testing::StartsWith("cities/"));
+    EXPECT_THAT(PictureOf("city421/photo"), testing::StartsWith("cities/"));
     EXPECT_FALSE(game.IsShown("city1") || game.IsShown("toCurrentCountry"));
 
     game.Drag({0, 2}, {0, -2});
