@@ -1,8 +1,11 @@
 import QtQuick
 import Quillory.Engine
+import Quillory.Meta
+import Quillory.App
 
 Node {
     anchors.fill: parent
 
-    Backdrop { source: "backdrops/world.svg" }
+    MapSceneMonoInstaller {}
+    WorldMapScreen {}
 }

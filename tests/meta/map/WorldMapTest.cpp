@@ -46,6 +46,7 @@ TEST_F(WorldMap, TheFirstVisitIsATourThatEndsAtLevelOneAndIsNotRepeated) {
     game.Service<engine::SceneManager>().LoadScene(Scene::WorldMap);
     game.Wait(3s);
     EXPECT_FALSE(game.IsShown("mapTutorial"));
+    EXPECT_TRUE(game.Log().Has("Load seconds 0 Miliseconds "));
     EXPECT_TRUE(game.CanTap("level1"));
 }
 

@@ -47,6 +47,14 @@ public:
     // Launches the game as a guest who has played before, and so waits for the next level's screen.
     void ReturnAsGuest();
 
+    // The world map's steps. Each first waits until the tutorial is over and the list is at rest.
+    void WaitForMap();
+    void ScrollMapTo(int level);
+    void OpenCityOf(int level);
+    void TapLevel(int level);
+    // Taps the level and waits for its screen.
+    void StartLevel(int level);
+
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 

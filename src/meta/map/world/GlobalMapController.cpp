@@ -1,5 +1,6 @@
 #include "meta/map/world/GlobalMapController.h"
 
+#include "core/SceneStopwatch.h"
 #include "core/popups/models/StoreModels.h"
 
 namespace meta {
@@ -7,6 +8,11 @@ namespace meta {
 void GlobalMapController::Start() {
     _musicManager->PlayMusic(core::SoundsNames::MapMusic);
     _view->Init(*this);
+    core::LogSceneStopwatch(*_preferences);
+}
+
+void GlobalMapController::OnDestroy() {
+    core::StartSceneStopwatch(*_preferences);
 }
 
 engine::Task<> GlobalMapController::LoadLevel(int level, engine::Action failCallback) {

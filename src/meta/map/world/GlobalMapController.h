@@ -19,11 +19,13 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     GlobalMapView* _view = nullptr;
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
+    engine::Injected<engine::Preferences> _preferences{this};
 };
 
 }  // namespace meta
