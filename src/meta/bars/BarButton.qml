@@ -11,7 +11,7 @@ IconButton {
     width: 220
     height: 220
 
-    Panel { x: 24; y: 8; width: 172; height: 164; radius: 52; color: Theme.purple; borderWidth: 6; lip: 10; gloss: 1; shadow: 10 }
-    Picture { id: picture; x: 44; y: 18; width: 132; height: width }
+    Panel { x: 24; y: 8; width: 172; height: 164; radius: 52; color: Theme.cream; borderWidth: 7; borderColor: Theme.gold; lip: 10; shadow: 10 }
+    Picture { id: picture; x: 48; y: 23; width: 124; height: width }
     Label { y: 168; width: parent.width; style: Theme.caption; size: 38; text: button.text }
 }

@@ -51,7 +51,7 @@ Node {
 
                 Label { id: pending; objectName: "pendingCoins"; anchors.centerIn: parent; style: Theme.counter; size: 36 }
             }
-            Picture { x: 4; y: 104; width: 68; height: width; source: "icons/video.svg" }
+            Picture { x: 2; y: -14; width: 72; height: width; source: "icons/video.svg" }
         }
         BarButton { id: invite; objectName: "invite"; picture: "icons/invite.svg"; text: "Invite" }
         BarButton { id: offerwall; objectName: "offers"; picture: "icons/offerwall.svg"; text: "Offers" }

@@ -3,7 +3,6 @@
 #include "core/services/OfferwallManager.h"
 #include "meta/map/LevelStarter.h"
 
-
 namespace meta {
 
 // Every map scene holds one. It has the offerwall's earnings paid out, and starts the level picked on a path map.

@@ -95,8 +95,8 @@ TEST_F(MapBars, WhatTheOfferwallPaysHasBecomeCoinsWhenTheMapNextStarts) {
 }
 
 TEST_F(MapBars, TheSettingsCloseInThreeWaysAndThenFlipASwitchOnce) {
-    const engine::Action ways[] = {[&] { game.PressBack(); }, [&] { game.TapAt({0, -4}); }, [&] { game.TapAt({0, -4}); },
-                                   [&] { game.Tap("mapSettings/close"); }};
+    const engine::Action ways[] = {[&] { game.PressBack(); }, [&] { game.TapAt({0, -4}); },
+                                   [&] { game.TapAt({0, -4}); }, [&] { game.Tap("mapSettings/close"); }};
     for (const engine::Action& close : ways) {
         game.Tap("mapTopBar/settings");
         game.Wait(1s);

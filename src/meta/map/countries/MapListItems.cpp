@@ -21,18 +21,16 @@ void MapListDefaultItemView::Init(const MapListDefaultItemModel& model, MapListI
 
 std::string MapListDefaultItemView::BlockedBackground(const MapListDefaultItemModel& model) const {
     switch (model.FinishLevel) {
-        case green_background:
-            return _greenBackground.toStdString();
-        case cash_out_level:
-            return _cashOutImage.toStdString();
-        default:
-            return model.BackGround.reference;
+        case green_background: return _greenBackground.toStdString();
+        case cash_out_level: return _cashOutImage.toStdString();
+        default: return model.BackGround.reference;
     }
 }
 
 void MapListDefaultItemController::Init(const core::CountryData& countryData, int /*userMapLevel*/) {
     const auto& countries = _flagSettings->GetCountriesModels();
-    const auto country = std::ranges::find(countries, countryData.CountryType, &core::configs::CountryModel::CountryType);
+    const auto country =
+        std::ranges::find(countries, countryData.CountryType, &core::configs::CountryModel::CountryType);
     _view->Init({Describe(countryData), country != countries.end() ? country->BgBlockedOnListMap : engine::Sprite{}},
                 _type);
 }

@@ -29,13 +29,16 @@ class MapListItemBaseController : public engine::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(MapListItem)
     QML_UNCREATABLE("A row is of one of the derived kinds")
-    Q_PROPERTY(MapListItemType type MEMBER _type REQUIRED)
+    Q_PROPERTY(MapListItemType type MEMBER _type NOTIFY typeChanged REQUIRED)
 
 public:
     enum class MapListItemType { Null = 0, Blocked = 100, Selected, Completed };
     Q_ENUM(MapListItemType)
 
     virtual void Init(const core::CountryData& countryData, int userMapLevel) = 0;
+
+Q_SIGNALS:
+    void typeChanged();
 
 protected:
     static MapListItemModel Describe(const core::CountryData& countryData);

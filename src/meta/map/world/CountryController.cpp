@@ -51,7 +51,7 @@ void CountryController::LoadLevels(const core::CityData& cityData) {
     while (std::ssize(_currentCircles) < _levelsCount) {
         _currentCircles.push_back(&Instantiate<LevelCircle>(_levelCirclePrefab, *_levelsContent));
     }
-    for (int level = cityData.StartLevel; LevelCircle* circle : _currentCircles) {
+    for (int level = cityData.StartLevel; LevelCircle * circle : _currentCircles) {
         circle->SetActive(level <= cityData.FinishLevel());
         circle->Init(level++, _maxPlayerLevel, *this);
     }

@@ -28,9 +28,8 @@ void CountryView::ShowCashOut(double winAmount) {
 }
 
 void CountryView::OpenCountry() {
-    engine::Tween::Value(Life(), 0, heightExpand, animTime, [this](double height) {
-        _rectExpandItem->setHeight(height);
-    });
+    engine::Tween::Value(Life(), 0, heightExpand, animTime,
+                         [this](double height) { _rectExpandItem->setHeight(height); });
 }
 
 void CountryView::OpenTutorialMessage() {

@@ -13,8 +13,8 @@ Node {
         color: Theme.glass
 
         Picture { x: parent.width - width - 24; y: 14; width: 150; height: 140; source: "props/suitcase.svg" }
-        Label { x: 250; y: 16; width: 520; style: Theme.button; color: Theme.gold; size: 54; text: "Welcome, traveller!" }
-        Label { x: 250; y: 94; width: 520; style: Theme.counter; size: 40; text: "Tap level 1 to start your trip" }
+        Label { x: 270; y: 18; width: 490; style: Theme.button; color: Theme.gold; size: 54; text: "Welcome, traveller!" }
+        Label { x: 270; y: 94; width: 490; style: Theme.counter; size: 40; text: "Tap level 1 to start your trip" }
     }
     Picture {
         id: hand
