@@ -10,7 +10,7 @@ Panel {
     property alias heading: heading.text
     property alias note: note.text
     property alias button: button
-    property real artHeight: 250
+    property real artHeight: 240
 
     width: 1016
     height: column.height + 74
@@ -26,7 +26,7 @@ Panel {
         x: 60
         y: 26
         width: card.width - 2 * x
-        spacing: 14
+        spacing: 20
 
         PopupPicture { id: art; height: card.artHeight }
         PopupText { id: heading; style: Theme.heading }

@@ -55,7 +55,7 @@ TEST_F(BankTest, OneTabIsShownAtATimeAndTheWayOutOffersFreeCoins) {
 
 TEST_F(BankTest, APackFromTheCoinsTabIsVerifiedAndBooked) {
     game.Tap("bankCoins");
-    game.Tap("bank/Silver/price");
+    game.Tap("bank/Silver/buy");
     game.Tap("purchaseSheet/accept");
     game.WaitUntilGone("waiting");
     EXPECT_EQ(game.Books().balances.coins, 1100);

@@ -19,12 +19,12 @@ backend::Balances ShownBalances(GameDriver& game) {
 }
 
 void TapPack(GameDriver& game, const std::string& pack) {
-    const std::string price = "store/" + pack + "/price";
-    game.WaitFor(price);
+    const std::string button = "store/" + pack + "/buy";
+    game.WaitFor(button);
     game.Wait(1s);
     auto& shelves = game.Find<engine::ScrollView>("store/shelves");
-    shelves.scrollBy(-shelves.ToLocal(game.Find(price).WorldPosition()).y);
-    game.Tap(price);
+    shelves.scrollBy(-shelves.ToLocal(game.Find(button).WorldPosition()).y);
+    game.Tap(button);
 }
 
 void BuyPack(GameDriver& game, const std::string& pack) {

@@ -25,7 +25,7 @@ ErnMoreCoinsController {
         spacing: 26
 
         PopupPicture { height: 280; source: "props/coins_3.svg" }
-        PopupText { text: "You need a few more coins for that." }
+        PopupText { text: "You need a few more coins." }
         OfferRow {
             id: video
             icon: "icons/video.svg"

@@ -19,7 +19,7 @@ FreeMoneyPoupController {
         spacing: 28
 
         PopupPicture { height: 340; source: "props/coins_4.svg" }
-        PopupText { text: "Before you go: these are on the house!" }
+        PopupText { text: "These coins are on the house!" }
         OfferRow {
             id: video
             icon: "icons/video.svg"

@@ -28,7 +28,7 @@ DailyRewardConfirmPopupController {
 
         Panel {
             width: parent.width
-            height: 820
+            height: 860
             radius: 52
             color: "#4A36B5"
             gloss: 0.35
@@ -37,7 +37,7 @@ DailyRewardConfirmPopupController {
             DailyRewardBox {
                 id: box
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: reward.flag ? 430 : 230
+                y: reward.flag ? 420 : 230
                 width: 400
                 height: width
                 boxAnimator: lid

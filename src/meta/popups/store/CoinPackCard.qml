@@ -7,9 +7,9 @@ PackPlate {
     id: card
 
     width: 239
-    height: 440
+    height: 490
 
-    Label { y: 44; width: parent.width; style: Theme.heading; size: 38; color: Theme.softInk; text: card.pack }
-    Picture { x: 20; y: 76; width: parent.width - 40; height: 180; source: card.art }
-    Label { objectName: "coins"; y: 232; width: parent.width; style: Theme.title; size: 62; color: Theme.gold; text: card.coins }
+    Label { y: 50; width: parent.width; style: Theme.heading; size: 38; color: Theme.softInk; text: card.pack }
+    Picture { x: 20; y: 96; width: parent.width - 40; height: 180; source: card.art }
+    Label { objectName: "coins"; y: 268; width: parent.width; style: Theme.heading; size: 62; text: card.coins }
 }

@@ -17,6 +17,7 @@ PackCard {
 
     IconButton {
         id: button
+        objectName: "buy"
         anchors.fill: parent
 
         Panel { anchors.fill: parent; color: card.color; radius: 44; borderWidth: 7; lip: 14; gloss: 0.45; shadow: 14 }
@@ -44,9 +45,9 @@ PackCard {
             }
         }
         Picture {
-            x: Math.min(8, (card.width - width) / 2)
+            x: Math.min(16, (card.width - width) / 2)
             y: -30
-            width: Math.min(380, card.width + 16)
+            width: Math.min(330, card.width + 16)
             height: 84
             mode: Picture.Stretched
             visible: card.ribbon !== ""

@@ -104,7 +104,7 @@ TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
     game.Backend().Hold(rpc::kVerifyInApp);
     BuyPack(game, "Gold");
     game.Wait(5s);
-    EXPECT_FALSE(game.CanTap("store/Gold/price"));
+    EXPECT_FALSE(game.CanTap("store/Gold/buy"));
     CloseStore();
     EXPECT_EQ(game.Player().GetCoinsValue(), 300);
 
