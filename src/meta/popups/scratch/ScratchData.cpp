@@ -12,7 +12,7 @@ namespace {
 
 // In the order of their codes.
 constexpr std::array<std::string_view, 9> kCurrencyNames{
-    "EMPTY", "REAL_CURRENCY", "COIN_CURRENCY", "PREMIUM_CURRENCY", "HEART_CURRENCY",
+    "EMPTY",       "REAL_CURRENCY",      "COIN_CURRENCY",  "PREMIUM_CURRENCY", "HEART_CURRENCY",
     "GP_CURRENCY", "BOOSTER_LIGHT_BULB", "BOOSTER_TARGET", "BOOSTER_WAND",
 };
 

@@ -156,10 +156,13 @@ void ScratchPopupController::Congratulate() {
     const std::string income = _prize.type == TypeCurrency::REAL_CURRENCY ? "$" + core::FormatCents(_prize.count)
                                                                           : std::to_string(_prize.count);
     const auto model = std::make_shared<core::CongratulationPopupModel>(_prize.type, income, _prize.count);
-    _popupManager->ShowPopup(core::PopupNames::CONGRATULATION_POPUP, model).Then(Showing(), [] {}, [this] {
-        engine::Log::Warning("[ScratchPopupController] The prize cannot be shown");
-        Close();
-    });
+    _popupManager->ShowPopup(core::PopupNames::CONGRATULATION_POPUP, model)
+        .Then(
+            Showing(), [] {},
+            [this] {
+                engine::Log::Warning("[ScratchPopupController] The prize cannot be shown");
+                Close();
+            });
 }
 
 void ScratchPopupController::OnClickCloseButton() {

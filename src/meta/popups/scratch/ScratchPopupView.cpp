@@ -23,7 +23,7 @@ void ScratchPopupView::Init(const std::vector<ScratchData>& rewards, bool isShow
     _mask->SetActive(false);
     _mask->SetActive(true);
     _clikedItems.clear();
-    for (int number = 0; ScratchItemController* item : _scratchItems) {
+    for (int number = 0; ScratchItemController * item : _scratchItems) {
         if (number < std::ssize(rewards)) {
             item->Init({number, rewards[number], [this](int entered) { OnItemEnter(entered); }}, *_mask);
         } else {
