@@ -2,19 +2,52 @@
 
 #include <QFile>
 #include <QWaveDecoder>
+#include <span>
 
 #include "engine/storage/Assets.h"
 
 namespace engine {
+namespace {
+
+class WaveFile {
+public:
+    explicit WaveFile(const std::string& reference) : _file(Assets::PathOf(QString::fromStdString(reference))) {
+        if (_file.open(QIODevice::ReadOnly) && _decoder.open(QIODevice::ReadOnly) &&
+            IsPlayable(_decoder.audioFormat())) {
+            _sampleCount = static_cast<std::size_t>(_decoder.size()) / sizeof(std::int16_t);
+        }
+    }
+
+    std::size_t SampleCount() const { return _sampleCount; }
+
+    AudioClip::Samples Read() {
+        AudioClip::Samples samples(_sampleCount);
+        if (!samples.empty()) {
+            _decoder.read(reinterpret_cast<char*>(samples.data()), std::ssize(std::as_bytes(std::span(samples))));
+        }
+        return samples;
+    }
+
+private:
+    static bool IsPlayable(const QAudioFormat& format) {
+        return format.sampleFormat() == QAudioFormat::Int16 && format.channelCount() == 1 &&
+               format.sampleRate() == AudioClip::kSampleRate;
+    }
+
+    QFile _file;
+    QWaveDecoder _decoder{&_file};
+    std::size_t _sampleCount = 0;
+};
+
+}  // namespace
 
 std::optional<AudioClip> AudioClip::Open(const std::string& reference) {
-    QFile file(Assets::PathOf(QString::fromStdString(reference)));
-    QWaveDecoder decoder(&file);
-    if (!file.open(QIODevice::ReadOnly) || !decoder.open(QIODevice::ReadOnly) || decoder.size() <= 0) {
-        return std::nullopt;
-    }
-    const auto length = decoder.audioFormat().durationForBytes(static_cast<qint32>(decoder.size()));
-    return AudioClip{reference, std::chrono::microseconds(length)};
+    const auto samples = static_cast<double>(WaveFile(reference).SampleCount());
+    return samples > 0 ? std::optional(AudioClip{reference, Seconds(samples / kSampleRate)}) : std::nullopt;
+}
+
+AudioClip::Samples AudioClip::ReadSamples(const std::string& reference) {
+    return WaveFile(reference).Read();
 }
 
 }  // namespace engine

@@ -1,16 +1,18 @@
 #include "engine/audio/Speakers.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
 #include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <map>
 
+#include "engine/audio/Mixdown.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Assets.h"
 
 namespace engine {
 namespace {
+
+// Short enough for a click to follow the finger, long enough to ride out a busy moment.
+constexpr std::chrono::microseconds kBufferedTime = std::chrono::milliseconds(80);
 
 // Qt warns when no sound server answers, which is no fault here.
 bool HasAudioDevice() {
@@ -24,59 +26,40 @@ bool HasAudioDevice() {
 
 }  // namespace
 
-class Speakers::Player : public QObject {
+// One stream stays open for the whole run. Qt's own sound effects open one for each sound, and lose many of them.
+class Speakers::Player : public QIODevice {
 public:
-    void FindDevice() {
-        _hasDevice = HasAudioDevice();
-        if (!_hasDevice) {
+    void Connect() {
+        if (!HasAudioDevice()) {
             Log::Info("[Speakers] There is no audio device: the game runs silently");
-        }
-    }
-
-    void Play(int number, const std::string& reference, bool loop) {
-        if (!_hasDevice) {
             return;
         }
-        Stop(number);
-        Channel& channel = _channels[number];
-        channel.current = &EffectOf(channel, reference);
-        channel.current->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-        channel.current->setVolume(channel.gain);
-        channel.current->play();
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(1);
+        format.setSampleRate(AudioClip::kSampleRate);
+        open(ReadOnly | Unbuffered);
+        _sink = std::make_unique<QAudioSink>(format);
+        _sink->setBufferSize(format.bytesForDuration(kBufferedTime.count()));
+        _sink->start(this);
     }
 
-    void Stop(int number) {
-        if (QSoundEffect* effect = std::exchange(_channels[number].current, nullptr)) {
-            effect->stop();
-        }
-    }
+    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
+    bool isSequential() const override { return true; }
 
-    void SetGain(int number, double gain) {
-        Channel& channel = _channels[number];
-        channel.gain = static_cast<float>(gain);
-        if (channel.current) {
-            channel.current->setVolume(channel.gain);
-        }
-    }
+    Mixdown mixdown;
 
 private:
-    struct Channel {
-        float gain = 1;
-        QSoundEffect* current = nullptr;
-        // Kept decoded, so that a sound starts at once the next time.
-        std::map<std::string, QSoundEffect> effects;
-    };
-
-    static QSoundEffect& EffectOf(Channel& channel, const std::string& reference) {
-        const auto [effect, isNew] = channel.effects.try_emplace(reference);
-        if (isNew) {
-            effect->second.setSource(QUrl("qrc" + Assets::PathOf(QString::fromStdString(reference))));
-        }
-        return effect->second;
+    qint64 readData(char* data, qint64 size) override {
+        const AudioClip::Samples samples = mixdown.Take(static_cast<std::size_t>(size) / sizeof(std::int16_t));
+        const auto bytes = std::as_bytes(std::span(samples));
+        std::ranges::copy(bytes, reinterpret_cast<std::byte*>(data));
+        return std::ssize(bytes);
     }
 
-    bool _hasDevice = false;
-    std::map<int, Channel> _channels;
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+    std::unique_ptr<QAudioSink> _sink;
 };
 
 Speakers::Speakers() : _player(new Player) {
@@ -84,7 +67,7 @@ Speakers::Speakers() : _player(new Player) {
     QObject::connect(&_thread, &QThread::finished, _player, &QObject::deleteLater);
     _thread.setObjectName("audio");
     _thread.start();
-    Send(&Player::FindDevice);
+    Send(&Player::Connect);
 }
 
 Speakers::~Speakers() {
@@ -93,15 +76,15 @@ Speakers::~Speakers() {
 }
 
 void Speakers::Play(int channel, const std::string& reference, bool loop) {
-    Send([=](Player& player) { player.Play(channel, reference, loop); });
+    Send([=](Player& player) { player.mixdown.Play(channel, reference, loop); });
 }
 
 void Speakers::Stop(int channel) {
-    Send([=](Player& player) { player.Stop(channel); });
+    Send([=](Player& player) { player.mixdown.Stop(channel); });
 }
 
 void Speakers::SetGain(int channel, double gain) {
-    Send([=](Player& player) { player.SetGain(channel, gain); });
+    Send([=](Player& player) { player.mixdown.SetGain(channel, gain); });
 }
 
 void Speakers::Send(std::function<void(Player&)> order) {

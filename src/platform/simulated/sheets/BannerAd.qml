@@ -13,7 +13,7 @@ Panel {
     Column {
         anchors { left: picture.right; leftMargin: 24; verticalCenter: parent.verticalCenter }
 
-        Label { style: Theme.heading; size: 40; text: "Paper Plane Holidays" }
+        Label { style: Theme.heading; size: 40; text: "Make-Believe Holidays" }
         Label { style: Theme.note; size: 30; text: "Pack light. Daydream far." }
     }
     SimulatedTag {

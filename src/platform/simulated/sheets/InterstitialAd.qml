@@ -20,7 +20,7 @@ ServiceSheet {
             width: 920
             spacing: 48
 
-            Label { width: parent.width; wrap: true; style: Theme.display; text: "Early Bird Alarm Clocks" }
+            Label { width: parent.width; wrap: true; style: Theme.display; text: "Make-Believe Alarm Clocks" }
             Item {
                 width: parent.width
                 height: 720

@@ -26,14 +26,14 @@ VideoSheet {
             width: parent.width
             spacing: 56
 
-            Label { width: parent.width; style: Theme.title; size: 84; text: "Paper Plane Holidays" }
+            Label { width: parent.width; style: Theme.title; size: 84; text: "Make-Believe Holidays" }
             Rectangle {
                 width: parent.width
                 height: 820
                 clip: true
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#2F9BF4" }
-                    GradientStop { position: 1; color: "#FFD9A8" }
+                    GradientStop { position: 1; color: "#CDEEFF" }
                 }
 
                 Picture { x: 90; y: 450; width: 900; height: width; rotation: -50 * video.played; source: "icons/globe.svg" }
