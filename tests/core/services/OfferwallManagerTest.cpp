@@ -1,0 +1,69 @@
+#include "core/services/OfferwallManager.h"
+#include "core/services/ServicesFixture.h"
+#include "platform/simulated/SimulatedOfferwall.h"
+
+namespace core {
+namespace {
+
+struct OfferwallManagerTest : test::ServicesFixture {
+    void Convert() {
+        manager.GetCurrencyBalance();
+        game.Settle();
+    }
+
+    OfferwallManager& manager = Get<OfferwallManager>();
+    platform::SimulatedOfferwall& kit = Get<platform::SimulatedOfferwall>();
+};
+
+TEST_F(OfferwallManagerTest, WhatIsEarnedBecomesCoinsWhenTheBalanceIsAskedFor) {
+    manager.ShowOfferwall();
+    LogIn();
+    EXPECT_FALSE(game.IsShown("offerwall"));
+    const int before = Coins();
+
+    for (const std::string offer : {"survey", "quiz"}) {
+        manager.ShowOfferwall();
+        game.Tap(offer + "/complete");
+        game.Tap("offerwall/close");
+        game.Settle();
+    }
+    EXPECT_EQ(Coins(), before);
+
+    Convert();
+    Convert();
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(BookedCoins(), before + 100);
+}
+
+TEST_F(OfferwallManagerTest, WhatIsSpentIsCreditedOnceWhateverComesBetween) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(170);
+
+    kit.notifications.balanceAnswered.Raise("Coins", 150);
+    kit.notifications.balanceFailed.Raise("Timed out");
+    kit.notifications.balanceAnswered.Raise("Coins", 170);
+    game.Settle();
+    EXPECT_EQ(BookedCoins(), before + 150);
+
+    Convert();
+    kit.notifications.spent.Raise("Coins", 0);
+    game.Settle();
+    EXPECT_EQ(BookedCoins(), before + 170);
+}
+
+TEST_F(OfferwallManagerTest, AFailedSpendingCreditsNothingAndLosesNothing) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    kit.script.spendFails = true;
+    Convert();
+    EXPECT_EQ(Coins(), before);
+
+    kit.script.spendFails = false;
+    Convert();
+    EXPECT_EQ(BookedCoins(), before + 150);
+}
+
+}  // namespace
+}  // namespace core
