@@ -73,7 +73,6 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
                                           container.Resolve<platform::Attribution>());
     container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
-    container.Make<MusicManager>(container.Resolve<engine::AudioMixer>()).Enable();
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);
 }

@@ -31,12 +31,6 @@ PreloaderController {
 
         Picture { anchors.fill: parent; source: "brand/logo.svg" }
         Particles { anchors.fill: parent; sources: ["effects/sparkle.svg"]; burst: 14; size: 70; speed: 120; lifeSpan: 1.4 }
-        Label {
-            anchors { top: parent.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
-            style: Theme.caption
-            size: 52
-            text: "Spell your way around the world"
-        }
     }
 
     Item {
@@ -54,6 +48,7 @@ PreloaderController {
             anchors { bottom: parent.bottom; bottomMargin: 170; horizontalCenter: parent.horizontalCenter }
             spacing: 36
 
+            Label { anchors.horizontalCenter: parent.horizontalCenter; style: Theme.caption; size: 52; text: "Spell your way around the world" }
             PillButton {
                 id: resume
                 objectName: "continue"
