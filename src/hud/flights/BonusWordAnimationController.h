@@ -36,9 +36,12 @@ class WordFlight : public RewardFlight {
     Q_OBJECT
     QML_ANONYMOUS
     // The button's picture. It is white, that is untinted, between blinks.
-    Q_PROPERTY(engine::Graphic* image MEMBER _image REQUIRED)
+    Q_PROPERTY(engine::Graphic* image MEMBER _image NOTIFY imageChanged REQUIRED)
     Q_PROPERTY(QEasingCurve animationRiseBlinke MEMBER _animationRiseBlinke)
     Q_PROPERTY(QEasingCurve animationFallBlink MEMBER _animationFallBlink)
+
+Q_SIGNALS:
+    void imageChanged();
 
 protected:
     void Blink(engine::Seconds rise, engine::Seconds fall);

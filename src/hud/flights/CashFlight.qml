@@ -6,11 +6,11 @@ import Quillory.Hud
 FlyRealMoneyAnimationController {
     flash: FlightFlash { color: "#8CF59A" }
     sparks: sparks
-    count: 7
-    delaySpawn: 0.09
+    count: 6
+    delaySpawn: 0.12
     durationShow: 0.22
     durationWait: 0.05
-    durationFly: 0.75
+    durationFly: 0.6
 
     item: FlyRealMoney {
         id: note
@@ -23,7 +23,7 @@ FlyRealMoneyAnimationController {
         differentDistancePoint3: Qt.point(-0.05, -0.45)
         curveShowFade.type: Easing.InOutQuad
 
-        Picture { anchors.centerIn: parent; width: 180; height: width; source: "icons/cash.svg" }
+        Picture { anchors.centerIn: parent; width: 160; height: width; source: "icons/cash.svg" }
         VelocityMetr { id: metr; subject: note }
         FollowRotationController { id: turner; subject: note; velocityMetr: metr }
     }

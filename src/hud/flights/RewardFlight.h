@@ -28,12 +28,15 @@ class RewardFlight : public engine::Component {
     QML_ANONYMOUS
     Q_PROPERTY(QQmlComponent* item MEMBER _item REQUIRED)
     Q_PROPERTY(engine::Node* startPoint MEMBER _startPoint)
-    Q_PROPERTY(engine::Node* endPoint MEMBER _endPoint)
+    Q_PROPERTY(engine::Node* endPoint MEMBER _endPoint NOTIFY endPointChanged)
     // What lights up at the start point when a flight begins.
     Q_PROPERTY(QQmlComponent* flash MEMBER _flash)
     // What bounces, and what sparkles, whenever an item lands.
     Q_PROPERTY(engine::Node* catcher MEMBER _catcher)
     Q_PROPERTY(engine::Particles* sparks MEMBER _sparks)
+
+Q_SIGNALS:
+    void endPointChanged();
 
 protected:
     // A new item, waiting at the start point.

@@ -58,6 +58,11 @@ public:
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 
+    // Every counter that is shown reads what the backend's books say.
+    void ExpectCountersMatchBackend();
+    // Logs in behind the boot screen, and covers that with a node that has this QML as its body.
+    engine::Node& PutOnStage(const std::string& qml);
+
     // For a popup that a test does not want to walk to. It has finished its entrance when this returns.
     void ShowPopup(core::PopupNames name, std::shared_ptr<core::BasePopupModel> model);
     bool IsOpen(core::PopupNames name) const { return Service<core::PopupManager>().IsOpen(name); }
