@@ -30,6 +30,7 @@ TEST(Gallery, Map) {
     game.Wait(1.5s);
     game.SavePicture("map_settings");
     game.PressBack();
+    game.WaitUntilGone("mapSettings");
 
     game.Tap("earth");
     game.Wait(1s);
@@ -44,11 +45,13 @@ TEST(Gallery, MapFarAlong) {
     game.Tap("earth");
     game.Wait(1s);
     game.SavePicture("map_countries_tall");
-    game.PressBack();
-    game.Wait(1s);
+}
 
-    game.OpenCityOf(520);
+TEST(Gallery, MapCashOut) {
+    test::GameDriver game;
+    Travel(game, 511);
     game.SavePicture("map_cash_out");
+
     game.Tap("cashOutInfo");
     game.Wait(1s);
     game.SavePicture("map_info");

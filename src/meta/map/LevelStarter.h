@@ -15,7 +15,8 @@ class LevelStarter : public engine::Component {
     QML_ANONYMOUS
 
 protected:
-    // Asks the backend for the level, and leaves the map with its answer.
+    // Asks the backend for the level, and leaves the map with its answer. onFailure runs once if the call fails or
+    // stays unanswered for long; a late answer still leads to the level.
     void StartLevel(int level, engine::Action onFailure);
 
     engine::Injected<core::PlayerController> _playerController{this};

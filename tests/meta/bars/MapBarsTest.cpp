@@ -94,6 +94,16 @@ TEST_F(MapBars, WhatTheOfferwallPaysHasBecomeCoinsWhenTheMapNextStarts) {
     EXPECT_EQ(game.Text("mapTopBar/coins"), std::to_string(100 + earned));
 }
 
+TEST_F(MapBars, TheCoinsLeadToTheStoreAndLeavingThatToFreeCoins) {
+    game.Tap("mapTopBar/coins");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsOpen(PopupNames::IN_APPS_POUP));
+
+    game.PressBack();
+
+    game.WaitUntil([&] { return game.IsOpen(PopupNames::FREE_COINS_POPUP); });
+}
+
 TEST_F(MapBars, TheSettingsCloseInThreeWaysAndThenFlipASwitchOnce) {
     const engine::Action ways[] = {[&] { game.PressBack(); }, [&] { game.TapAt({0, -4}); },
                                    [&] { game.TapAt({0, -4}); }, [&] { game.Tap("mapSettings/close"); }};

@@ -91,7 +91,7 @@ TEST_F(WorldMap, WithoutHeartsALevelOffersHeartsAndCanBeTappedAgain) {
     game.StartLevel(3);
 }
 
-TEST_F(WorldMap, ACardSendsOneStartAtATimeAndAnotherAfterAFailure) {
+TEST_F(WorldMap, ACardSendsOneStartAtATimeAndAnotherAfterAFailureOrALongSilence) {
     game.TolerateFailedCalls();
     Enter(2);
     game.Backend().Fail(rpc::kStartLevel);
@@ -104,6 +104,9 @@ TEST_F(WorldMap, ACardSendsOneStartAtATimeAndAnotherAfterAFailure) {
         game.Tap(level);
     }
     EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 2);
+    game.Wait(16s);
+    game.Tap("level3");
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 3);
 
     game.Backend().Release();
     game.WaitForScene(Scene::Level);
@@ -119,6 +122,16 @@ TEST_F(WorldMap, CirclesFollowTheSizeOfTheCityPicked) {
         EXPECT_EQ(circles(), count);
         EXPECT_EQ(game.Text(fmt::format("level{}", level + count - 1)), std::to_string(level + count - 1));
     }
+}
+
+TEST_F(WorldMap, ACardThatOpensAtTheLowerEdgeBringsItsLevelsIntoView) {
+    Enter(1);
+    game.ScrollMapTo(620);
+
+    game.Tap("city601/postcard");
+    game.Wait(1s);
+
+    EXPECT_TRUE(List().Contains(game.Find("level620").WorldPosition()));
 }
 
 TEST_F(WorldMap, AFarCountryLoadsItsPicturesAndTheArrowLeadsBackToIt) {

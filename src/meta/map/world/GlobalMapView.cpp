@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kFirstFrameCards = core::MapDataHolder::AmountOfPreloadedCountries;
 // With this many cards below it, a card can stand in the middle of the tallest screen.
 constexpr std::ptrdiff_t kCardsBelowCentre = 2;
+constexpr double kRoomBelowOpenCard = 80;
 
 // The tutorial shows off the next country and a far one.
 constexpr std::size_t kNextCountry = 1;
@@ -67,6 +68,7 @@ void GlobalMapView::InitCountryController(std::size_t place, GlobalMapController
     _content->ensurePolished();
     country.Init(model, globalMapController, gradient, level);
     _countries.push_back(&country);
+    connect(&country, &QQuickItem::heightChanged, this, [this, &country] { KeepInView(country); });
     if (model->CountryData.StartLevel <= level && level <= model->CountryData.FinishLevel) {
         _currCountry = &country;
     }
@@ -128,6 +130,15 @@ void GlobalMapView::OnValueChange() {
     const bool isBelow = country.y < _scrollRect->WorldPosition().y;
     _arrowImg->SetSource((isBelow ? _downArrow : _upArrow).toStdString());
     _arrowBt->SetActive(!_scrollRect->Contains(country));
+}
+
+// A card that opens at the lower edge pushes the list up, so that its levels do not lie behind the bottom bar.
+void GlobalMapView::KeepInView(const CountryController& country) {
+    const double offset = country.y() + country.height() + kRoomBelowOpenCard - _scrollRect->height();
+    if (IsScrollable() && offset > _scrollRect->Offset()) {
+        _content->ensurePolished();
+        _scrollRect->SetOffset(offset);
+    }
 }
 
 engine::Task<> GlobalMapView::ScrollToCurrentCountry() {

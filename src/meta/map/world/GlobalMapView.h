@@ -49,6 +49,7 @@ private:
 
     engine::Task<> StartMapTutorial();
     void OnValueChange();
+    void KeepInView(const CountryController& country);
     engine::Task<> ScrollToCurrentCountry();
     engine::Tween ScrollToCountry(const CountryController& country);
     void SetGuiding(bool guiding);
