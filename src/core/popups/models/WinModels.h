@@ -6,6 +6,7 @@
 #include "core/levels/LevelData.h"
 #include "core/popups/BasePopupModel.h"
 #include "engine/base/Observable.h"
+#include "engine/base/Task.h"
 
 namespace core {
 
@@ -32,6 +33,13 @@ struct WinLevelPopupModel : BasePopupModel {
     int currentProgressSteps = 0;
     // Of the next country, after a country's last level.
     std::string countryName;
+
+    // A button whose handler is cleared does nothing.
+    engine::Action onClickClaimRewardCallback;
+    engine::Action onClickDoubleRewardCallback;
+    engine::Action onClickErnMoreGP;
+    engine::Action onClickCloseToMapButton;
+    std::function<engine::Task<>()> onClickNextLevelButton;
 };
 
 // A prize of one currency. The income is in that currency's units, which for cash are cents.

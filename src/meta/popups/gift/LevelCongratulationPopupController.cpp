@@ -1,0 +1,94 @@
+#include "meta/popups/gift/LevelCongratulationPopupController.h"
+
+#include "core/Money.h"
+
+namespace meta {
+namespace {
+
+constexpr int kGeniusPointsSprite = 1;
+constexpr engine::Seconds kInfoPanelMove = 0.2s;
+
+std::string WithSprite(int sprite, const std::string& text) {
+    return fmt::format("<sprite={}>{}", sprite, text);
+}
+
+}  // namespace
+
+LevelCongratulationData::LevelCongratulationData(const core::DataRow& row)
+    : PrizeData(row), spriteId(row.Integer("spriteId", 0)) {
+    if (row.Has("color")) {
+        color = engine::Color::fromString(QString::fromStdString(row.Text("color")));
+    }
+}
+
+void LevelCongratulationPopupView::Init(const LevelCongratulationData* data,
+                                        LevelCongratulationPopupController& controller,
+                                        const LevelCongratulationPopupModel& model) {
+    _collect->OnClick(Showing(), [&controller] { controller.Close(); });
+    _infoButton->OnClick(Showing(), [this] { SwitchInfoPanel(_infoButton, true); });
+    _closeInfoPanelButton->OnClick(Showing(), [this] { SwitchInfoPanel(_closeInfoPanelButton, false); });
+    _infoPanel->SetScale(0);
+    _popUpPrizeRoot->SetActive(true);
+
+    _dollarParticle->SetActive(model.typeCurrency == core::TypeCurrency::REAL_CURRENCY);
+    _prizeRoot->SetActive(data != nullptr);
+    if (data) {
+        ShowPrize(*data, model.displayIncome);
+    }
+    _gpWin->SetMarkup(WithSprite(kGeniusPointsSprite, std::to_string(controller.GetGPAmount())));
+}
+
+engine::Task<> LevelCongratulationPopupView::InfoPanelAnimation(double endValue) {
+    Animate(Showing(), *_infoPanel).Scale(endValue, kInfoPanelMove);
+    return engine::Delay(kInfoPanelMove);
+}
+
+void LevelCongratulationPopupView::ShowPrize(const LevelCongratulationData& data, const std::string& displayIncome) {
+    _prizeImage->SetSprite(data.sprite);
+    _winAmount->SetColor(data.color.value_or(Qt::white));
+    _winAmount->SetMarkup(WithSprite(data.spriteId, displayIncome));
+}
+
+engine::Task<> LevelCongratulationPopupView::SwitchInfoPanel(engine::Button* button, bool open) {
+    button->SetInteractable(false);
+    _popUpPrizeRoot->SetActive(!open);
+    co_await InfoPanelAnimation(open ? 1 : 0);
+    button->SetInteractable(true);
+}
+
+int LevelCongratulationPopupController::GetGPAmount() const {
+    int letters = 0;
+    for (const core::WordData& word : _model->LevelData.words) {
+        letters += static_cast<int>(word.letters.size());
+    }
+    return core::SaturatingMultiply(letters, _balanceSettings->GetGPRewardOpenOneLetter());
+}
+
+void LevelCongratulationPopupController::Close() {
+    SendFlying(_model->typeCurrency, _model->income);
+    engine::Invoke(_model->CollectCallBack);
+    BasePopupController::Close();
+}
+
+void LevelCongratulationPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
+    _model = PrizeModelAs<LevelCongratulationPopupModel>(baseModel);
+    const LevelCongratulationData* data = FindPrizeData();
+    _view->Init(data, *this, *_model);
+    Announce(data);
+}
+
+const LevelCongratulationData* LevelCongratulationPopupController::FindPrizeData() {
+    if (_model->typeCurrency == core::TypeCurrency::EMPTY) {
+        return nullptr;
+    }
+    if (!_levelcongratulationData) {
+        _levelcongratulationData.emplace("levelGift");
+    }
+    return &_levelcongratulationData->RowFor(_model->typeCurrency);
+}
+
+void InfoView::Awake() {
+    _close->OnClick(Life(), [this] { Close(); });
+}
+
+}  // namespace meta

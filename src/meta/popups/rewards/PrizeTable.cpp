@@ -1,0 +1,40 @@
+#include "meta/popups/rewards/PrizeTable.h"
+
+#include "core/CurrencyNames.h"
+
+namespace meta {
+namespace {
+
+std::optional<core::TypeCurrency> CurrencyNamed(std::string_view name) {
+    for (int code = 0; code <= static_cast<int>(core::TypeCurrency::BOOSTER_WAND); ++code) {
+        if (const auto currency = static_cast<core::TypeCurrency>(code); core::NameOf(currency) == name) {
+            return currency;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Value>
+Value ReadNamed(const core::DataRow& row, const std::string& key, std::optional<Value> (*named)(std::string_view)) {
+    const std::optional<Value> value = named(row.Text(key));
+    if (!value) {
+        row.Fail(fmt::format("\"{}\" is not a known name", key));
+    }
+    return *value;
+}
+
+}  // namespace
+
+PrizeData::PrizeData(const core::DataRow& row)
+    : currencyType(ReadNamed(row, "currencyType", CurrencyNamed)), sprite{row.Text("sprite")} {
+    if (!row.Has("isNotHaveSound") || !row.Flag("isNotHaveSound")) {
+        soundName = ReadNamed(row, "soundName", core::SoundNamed);
+    }
+}
+
+void FailForMissingPrize(core::TypeCurrency currency) {
+    throw std::invalid_argument(
+        fmt::format("[CongratulationPopupController] Type {} is not contains in map", core::NameOf(currency)));
+}
+
+}  // namespace meta

@@ -1,0 +1,203 @@
+#include "meta/popups/win/WinLevelPopupController.h"
+
+#include "core/Money.h"
+#include "core/popups/models/StoreModels.h"
+#include "core/signals/Signals.h"
+
+namespace meta {
+namespace {
+
+using core::SoundsNames;
+
+constexpr int kDoubled = 2;
+constexpr engine::Seconds kLeastDelayBeforeMap = 0.01s;
+
+}  // namespace
+
+void WinLevelPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
+    _model = ModelAs<core::WinLevelPopupModel>(baseModel);
+    _offer.Renew();
+    SetProgressData();
+    SetHandlers();
+    _coinsPanel->Init(_playerController->GetCoinsValue());
+
+    const int level = _model->completedLevel;
+    const int playerLevel = _playerController->GetLevel();
+    _model->isShowInterstitial = true;
+    _model->isShowReward = OffersCoinReward(level, _model->maxProgressSteps, playerLevel);
+    _isShowScratchCard = IsGiftDue(level, playerLevel, _playerController->GetMapLevel());
+    LogLevels("");
+    _view->Init(_model);
+
+    _adsManager->ShowBannerIfAllowed();
+    _celebration->OnChestOpened().Subscribe(
+        Showing(), [this] { _musicManager->PlaySound(SoundsNames::ClampRewardLevelCompleted); });
+    // The level's own counter lies behind the sky, so a gift of coins flies to this one.
+    Signals().Subscribe<core::CoinsFlyAnimationSignal>(Showing(),
+                                                       [this](const auto& signal) { FlyToCounter(signal.coins, 1); });
+    ReportCompletion();
+}
+
+void WinLevelPopupController::Show() {
+    _celebration->PresettingAnimation();
+    SetActive(true);
+    Celebrate(Showing());
+}
+
+void WinLevelPopupController::Hide() {
+    _offer.End();
+    _celebration->FadeOut(Transition()).Then(Transition(), [this] { SetActive(false); });
+}
+
+// A level that is not on the map counts as a city of its own.
+void WinLevelPopupController::SetProgressData() {
+    const int level = _model->completedLevel;
+    const core::CityData* city = _mapDataHolder->TryGetCityDataByLevel(level);
+    const core::CountryData* nextCountry = _mapDataHolder->TryGetNextLevelInNewCountry(level);
+    _model->maxProgressSteps = city ? city->LevelsCount : 1;
+    _model->currentProgressSteps = city ? city->CurrentStepProgressInCity(level) : 1;
+    _model->countryName = nextCountry ? nextCountry->CountryName : "";
+    _exits->Init(_model, _mapDataHolder->TryGetCountryByLevel(level), nextCountry);
+}
+
+void WinLevelPopupController::SetHandlers() {
+    SetClaimHandlers();
+    _model->onClickErnMoreGP = [this] { OnClickErnMoreGp(); };
+    _model->onClickNextLevelButton = [this] { return OnClickNextLevelButton(); };
+    _model->onClickCloseToMapButton = [this] { OnClickCloseToMapButton(); };
+}
+
+void WinLevelPopupController::SetClaimHandlers() {
+    _model->onClickClaimRewardCallback = [this] { OnClickClaimRewardCallback(); };
+    _model->onClickDoubleRewardCallback = [this] { OnClickDoubleRewardCallback(); };
+}
+
+void WinLevelPopupController::ClearClaimHandlers() {
+    _model->onClickClaimRewardCallback = {};
+    _model->onClickDoubleRewardCallback = {};
+}
+
+void WinLevelPopupController::ReportCompletion() {
+    const int level = _model->completedLevel;
+    _push->PostEvent("LevelCompletion", {{"level", level}});
+    _push->SetIntTag("Level Completed", level);
+    _push->SetIntTag("LevelsCompleted", level);
+}
+
+void WinLevelPopupController::LogLevels(std::string_view prefix) const {
+    engine::Log::Info("{}level compl: {}; map level: {}; player level: {}", prefix, _model->completedLevel,
+                      _playerController->GetMapLevel(), _playerController->GetLevel());
+}
+
+engine::Task<> WinLevelPopupController::Celebrate(engine::LifetimeRef showing) {
+    co_await _celebration->ShowHeadline(showing);
+    LogLevels("Show ");
+    if (_model->isShowReward) {
+        co_await _celebration->OpenChest(showing);
+    } else if (engine::LifetimeRef(_offer).Alive()) {
+        co_await _celebration->ShowNextButton(showing);
+        LogLevels("Show ");
+    }
+    DrawGiftIfDue();
+}
+
+// Also on the way out, or a player who is quicker than the buttons' entrance would lose the gift.
+void WinLevelPopupController::DrawGiftIfDue() {
+    if (std::exchange(_isShowScratchCard, false)) {
+        _giftDraw->OnShowScratch(Showing(), _model->LevelData);
+    }
+}
+
+void WinLevelPopupController::OnClickClaimRewardCallback() {
+    _musicManager->StopSound();
+    _musicManager->PlaySound(SoundsNames::MenuButtonClick);
+    ActivateNextBtnAfterReward(ClaimReward(1));
+}
+
+// The backend has booked the plain reward with the level, so only the second one is credited here.
+void WinLevelPopupController::OnClickDoubleRewardCallback() {
+    _musicManager->StopSound();
+    _musicManager->PlaySound(SoundsNames::MenuButtonClick);
+    ClearClaimHandlers();
+    const int reward = _model->coinsReward.Value();
+    _view->OnChangeCoinsReward(core::SaturatingMultiply(reward, kDoubled));
+
+    const engine::LifetimeRef offer = _offer;
+    const auto onReward = [this, offer, reward] {
+        _playerController->ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
+        if (offer.Alive()) {
+            ActivateNextBtnAfterReward(ClaimReward(kDoubled));
+        }
+    };
+    ShowVideo(onReward, offer.Guard([this, reward] {
+        _view->OnChangeCoinsReward(reward);
+        SetClaimHandlers();
+    }));
+}
+
+void WinLevelPopupController::OnClickErnMoreGp() {
+    _musicManager->PlaySound(SoundsNames::MenuButtonClick);
+    _view->HideErnGp();
+    const auto onReward = [this] {
+        _client->ScratchIncrementRewardAdCounter();
+        _playerController->ChangeGP(kGeniusPointsForVideo, core::TypeBalance::PER_LEVEL);
+    };
+    ShowVideo(onReward, {});
+}
+
+void WinLevelPopupController::ShowVideo(engine::Action onReward, engine::Action onNoReward) {
+    _adMediationManager->ShowRewardedAd(Life(), std::move(onReward), std::move(onNoReward));
+    _model->isShowInterstitial = false;
+    _playerController->ChangeTotalRewardedAdsSeenCount(1);
+}
+
+engine::Seconds WinLevelPopupController::ClaimReward(int multiplierReward) {
+    _offer.End();
+    ClearClaimHandlers();
+    _model->isShowReward = false;
+    return FlyToCounter(_model->coinsReward.Value(), multiplierReward);
+}
+
+engine::Seconds WinLevelPopupController::FlyToCounter(int coins, int multiplier) {
+    const engine::Seconds flightTime = _coinFlight->AnimationStart(_celebration->ClaimPosition(), multiplier);
+    _coinsPanel->AddCoins(core::SaturatingMultiply(coins, multiplier));
+    return flightTime;
+}
+
+void WinLevelPopupController::ActivateNextBtnAfterReward(engine::Seconds delay) {
+    _celebration->ActivateNextBtnAfterReward(Showing(), delay, [this] { _view->ShowOnlyNextLevelButton(); });
+}
+
+engine::Task<> WinLevelPopupController::OnClickNextLevelButton() {
+    _musicManager->PlaySound(SoundsNames::MenuButtonClick);
+    DrawGiftIfDue();
+    if (_playerController->GetHeartValue() > 0) {
+        _exits->NextLevel();
+        co_return;
+    }
+    const auto hearts = std::make_shared<core::BuyHeartsPopupModel>();
+    hearts->AdWatched = Showing().Guard([this] { _model->isShowInterstitial = false; });
+    hearts->OnHaveHearts = Showing().Guard([this] {
+        if (_model->onClickNextLevelButton) {
+            OnBuyHeart();
+        }
+    });
+    co_await _popupManager->ShowPopup(core::PopupNames::BUY_HEARTS_POUP, hearts);
+}
+
+void WinLevelPopupController::OnClickCloseToMapButton() {
+    _musicManager->PlaySound(SoundsNames::MenuButtonClick);
+    _offer.End();
+    _model->onClickCloseToMapButton = {};
+    _model->onClickNextLevelButton = {};
+    DrawGiftIfDue();
+
+    engine::Seconds delay = kLeastDelayBeforeMap;
+    if (_model->isShowReward) {
+        delay = ClaimReward(1);
+        _view->HideAllButtons();
+    }
+    _exits->LoadGameScene(delay);
+}
+
+}  // namespace meta
