@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "core/Scene.h"
+#include "core/levels/LevelData.h"
 #include "core/player/PlayerController.h"
 #include "core/popups/PopupManager.h"
 #include "platform/MemoryStorage.h"
@@ -66,6 +67,11 @@ public:
     // For a popup that a test does not want to walk to. It has finished its entrance when this returns.
     void ShowPopup(core::PopupNames name, std::shared_ptr<core::BasePopupModel> model);
     bool IsOpen(core::PopupNames name) const { return Service<core::PopupManager>().IsOpen(name); }
+
+    // Opens the sky and the win popup as if that level had just been solved and counted.
+    void ShowWin(int level, core::LevelData levelData = {}, engine::Action onClose = {});
+    // Waits for the win popup, and collects and taps through whatever follows it until the next level is uncovered.
+    void PlayOnToNextLevel();
 
     // Of the run or of the present scene.
     template <class Wanted>

@@ -80,7 +80,9 @@ class AnimatioBrainPopupController : public RewardPopupController {
     QML_ELEMENT
 
 protected:
-    void Init(std::shared_ptr<core::BasePopupModel> model) override { _view->Init(ModelAs<AnimatioBrainPopupModel>(model)); }
+    void Init(std::shared_ptr<core::BasePopupModel> model) override {
+        _view->Init(ModelAs<AnimatioBrainPopupModel>(model));
+    }
 };
 
 class AnimationBucksPopupController : public RewardPopupController {
@@ -88,7 +90,9 @@ class AnimationBucksPopupController : public RewardPopupController {
     QML_ELEMENT
 
 protected:
-    void Init(std::shared_ptr<core::BasePopupModel> model) override { _view->Init(ModelAs<AnimationBucksPopupModel>(model)); }
+    void Init(std::shared_ptr<core::BasePopupModel> model) override {
+        _view->Init(ModelAs<AnimationBucksPopupModel>(model));
+    }
 };
 
 class AnimationCoinsPopupController : public RewardPopupController {
@@ -96,7 +100,9 @@ class AnimationCoinsPopupController : public RewardPopupController {
     QML_ELEMENT
 
 protected:
-    void Init(std::shared_ptr<core::BasePopupModel> model) override { _view->Init(ModelAs<AnimationCoinsPopupModel>(model)); }
+    void Init(std::shared_ptr<core::BasePopupModel> model) override {
+        _view->Init(ModelAs<AnimationCoinsPopupModel>(model));
+    }
 };
 
 class AnimationHeartPopupController : public RewardPopupController {

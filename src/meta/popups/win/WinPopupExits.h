@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/services/AdMediationManager.h"
-#include "core/services/AdsManager.h"
 #include "core/map/CountryData.h"
 #include "core/popups/WaitingCover.h"
+#include "core/services/AdMediationManager.h"
+#include "core/services/AdsManager.h"
 #include "meta/popups/plane/PlaneFlyPopupController.h"
 #include "meta/popups/win/WinLevelPopupView.h"
 

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "platform/simulated/SimulatedPush.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+namespace rpc = test::rpc;
+using core::PopupNames;
+
+class WinPopup : public testing::Test {
+protected:
+    // As the first completion of that level leaves things.
+    void Win(int level) {
+        game.Backend().Seed([level](backend::Books& books) { books.levelsCompleted = level - 1; });
+        game.ReturnAsGuest();
+        ShowWin(level);
+    }
+
+    void ShowWin(int level) {
+        core::LevelData data;
+        for (const int length : {3, 4, 5}) {
+            data.words.emplace_back(std::vector<core::LetterModelData>(length));
+        }
+        game.ShowWin(level, std::move(data), [this] { ++closes; });
+    }
+
+    void GiveGift(core::TypeCurrency currency, int amount) {
+        scratchCard::ResponseScratchCardDto gift;
+        gift.set_currency(static_cast<int>(currency));
+        gift.set_amount(amount);
+        game.Backend().Answer(rpc::kGetLevelGift, gift);
+    }
+
+    void SetUp() override {
+        game.Backend().Seed([](backend::Books& books) { books.rewardCollectedToday = true; });
+    }
+
+    int Calls(const char* method) { return game.Backend().CallCount(method); }
+
+    test::GameDriver game;
+    int closes = 0;
+};
+
+TEST_F(WinPopup, NextStartsTheNextLevelAndReportsBackOnce) {
+    Win(7);
+    EXPECT_EQ(game.Text("win/steps"), " 2/5");
+    EXPECT_EQ(game.Service<platform::SimulatedPush>().Events().Named("LevelCompletion"),
+              (std::vector<platform::PushValues>{{{"level", 7}}}));
+
+    game.Tap("win/next");
+    game.WaitUntilGone("sky");
+    EXPECT_EQ(game.Books().levelInPlay, 8);
+    EXPECT_EQ(game.Player().GetHeartValue(), game.Books().balances.hearts);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Calls(rpc::kGetLevelGift), 1);
+}
+
+TEST_F(WinPopup, AReplayOffersNeitherCoinsNorAGift) {
+    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 8; });
+    game.ReturnAsGuest();
+    ShowWin(5);
+    game.Wait(4s);
+    EXPECT_FALSE(game.IsShown("win/claim"));
+    EXPECT_TRUE(game.CanTap("win/next"));
+    EXPECT_EQ(Calls(rpc::kGetLevelGift), 0);
+}
+
+TEST_F(WinPopup, TheRewardIsClaimedOnceHoweverFastTheTaps) {
+    Win(10);
+    game.Wait(4s);
+    const engine::Vec2 claim = game.PositionOf(game.Find("win/claim"));
+    for (int tap = 0; tap < 3; ++tap) {
+        game.TapAt(claim);
+    }
+    game.PressBack();
+    EXPECT_EQ(game.Text("win/coins"), "350");
+    game.WaitUntilGone("sky");
+    EXPECT_TRUE(game.IsIn(core::Scene::WorldMap));
+    EXPECT_EQ(Calls(rpc::kUpdateBalance), 0);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOnce) {
+    Win(25);
+    game.Tap("win/double");
+    EXPECT_EQ(game.Text("win/reward"), "+ 100");
+    game.Tap("rewardedAd/close");
+    game.Wait(3s);
+    EXPECT_EQ(game.Text("win/reward"), "+ 50");
+
+    game.Tap("win/double");
+    game.Tap("rewardedAd/accept");
+    game.WaitFor("win/next");
+    EXPECT_EQ(game.Text("win/coins"), "400");
+    EXPECT_EQ(Calls(rpc::kUpdateBalance), 1);
+    EXPECT_EQ(game.Books().balances.coins, 350);
+}
+
+TEST_F(WinPopup, TheVideoForGeniusPointsPaysThem) {
+    Win(32);
+    game.Tap("win/earnPoints");
+    game.Tap("rewardedAd/accept");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("win/earnPoints"));
+    EXPECT_EQ(game.Books().balances.geniusPoints, 350);
+    EXPECT_EQ(game.Books().rewardedVideosSeen, 1);
+}
+
+TEST_F(WinPopup, AListedLevelIsFollowedByAnInterstitialUnlessAVideoWasWatched) {
+    Win(13);
+    game.PlayOnToNextLevel();
+    EXPECT_EQ(game.Books().interstitialsSeen, 1);
+
+    ShowWin(53);
+    game.Tap("win/earnPoints");
+    game.Tap("rewardedAd/accept");
+    game.PlayOnToNextLevel();
+    EXPECT_EQ(game.Books().interstitialsSeen, 1);
+}
+
+TEST_F(WinPopup, AFailedStartLeavesTheNextButtonUsable) {
+    Win(7);
+    game.Backend().Fail(rpc::kStartLevel);
+    game.Tap("win/next");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsOpen(PopupNames::WAITING_POUP));
+    EXPECT_EQ(closes, 0);
+
+    game.Backend().Heal();
+    game.Tap("win/next");
+    game.WaitUntilGone("sky");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WinPopup, AnAnswerThatComesAfterThePlayerGaveUpAndLeftOnlySetsTheHearts) {
+    Win(7);
+    game.Backend().Hold(rpc::kStartLevel);
+    game.Tap("win/next");
+    game.Tap("win/map");
+    game.WaitUntilGone("sky");
+    game.Backend().Release();
+    game.Wait(1s);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(game.Player().GetHeartValue(), game.Books().balances.hearts);
+}
+
+TEST_F(WinPopup, ACountrysLastLevelLeadsByPlaneIntoTheNextCountry) {
+    Win(20);
+    EXPECT_EQ(game.Text("win/steps"), "USA 5/5");
+    game.Tap("win/claim");
+    game.Tap("win/next");
+    game.WaitFor("flight/arrival");
+    EXPECT_EQ(game.Text("flight/country"), "USA!");
+
+    game.Backend().ForgetCalls();
+    game.Tap("flight/next");
+    game.PressBack();
+    game.WaitUntilGone("sky");
+    game.Wait(1s);
+    EXPECT_EQ(Calls(rpc::kStartLevel), 1);
+    EXPECT_EQ(game.Books().levelInPlay, 21);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WinPopup, AFailedStartAfterTheFlightLeadsToTheMap) {
+    Win(20);
+    game.Backend().Fail(rpc::kStartLevel);
+    game.PlayOnToNextLevel();
+    game.WaitForScene(core::Scene::WorldMap);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(WinPopup, TheWayToTheMapTakesThePlaneTooButStartsNoLevel) {
+    Win(20);
+    game.Backend().ForgetCalls();
+    game.Tap("win/map");
+    game.Tap("flight/next");
+    game.WaitUntilGone("sky");
+    EXPECT_TRUE(game.IsIn(core::Scene::WorldMap));
+    EXPECT_EQ(Calls(rpc::kStartLevel), 0);
+}
+
+TEST_F(WinPopup, AGiftOfCoinsNeedsNoConfirmationAndIsCollectedOnce) {
+    GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
+    Win(7);
+    game.WaitFor("gift");
+    game.Wait(2s);
+    EXPECT_EQ(game.Text("gift/amount"), "<sprite=0>30");
+    EXPECT_EQ(game.Text("gift/points"), "<sprite=1>24");
+    EXPECT_FALSE(game.IsShown("gift/cashSparkle"));
+
+    const engine::Vec2 collect = game.PositionOf(game.Find("gift/collect"));
+    game.TapAt(collect);
+    game.TapAt(collect);
+    EXPECT_EQ(game.Text("win/coins"), "330");
+    EXPECT_EQ(Calls(rpc::kConfirmCash), 0);
+}
+
+TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
+    GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
+    game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
+    Win(7);
+    game.WaitFor("gift");
+    EXPECT_EQ(game.Text("gift/amount"), "<sprite=2>2.50");
+    EXPECT_TRUE(game.IsShown("gift/cashSparkle"));
+    EXPECT_EQ(game.Books().balances.cash, 250);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 0);
+
+    game.Tap("gift/collect");
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 250);
+}
+
+TEST_F(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
+    game.Backend().Fail(rpc::kGetLevelGift);
+    Win(7);
+    game.WaitFor("gift");
+    EXPECT_FALSE(game.IsShown("gift/prize"));
+    game.Tap("gift/info");
+    game.WaitFor("gift/infoPanel");
+    game.PlayOnToNextLevel();
+
+    GiveGift(core::TypeCurrency::BOOSTER_WAND, 1);
+    ShowWin(8);
+    game.WaitFor("gift");
+    EXPECT_TRUE(game.IsShown("gift/prize"));
+    EXPECT_FALSE(game.IsShown("gift/infoPanel"));
+}
+
+TEST_F(WinPopup, APlayerWhoLeavesAtOnceStillGetsTheGift) {
+    GiveGift(core::TypeCurrency::HEART_CURRENCY, 2);
+    Win(7);
+    game.PressBack();
+    game.WaitUntilGone("sky");
+    EXPECT_TRUE(game.CanTap("gift/collect"));
+    EXPECT_EQ(Calls(rpc::kGetLevelGift), 1);
+}
+
+}  // namespace
