@@ -23,9 +23,17 @@ void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDt
     if (currency == TypeCurrency::REAL_CURRENCY) {
         ConfirmCash(Wrap(currency, core::FormatCents(amount), amount));
     } else {
-        _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-        Show(Wrap(currency, std::to_string(amount), amount));
+        ShowBookedGift(Wrap(currency, std::to_string(amount), amount));
     }
+}
+
+// The balances are read again once it is collected, so that its hearts or boosters can be used at once.
+void LevelGiftDraw::ShowBookedGift(const Gift& gift) {
+    gift->CollectCallBack = [this] {
+        _client->GetBalance(Life(), [this](const auto& balances) { _playerController->SetBalances(balances); });
+    };
+    _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
+    Show(gift);
 }
 
 void LevelGiftDraw::FailScratchLoad() {

@@ -19,6 +19,7 @@ private:
 
     void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data);
     void FailScratchLoad();
+    void ShowBookedGift(const Gift& gift);
     engine::Task<> ConfirmCash(Gift gift);
     void OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model);
     Gift Wrap(core::TypeCurrency currency, std::string display, int amount) const;

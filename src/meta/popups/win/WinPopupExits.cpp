@@ -40,6 +40,8 @@ void WinPopupExits::NextLevel() {
 
 engine::Task<> WinPopupExits::LoadGameScene(engine::Seconds delay) {
     _staying.End();
+    // The level's reward was booked by the backend alone, and the map would not show it otherwise.
+    _client->GetBalance(Life(), [this](const auto& balances) { _playerController->SetBalances(balances); });
     co_await engine::Delay(delay);
     const engine::Task<> loading = _sceneManager->LoadScene(core::Scene::WorldMap);
     while (loading.IsPending()) {
