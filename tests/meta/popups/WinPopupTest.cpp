@@ -44,6 +44,7 @@ protected:
 
 TEST_F(WinPopup, NextStartsTheNextLevelAndReportsBackOnce) {
     Win(7);
+    game.WaitFor("win/steps");
     EXPECT_EQ(game.Text("win/steps"), " 2/5");
     EXPECT_EQ(game.Service<platform::SimulatedPush>().Events().Named("LevelCompletion"),
               (std::vector<platform::PushValues>{{{"level", 7}}}));
@@ -147,6 +148,7 @@ TEST_F(WinPopup, AnAnswerThatComesAfterThePlayerGaveUpAndLeftOnlySetsTheHearts) 
 
 TEST_F(WinPopup, ACountrysLastLevelLeadsByPlaneIntoTheNextCountry) {
     Win(20);
+    game.WaitFor("win/steps");
     EXPECT_EQ(game.Text("win/steps"), "USA 5/5");
     game.Tap("win/claim");
     game.Tap("win/next");
@@ -201,7 +203,7 @@ TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
     game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
     Win(7);
-    game.WaitFor("gift");
+    game.WaitFor("gift/amount");
     EXPECT_EQ(game.Text("gift/amount"), "<sprite=2>2.50");
     EXPECT_TRUE(game.IsShown("gift/cashSparkle"));
     EXPECT_EQ(game.Books().balances.cash, 250);
@@ -214,7 +216,7 @@ TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
 TEST_F(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
     game.Backend().Fail(rpc::kGetLevelGift);
     Win(7);
-    game.WaitFor("gift");
+    game.WaitFor("gift/points");
     EXPECT_FALSE(game.IsShown("gift/prize"));
     game.Tap("gift/info");
     game.WaitFor("gift/infoPanel");
@@ -222,8 +224,7 @@ TEST_F(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
 
     GiveGift(core::TypeCurrency::BOOSTER_WAND, 1);
     ShowWin(8);
-    game.WaitFor("gift");
-    EXPECT_TRUE(game.IsShown("gift/prize"));
+    game.WaitFor("gift/prize");
     EXPECT_FALSE(game.IsShown("gift/infoPanel"));
 }
 
