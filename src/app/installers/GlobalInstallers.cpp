@@ -8,6 +8,7 @@
 #include "core/settings/BalanceSettings.h"
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
+#include "play/level/LevelLibrary.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void GlobalSettingsInstaller::InstallBindings(engine::Container& container) {
     const auto& map = container.Make<FlagsOnMapSettings>();
     container.Make<AnimationSettings>();
     container.Make<MapDataHolder>(map);
+    container.Make<play::LevelLibrary>();
     map.UnloadUnusedAssetsOn(container.Resolve<engine::SceneManager>().OnSceneLoaded());
 }
 

@@ -1,8 +1,11 @@
 import QtQuick
 import Quillory.Engine
+import Quillory.Play
+import Quillory.App
 
 Node {
     anchors.fill: parent
 
-    Backdrop { source: "backdrops/world.svg" }
+    GameSceneMonoInstaller { crosswordManager: screen.crosswordManager; crosswordPanelController: screen.grid }
+    LevelScreen { id: screen }
 }

@@ -56,6 +56,19 @@ public:
     // Taps the level and waits for its screen.
     void StartLevel(int level);
 
+    // Launches the game as a guest who has done the tutorials, collected today's bonus and reached that level.
+    void ReturnToLevel(int level);
+    // Until a play screen has its letters at rest on the wheel and takes the finger.
+    void WaitForWheel();
+    // Runs the finger over the letters and keeps it down.
+    void SwipeWithoutLifting(const std::string& letters);
+    void Swipe(const std::string& word);
+    // Swipes every word that is left, and returns as the win begins. It follows the swipe tutorial.
+    void SolveLevel();
+    // The grid as a player sees it, row by row: a letter, '_' for a closed cell, and a blank for none.
+    std::vector<std::string> Grid() const;
+    void TapCell(int row, int column);
+
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 

@@ -1,0 +1,50 @@
+import QtQuick
+import Quillory.Engine
+import Quillory.Play
+
+// The large wand over the grid. Its pieces exist only while it is shown.
+MagicWandVisualization {
+    id: wave
+
+    objectName: "wandWave"
+    visible: false
+    animator: swing
+    image: swing
+    durationFade: 0.2
+
+    Animator {
+        id: swing
+
+        readonly property int beat: clipLength / wave.multiplierSpeed / 3
+
+        clipLength: 1080
+
+        Loader {
+            active: wave.visible
+
+            sourceComponent: Item {
+                Picture { anchors.centerIn: parent; width: 1100; height: width; source: "effects/glow.svg"; color: Theme.purple }
+                Particles {
+                    anchors.centerIn: parent
+                    width: 520; height: 320
+                    sources: ["effects/sparkle.svg", "effects/sparkle.svg", "icons/star.svg"]
+                    burst: 10; rate: 45; size: 84; speed: 460; lifeSpan: 0.7
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 460; height: width
+                    transformOrigin: Item.BottomLeft
+                    source: "icons/wand.svg"
+
+                    SequentialAnimation on rotation {
+                        running: swing.flag
+
+                        NumberAnimation { to: -42; duration: swing.beat; easing.type: Easing.InOutSine }
+                        NumberAnimation { to: 20; duration: swing.beat; easing.type: Easing.InOutCubic }
+                        NumberAnimation { to: -8; duration: swing.beat; easing.type: Easing.OutBack }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#include "play/level/BaseCrosswordManager.h"
+
+#include "core/SceneStopwatch.h"
+#include "core/services/AdsManager.h"
+#include "platform/Push.h"
+#include "play/level/Capitals.h"
+
+namespace play {
+namespace {
+
+using core::LetterState;
+
+constexpr engine::Seconds kBoosterTime{1};
+// After this the level starts without its found words, as it does when the request fails.
+constexpr engine::Seconds kFoundWordsPatience{5};
+
+bool IsClosed(const core::LetterModelData& letter) {
+    return letter.state == LetterState::CLOSED;
+}
+
+int PickIndex(int count) {
+    return engine::Random::Range(0, count);
+}
+
+}  // namespace
+
+void BaseCrosswordManager::Start() {
+    _currentLevelNumber = StartingLevelNumber();
+    const auto beginAfresh = [this] { BeginWith({}); };
+    engine::After(_awaitingFoundWords, kFoundWordsPatience, beginAfresh);
+    RequestFoundWords(_awaitingFoundWords, [this](const auto& answer) { BeginWith(answer); }, beginAfresh);
+    Services().Resolve<core::AdsManager>().ShowBannerIfAllowed();
+    core::LogSceneStopwatch(Services().Resolve<engine::Preferences>());
+}
+
+void BaseCrosswordManager::OnDestroy() {
+    // The boosters that are still at work have been paid for: their words must be there when the player returns.
+    for (const core::WordData* word : _wandWords) {
+        _currentLevel.ChangeLettersState(*word, LetterState::OPEN);
+    }
+    for (const core::WordData* word : _boostedWords) {
+        if (word->IsOpened()) {
+            ReportWord(word->GetWord(), CheckCompleteLevel());
+        }
+    }
+    core::StartSceneStopwatch(Services().Resolve<engine::Preferences>());
+}
+
+void BaseCrosswordManager::InitLevel(int levelNumber) {
+    Services().Resolve<platform::Push>().PostEvent("OnGameLevel", {{"level", levelNumber}});
+    _levelLife.Renew();
+    _boostedWords.clear();
+    _wandWords.clear();
+    _isCompleted = false;
+    _currentLevelNumber = levelNumber;
+    _openLetterSaveController = CreateSaveController(levelNumber);
+    if (auto level = LoadLevel(levelNumber)) {
+        _currentLevel = std::move(*level);
+        _panelController->InitLevel(_currentLevel, _currentLevel.GetMaxRowCount(), _currentLevel.GetMaxColumnCount());
+    }
+    _onCompleteInitLevel.Raise();
+}
+
+void BaseCrosswordManager::BeginWith(const geniusPoints::ResponseGet& foundWords) {
+    _awaitingFoundWords.End();
+    InitLevel(_currentLevelNumber);
+    if (!_openLetterSaveController) {
+        return;
+    }
+    for (const geniusPoints::UserWord& found : foundWords.data()) {
+        CheckWord(found.word().word(), LetterState::OPEN_SAVED);
+    }
+    if (const auto cells = _openLetterSaveController->LoadSavedOpenLetters()) {
+        for (const core::LetterPositionData cell : *cells) {
+            OpenLetter(cell);
+        }
+    }
+    CompleteIfSolved();
+}
+
+void BaseCrosswordManager::OpenLetter(core::LetterPositionData data) {
+    if (const core::LetterModelData* letter = _currentLevel.GetLetter(data)) {
+        ShowLetter(*letter, LetterState::OPEN_SAVED);
+    }
+}
+
+int BaseCrosswordManager::CheckWord(const std::string& text, LetterState state) {
+    if (!_targetWordForTutorial.empty() && Capitals(text) != Capitals(_targetWordForTutorial)) {
+        return 0;
+    }
+    const core::WordData* word = _currentLevel.CheckWord(text, state == LetterState::OPEN_SAVED);
+    if (!word) {
+        return 0;
+    }
+    _panelController->UpdateWordState(*word, state);
+    _currentLevel.ChangeLettersState(*word, LetterState::OPEN);
+    const int letterCount = static_cast<int>(word->letters.size()) + _currentLevel.CheckCompleteOtherWords();
+    _onProgress.Raise();
+    _onCompleteWord.Raise(*word);
+    CompleteIfSolved();
+    return letterCount;
+}
+
+bool BaseCrosswordManager::OpenRandomLetter() {
+    core::WordData* word = _currentLevel.GetRandomWord(PickIndex);
+    if (!word) {
+        return false;
+    }
+    std::vector<core::LetterModelData> closed;
+    std::ranges::copy_if(word->letters, std::back_inserter(closed), IsClosed);
+    OpenLetterOf(*word, engine::Random::Pick(closed), LetterState::OPEN_LIGHT_BULB);
+    return true;
+}
+
+bool BaseCrosswordManager::OpenTargetLetter(core::LetterPositionData data, LetterState overrideEffect) {
+    const auto [letter, word] = _currentLevel.GetTargetLetter(data);
+    if (!letter) {
+        engine::Log::Error("[CrosswordManager] Letter with column: {0}, row {1} not found in this level", data.column,
+                           data.row);
+        return false;
+    }
+    OpenLetterOf(*word, *letter, overrideEffect);
+    _panelController->OnSelectTargetLetter(data);
+    _onLetterOpen.Raise(*letter);
+    return true;
+}
+
+bool BaseCrosswordManager::OpenRandomWord() {
+    std::vector<core::WordData*> candidates;
+    for (core::WordData& word : _currentLevel.words) {
+        if (!word.IsOpened() && std::ranges::count(_wandWords, &word) == 0) {
+            candidates.push_back(&word);
+        }
+    }
+    if (candidates.empty()) {
+        return false;
+    }
+    OpenWithWand(*engine::Random::Pick(candidates));
+    return true;
+}
+
+bool BaseCrosswordManager::OpenTargetWord(core::WordData* word) {
+    if (!word || (!_targetWordForTutorial.empty() && word->GetWord() != _targetWordForTutorial)) {
+        return false;
+    }
+    OpenWithWand(*word);
+    return true;
+}
+
+void BaseCrosswordManager::CompleteCurrentLevel() {
+    for (core::WordData& word : _currentLevel.words) {
+        ShowWord(word, LetterState::OPEN);
+    }
+    CompleteIfSolved();
+}
+
+void BaseCrosswordManager::ShowLetter(const core::LetterModelData& letter, LetterState effect) {
+    _panelController->UpdateWordState(core::WordData({letter}), effect);
+    _currentLevel.ChangeLetterState(letter, LetterState::OPEN);
+    _onProgress.Raise();
+}
+
+void BaseCrosswordManager::ShowWord(core::WordData& word, LetterState effect) {
+    _panelController->UpdateWordState(word, effect);
+    _currentLevel.ChangeLettersState(word, LetterState::OPEN);
+    word.SetOpened();
+    _onProgress.Raise();
+}
+
+void BaseCrosswordManager::OpenLetterOf(core::WordData& word, core::LetterModelData letter, LetterState effect) {
+    BeginBooster(word);
+    if (std::ranges::count_if(word.letters, IsClosed) == 1) {
+        word.SetOpened();
+    }
+    ShowLetter(letter, effect);
+    FinishBooster(_levelLife, &word);
+    if (_openLetterSaveController) {
+        _openLetterSaveController->SaveLetter(letter.Position());
+    }
+}
+
+void BaseCrosswordManager::OpenWithWand(core::WordData& word) {
+    BeginBooster(word);
+    _wandWords.push_back(&word);
+    _wandVisualization->AnimationStart(LevelLife().Guard([this, &word] {
+        std::erase(_wandWords, &word);
+        ShowWord(word, LetterState::OPEN_MAGIC_WAND);
+        FinishBooster(_levelLife, &word);
+    }));
+}
+
+void BaseCrosswordManager::BeginBooster(core::WordData& word) {
+    _boostedWords.push_back(&word);
+    _onBlockScreenPanel.Raise(true);
+}
+
+// Boosters that were paid for in quick succession overlap, and then the last of them gives the screen back.
+engine::Task<> BaseCrosswordManager::FinishBooster(engine::LifetimeRef /*level*/, core::WordData* word) {
+    co_await engine::Delay(kBoosterTime);
+    _boostedWords.erase(std::ranges::find(_boostedWords, word));
+    const bool wasLastAtWork = _boostedWords.empty() && !_isCompleted;
+    if (wasLastAtWork) {
+        _onBlockScreenPanel.Raise(false);
+    }
+    if (word->IsOpened()) {
+        if (CheckCompleteLevel()) {
+            engine::Log::Info("Finish Level");
+        }
+        ReportWord(word->GetWord(), CheckCompleteLevel());
+    }
+    if (wasLastAtWork) {
+        CompleteIfSolved();
+    }
+}
+
+void BaseCrosswordManager::CompleteIfSolved() {
+    if (!HasLevel() || !CheckCompleteLevel() || std::exchange(_isCompleted, true)) {
+        return;
+    }
+    if (_openLetterSaveController) {
+        _openLetterSaveController->DeleteSavedLetters();
+    }
+    _onCompleteLevel.Raise();
+}
+
+}  // namespace play

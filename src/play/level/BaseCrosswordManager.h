@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/gateway/Client.h"
+#include "play/boosters/MagicWandVisualization.h"
+#include "play/level/CrosswordPanelController.h"
+#include "play/level/OpenLetterSaveController.h"
+
+namespace play {
+
+// Drives the crossword of a play screen: builds it, restores what was found before, judges the entered words and
+// carries out the boosters. A mode says where its level comes from and where its words are reported.
+//
+// The level may be built while the scene starts, so subscribe to the events in Awake.
+class BaseCrosswordManager : public engine::Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(play::CrosswordPanelController* panelController MEMBER _panelController REQUIRED)
+    Q_PROPERTY(play::MagicWandVisualization* wandVisualization MEMBER _wandVisualization REQUIRED)
+
+public:
+    using Component::Component;
+
+    int CurrentLevel() const { return _currentLevelNumber; }
+    // It has no words until a level has been built.
+    core::LevelData& CurrentLevelData() { return _currentLevel; }
+    bool HasLevel() const { return !_currentLevel.words.empty(); }
+    // Ends when the level on screen gives way to the next.
+    engine::LifetimeRef LevelLife() const { return _levelLife; }
+
+    const engine::Event<>& OnCompleteInitLevel() const { return _onCompleteInitLevel; }
+    // A word was entered or restored. The boosters do not raise it.
+    const engine::Event<core::WordData>& OnCompleteWord() const { return _onCompleteWord; }
+    // The target has opened this letter.
+    const engine::Event<core::LetterModelData>& OnLetterOpen() const { return _onLetterOpen; }
+    // Letters have opened, by whatever means, and so have those of the words that cross them.
+    const engine::Event<>& OnProgress() const { return _onProgress; }
+    // Once for each level.
+    const engine::Event<>& OnCompleteLevel() const { return _onCompleteLevel; }
+    const engine::Event<bool>& OnBlockScreenPanel() const { return _onBlockScreenPanel; }
+
+    // Opens the level's word with this text, and returns for how many letters points are due.
+    int CheckWord(const std::string& text, core::LetterState state);
+    bool CheckCompleteLevel() const { return _currentLevel.IsComplete(); }
+    bool ContainsInCurrentLevel(const std::string& text) const { return _currentLevel.ContainsInCurrentLevel(text); }
+    std::vector<core::LetterPositionData> GetLettersPosition(const std::string& text) const {
+        return _currentLevel.GetLettersPosition(text);
+    }
+    std::vector<std::string> GetLetters() const { return _currentLevel.GetWheelLetters(); }
+
+    // While it is not empty, no other word is accepted.
+    void SetTargetWordForTutorial(std::string word) { _targetWordForTutorial = std::move(word); }
+
+    // The boosters. Each returns false if it found nothing to open.
+    bool OpenRandomLetter();
+    bool OpenTargetLetter(core::LetterPositionData data, core::LetterState overrideEffect);
+    bool OpenRandomWord();
+    bool OpenTargetWord(core::WordData* word);
+
+    // Opens every word at once, and tells the backend nothing.
+    void CompleteCurrentLevel();
+
+protected:
+    using FoundWordsHandler = core::Client::Callback<geniusPoints::ResponseGet>;
+
+    virtual int StartingLevelNumber() const = 0;
+    // Nothing if there is no such level.
+    virtual std::optional<core::LevelData> LoadLevel(int levelNumber) const = 0;
+    // Nothing for a level that is always played from the beginning.
+    virtual std::optional<OpenLetterSaveController> CreateSaveController(int levelNumber) const = 0;
+    virtual void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) = 0;
+    // Of a word that a booster has completed.
+    virtual void ReportWord(const std::string& word, bool isLast) = 0;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitLevel(int levelNumber);
+
+private:
+    void BeginWith(const geniusPoints::ResponseGet& foundWords);
+    void OpenLetter(core::LetterPositionData data);
+    void ShowLetter(const core::LetterModelData& letter, core::LetterState effect);
+    void ShowWord(core::WordData& word, core::LetterState effect);
+    void OpenLetterOf(core::WordData& word, core::LetterModelData letter, core::LetterState effect);
+    void OpenWithWand(core::WordData& word);
+    void BeginBooster(core::WordData& word);
+    engine::Task<> FinishBooster(engine::LifetimeRef level, core::WordData* word);
+    void CompleteIfSolved();
+
+    CrosswordPanelController* _panelController = nullptr;
+    MagicWandVisualization* _wandVisualization = nullptr;
+
+    core::LevelData _currentLevel;
+    int _currentLevelNumber = 1;
+    bool _isCompleted = false;
+    std::optional<OpenLetterSaveController> _openLetterSaveController;
+    std::string _targetWordForTutorial;
+    // One entry for each booster that is at work, and the words that the wand is about to open.
+    std::vector<core::WordData*> _boostedWords;
+    std::vector<core::WordData*> _wandWords;
+    engine::Lifetime _awaitingFoundWords{Life()};
+    engine::Lifetime _levelLife{Life()};
+
+    engine::Event<> _onCompleteInitLevel;
+    engine::Event<core::WordData> _onCompleteWord;
+    engine::Event<core::LetterModelData> _onLetterOpen;
+    engine::Event<> _onProgress;
+    engine::Event<> _onCompleteLevel;
+    engine::Event<bool> _onBlockScreenPanel;
+};
+
+}  // namespace play

@@ -1,0 +1,66 @@
+#include "play/level/CrosswordManager.h"
+
+#include "core/player/PlayerController.h"
+
+namespace play {
+namespace {
+
+constexpr int kFirstLevel = 1;
+
+#ifdef QUILLORY_DEVELOPMENT
+constexpr bool kHasDevelopmentKey = true;
+#else
+constexpr bool kHasDevelopmentKey = false;
+#endif
+
+}  // namespace
+
+void CrosswordManager::Start() {
+    BaseCrosswordManager::Start();
+    if (kHasDevelopmentKey) {
+        engine::Input::Current().OnKey().Subscribe(Life(), [this](Qt::Key key) { OnDevelopmentKey(key); });
+    }
+}
+
+void CrosswordManager::InitNextLevel() {
+    InitLevel(CurrentLevel() < _levels->Classic().Count() ? CurrentLevel() + 1 : kFirstLevel);
+}
+
+int CrosswordManager::StartingLevelNumber() const {
+    return Services().Resolve<core::PlayerController>().GetMapLevel();
+}
+
+std::optional<core::LevelData> CrosswordManager::LoadLevel(int levelNumber) const {
+    return _levels->Classic().Level(levelNumber);
+}
+
+// The first level belongs to the swipe tutorial, which needs its words closed.
+std::optional<OpenLetterSaveController> CrosswordManager::CreateSaveController(int levelNumber) const {
+    if (levelNumber == kFirstLevel) {
+        return std::nullopt;
+    }
+    return OpenLetterSaveController(Services().Resolve<engine::Preferences>(), levelNumber);
+}
+
+void CrosswordManager::RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer,
+                                         engine::Action onFailure) {
+    _client->GetMainWords(std::move(life), CurrentLevel(), std::move(onAnswer), std::move(onFailure));
+}
+
+void CrosswordManager::ReportWord(const std::string& word, bool isLast) {
+    _client->CheckMainWord(Life(), word, CurrentLevel(), isLast, {});
+}
+
+// W solves the level with the wand.
+void CrosswordManager::OnDevelopmentKey(Qt::Key key) {
+    if (key != Qt::Key_W) {
+        return;
+    }
+    for (core::WordData& word : CurrentLevelData().words) {
+        if (!word.IsOpened()) {
+            OpenTargetWord(&word);
+        }
+    }
+}
+
+}  // namespace play

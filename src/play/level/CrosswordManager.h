@@ -1,0 +1,38 @@
+#pragma once
+
+#include "play/level/BaseCrosswordManager.h"
+#include "play/level/LevelLibrary.h"
+
+namespace play {
+
+// The crossword of the level screen: the player's map level, and after each win the next.
+class CrosswordManager : public BaseCrosswordManager {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using BaseCrosswordManager::BaseCrosswordManager;
+
+    // After the last level comes the first.
+    void InitNextLevel();
+    int GetMaxLevelNumber() const { return _levels->Classic().GetMaxLevelNumber(); }
+    // By its place in the list, counted from 0.
+    core::LevelData GetLevelDataByWordId(int id) const { return _levels->Classic().Level(id + 1); }
+
+protected:
+    void Start() override;
+
+    int StartingLevelNumber() const override;
+    std::optional<core::LevelData> LoadLevel(int levelNumber) const override;
+    std::optional<OpenLetterSaveController> CreateSaveController(int levelNumber) const override;
+    void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) override;
+    void ReportWord(const std::string& word, bool isLast) override;
+
+private:
+    void OnDevelopmentKey(Qt::Key key);
+
+    engine::Injected<LevelLibrary> _levels{this};
+    engine::Injected<core::Client> _client{this};
+};
+
+}  // namespace play

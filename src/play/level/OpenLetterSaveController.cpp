@@ -1,0 +1,55 @@
+#include "play/level/OpenLetterSaveController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace play {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kOpenLetterSaveKey = "SaveOpenLetterInLevel ";
+constexpr const char* kPositions = "PositionsInCrossword";
+
+}  // namespace
+
+OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, int lvl)
+    : OpenLetterSaveController(preferences, kOpenLetterSaveKey + std::to_string(lvl)) {}
+
+OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, std::string key)
+    : _preferences(&preferences), _key(std::move(key)) {
+    if (auto saved = LoadSavedOpenLetters()) {
+        _openLetterSaveData.PositionsInCrossword = std::move(*saved);
+    }
+}
+
+std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::LoadSavedOpenLetters() const {
+    const auto stored = _preferences->GetString(_key);
+    if (!stored) {
+        return std::nullopt;
+    }
+    try {
+        const Json record = Json::parse(*stored);
+        std::vector<core::LetterPositionData> cells;
+        for (const Json& cell : record.at(kPositions)) {
+            cells.push_back({.row = cell.at("row").get<int>(), .column = cell.at("column").get<int>()});
+        }
+        return cells;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void OpenLetterSaveController::SaveLetter(core::LetterPositionData data) {
+    _openLetterSaveData.PositionsInCrossword.push_back(data);
+    Json record;
+    for (const auto [row, column] : _openLetterSaveData.PositionsInCrossword) {
+        record[kPositions].push_back({{"row", row}, {"column", column}});
+    }
+    _preferences->SetString(_key, record.dump());
+}
+
+void OpenLetterSaveController::DeleteSavedLetters() {
+    _preferences->DeleteKey(_key);
+}
+
+}  // namespace play

@@ -1,0 +1,58 @@
+import QtQuick
+import Quillory.Engine
+import Quillory.Play
+
+// A free booster in the place of the real one, with a line on what it does.
+BoosterTutorialView {
+    id: lesson
+
+    required property PlayBoard board
+    required property BoosterButton booster
+    property alias text: hint.text
+
+    objectName: "boosterTutorial"
+    y: board.bottomPanel.y
+    width: board.width
+    targetButton: button
+    buttonAnimationTarget: pulse
+    // It waits for the effect of the lesson before it.
+    opacity: board.blockScreenPanel.visible ? 0 : 1
+
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+
+    HintPlate { id: hint; objectName: "tutorialHint"; anchors.horizontalCenter: parent.horizontalCenter; visible: !lesson.board.wheel.swiping; icon: lesson.booster.icon }
+    Sunburst { anchors.centerIn: pulse; width: 420 }
+    Node {
+        id: pulse
+        x: lesson.booster.x; y: lesson.booster.y
+        width: button.width; height: button.height
+
+        SideButton {
+            id: button
+            objectName: "tutorialButton"
+            picture: lesson.booster.icon
+            color: Theme.purple
+
+            Panel {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -18 }
+                width: 140; height: 54
+                radius: height
+                color: Theme.green
+                borderWidth: 4
+
+                Label { anchors.centerIn: parent; style: Theme.counter; size: 34; text: "FREE" }
+            }
+        }
+    }
+    PointingHand {
+        x: pulse.x + 10; y: pulse.y + pulse.height * 0.55
+        rotation: 100
+
+        SequentialAnimation on x {
+            loops: Animation.Infinite
+
+            NumberAnimation { to: pulse.x - 30; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: pulse.x + 10; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include "play/tutorial/BoosterTutorial.h"
+
+namespace play {
+namespace {
+
+constexpr double kPulseAmount = 0.25;
+constexpr engine::Seconds kPulseTime{1};
+
+}  // namespace
+
+void BoosterTutorial::OnStartTutorial() {
+    const auto& view = ShowOverlay<BoosterTutorialView>();
+    view.targetButton->OnClick(Running(), [this] { OnTargetButtonClick(); });
+    Animate(*view.buttonAnimationTarget)
+        .Punch(kPulseAmount, kPulseTime)
+        .Eased(engine::Ease::InOutSine)
+        .Loops(engine::Tween::kForever);
+}
+
+core::WordData& BoosterTutorial::TargetWord() const {
+    const auto rank = [name = _targetWord.toStdString()](const core::WordData& word) {
+        return std::pair(word.IsOpened(), word.GetWord() != name);
+    };
+    return *std::ranges::min_element(Crossword().CurrentLevelData().words, {}, rank);
+}
+
+void TargetLetterTutorial::OnStartTutorial() {
+    BoosterTutorial::OnStartTutorial();
+    Crossword().OnLetterOpen().Subscribe(Running(), [this](const core::LetterModelData&) { EndTutorial(); });
+}
+
+// If the named letter is open already, another of the word stands in for it.
+void TargetLetterTutorial::OnTargetButtonClick() {
+    const auto rank = [name = _targetLetter.toStdString()](const core::LetterModelData& letter) {
+        return std::pair(letter.state != core::LetterState::CLOSED, letter.Text() != name);
+    };
+    const core::LetterPositionData cell = std::ranges::min(TargetWord().letters, {}, rank).Position();
+    Crossword().OpenTargetLetter(cell, static_cast<core::LetterState>(_openEffect));
+    PlaySound(core::SoundNamed(_sound.toStdString()).value());
+}
+
+void WandTutorial::OnStartTutorial() {
+    BoosterTutorial::OnStartTutorial();
+    AskFor(TargetWord());
+}
+
+void WandTutorial::OnTargetButtonClick() {
+    Crossword().OpenTargetWord(&TargetWord());
+    PlaySound(core::SoundsNames::OpenLetterHelp);
+    EndTutorial();
+}
+
+}  // namespace play

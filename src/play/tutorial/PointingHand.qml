@@ -1,0 +1,8 @@
+import QtQuick
+import Quillory.Engine
+import Quillory.Play
+
+// A hand whose fingertip lies on this node's centre.
+Node {
+    Picture { x: -width * 0.25; y: -height * 0.07; width: 210; height: width; source: "props/hand.svg" }
+}

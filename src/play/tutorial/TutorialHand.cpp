@@ -1,0 +1,74 @@
+#include "play/tutorial/TutorialHand.h"
+
+#include "play/level/Capitals.h"
+
+namespace play {
+namespace {
+
+using engine::Seconds;
+
+// The last of the swipe tutorials gives the buttons back.
+constexpr int kUnlockingStep = 2;
+constexpr Seconds kStrokeTime{0.55};
+constexpr Seconds kRestTime{0.3};
+
+}  // namespace
+
+void TutorialHand::OnStartTutorial() {
+    const core::WordData& word = Crossword().CurrentLevelData().words.at(_wordId);
+    if (word.IsOpened()) {
+        EndTutorial();
+        return;
+    }
+    _targetWord = word.GetWord();
+    AskFor(word);
+
+    auto& view = ShowOverlay<SwipeTutorialView>();
+    view.helpText->SetMarkup(fmt::format("Swipe to form the word <color=#E89D50>{}</color>", Capitals(_targetWord)));
+    view.clickInvoke->OnClick().Subscribe(view.Life(), [this, &view] { CloseTutorial(view); });
+    _wheelPanelTr->setParentItem(view.tutorialPart);
+    FadeIn(view);
+    ShowTheWay(view.Life(), view.hand);
+}
+
+void TutorialHand::EndTutorial() {
+    if (Step() == kUnlockingStep) {
+        SetButtonsState(true);
+    }
+    TutorialObject::EndTutorial();
+}
+
+void TutorialHand::RemoveOverlay(engine::Node& overlay) {
+    _wheelPanelTr->setParentItem(_bottomPanelTr);
+    overlay.Destroy();
+}
+
+void TutorialHand::FadeIn(const SwipeTutorialView& view) {
+    view.vignette->SetAlpha(0);
+    view.help->SetAlpha(0);
+    Animate(*view.vignette).Fade(_alphaValue, Seconds(_durationShow));
+    Animate(*view.help).Fade(1, Seconds(_durationShow));
+}
+
+engine::Task<> TutorialHand::ShowTheWay(engine::LifetimeRef /*overlay*/, engine::Node* hand) {
+    const engine::Curve appear = Services().Resolve<core::AnimationSettings>().CurvePopupShow();
+    const std::vector<LetterItemController*> letters = _wheelView->ItemsSpelling(_targetWord);
+    hand->SetScale(0);
+    while (true) {
+        hand->SetWorldPosition(letters.front()->WorldPosition());
+        co_await Animate(*hand).Scale(1, Seconds(_durationShow)).Eased(appear);
+        for (std::size_t next = 1; next < letters.size(); ++next) {
+            co_await Animate(*hand).Move(letters[next]->WorldPosition(), kStrokeTime).Eased(engine::Ease::InOutSine);
+        }
+        co_await Animate(*hand).Scale(0, kRestTime).Delayed(kRestTime);
+    }
+}
+
+// The overlay goes, but the word is still asked for.
+void TutorialHand::CloseTutorial(SwipeTutorialView& view) {
+    _wheelPanelTr->setParentItem(_bottomPanelTr);
+    view.setEnabled(false);
+    Animate(view).Fade(0, Seconds(_durationShow)).OnComplete([&view] { view.Destroy(); });
+}
+
+}  // namespace play

@@ -1,0 +1,54 @@
+#include "play/wheel/WheelController.h"
+
+#include <fmt/ranges.h>
+
+namespace play {
+
+void WheelController::Awake() {
+    _crosswordManager->OnCompleteInitLevel().Subscribe(Life(), [this] { CrosswordManagerOnCompleteInitLevel(); });
+    _model.InputedLetters.Count().SubscribeToChanges(Life(),
+                                                     [this](int) { _onChangeInputLetters.Raise(PickedWord()); });
+    _model.LettersCoordinates.Count().SubscribeToChanges(Life(), [this](int) { OnChangeListCoordinates(); });
+    _model.IsSelected.Subscribe(Life(), [this](bool isSelected) {
+        if (isSelected) {
+            _draweLine->StartDraw();
+        }
+    });
+    _model.OnCheckItemUp.Subscribe(Life(), [this] { _onLetterUp.Raise(PickedWord()); });
+    _model.OnCheckRemoveLetter.Subscribe(Life(), [this](engine::Vec2 pos) { OnCheckRemoveLetter(pos); });
+    _view->Init(_model);
+}
+
+void WheelController::ClearInputLetters() {
+    _model.InputedLetters.Clear();
+    _model.LettersCoordinates.Clear();
+    _view->ResetLettersInWheel();
+    _draweLine->ClearLine();
+    _draweLine->ClearUILines();
+}
+
+void WheelController::CrosswordManagerOnCompleteInitLevel() {
+    ClearInputLetters();
+    _model.Letters.SetAndNotify(_crosswordManager->GetLetters());
+}
+
+void WheelController::OnChangeListCoordinates() {
+    _onChangeListPositions.Raise(_model.LettersCoordinates.Items());
+    _draweLine->DrawListPositions(_model.LettersCoordinates.Items());
+}
+
+void WheelController::OnCheckRemoveLetter(engine::Vec2 pos) {
+    if (_draweLine->OnCheckRemoveLetter(pos)) {
+        _model.RemoveLastLetter();
+    }
+}
+
+std::string WheelController::PickedWord() const {
+    return fmt::to_string(fmt::join(_model.InputedLetters.Items(), ""));
+}
+
+void WheelCleaner::Awake() {
+    _area->OnUp(Life(), [this](const engine::PointerEvent&) { _wheelController->ClearInputLetters(); });
+}
+
+}  // namespace play
