@@ -52,11 +52,14 @@ void Panel::Paint(QPainter& painter) const {
 }
 
 void Panel::PaintShadow(QPainter& painter) const {
+    // A layer is too faint for its edge to show, and smoothing it would cost more than the whole plate.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     const QRectF cast = boundingRect().translated(0, _shadow * kShadowDrop);
     for (int layer = 0; _shadow > 0 && layer < kShadowLayers; ++layer) {
         painter.fillPath(Rounded(cast, _radius, _shadow * layer / kShadowLayers),
                          WithAlpha(kShadeColor, kShadowLayerAlpha));
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 }  // namespace engine
