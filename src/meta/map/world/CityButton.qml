@@ -18,7 +18,7 @@ GlobalMapCity {
 
         Rectangle {
             x: (parent.width - width) / 2
-            y: parent.height - 24
+            y: parent.height - 22
             width: 36
             height: width
             radius: 6
@@ -27,18 +27,18 @@ GlobalMapCity {
             color: Theme.gold
             visible: city.selected
         }
-        Panel { anchors.fill: parent; radius: 28; shadow: 6; color: city.selected ? Theme.gold : "white" }
+        Panel { anchors.fill: parent; radius: 28; lip: 6; color: city.selected ? Theme.gold : "white" }
         Picture {
             id: photo
             objectName: "photo"
-            anchors { fill: parent; margins: 8; bottomMargin: 52 }
+            anchors { fill: parent; margins: 8; bottomMargin: 56 }
             mode: Picture.Crop
             cropFocus: 0.58
             radius: 21
         }
         Label {
             id: range
-            anchors { top: photo.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 4 }
+            anchors { top: photo.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; bottomMargin: 10 }
             width: photo.width
             style: Theme.heading
             size: 34

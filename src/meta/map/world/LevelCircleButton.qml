@@ -63,7 +63,6 @@ LevelCircle {
             borderColor: standing.current ? Theme.gold : "white"
             lip: stop.diameter * 0.05
             gloss: Theme.buttonGloss
-            shadow: 6
         }
         Label {
             id: number

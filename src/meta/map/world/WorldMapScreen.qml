@@ -31,7 +31,7 @@ GlobalMapController {
         ]
         countryPrefab: CountryCard {
             // Cards are drawn a little before they come into view.
-            readonly property real reach: 400
+            readonly property real reach: 240
 
             x: Theme.margin
             width: cards.width - 2 * Theme.margin
