@@ -85,6 +85,13 @@ public:
     void ShowWin(int level, core::LevelData levelData = {}, engine::Action onClose = {});
     // Waits for the win popup, and collects and taps through whatever follows it until the next level is uncovered.
     void PlayOnToNextLevel();
+    // Types into the amount popup of a cash-out or a conversion, and confirms.
+    void EnterAmount(const std::string& amount);
+    // Fills both fields of the e-mail popup.
+    void EnterEmail(const std::string& address);
+    // With one flick of the finger; rows count from 0 at the top.
+    void ScratchRow(int row);
+    void ScratchCard();
 
     // Of the run or of the present scene.
     template <class Wanted>

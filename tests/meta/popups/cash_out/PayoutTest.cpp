@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include "core/popups/WaitingCover.h"
+#include "core/popups/models/CashOutModels.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedSocialLogin.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using core::PopupNames;
+namespace rpc = test::rpc;
+
+constexpr const char* kAddress = "ada@example.com";
+
+class Payout : public testing::Test {
+protected:
+    void Start(int cents = 25'614, int points = 15'000) {
+        game.Backend().Seed([=](backend::Books& books) {
+            books.balances.cash = cents;
+            books.balances.geniusPoints = points;
+        });
+        game.LogInAsGuest();
+    }
+
+    void OpenCashOut() {
+        game.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP,
+                       std::make_shared<core::ChoosePaymentMethodPopupModel>(game.Player().GetRealMoneyValue()));
+    }
+
+    void OpenConversion() {
+        game.ShowPopup(PopupNames::CHOOSE_PAYMENT_GP_POPUP,
+                       std::make_shared<core::ChoosePaymentMethodGeniusPointsModel>(game.Player().GetGPValue()));
+    }
+
+    void AskForCash(const std::string& dollars) {
+        OpenCashOut();
+        game.Tap("paypal");
+        game.EnterAmount(dollars);
+    }
+
+    void AskForPoints(const std::string& points) {
+        OpenConversion();
+        game.Tap("paypal");
+        game.EnterAmount(points);
+    }
+
+    // Tells whether the amount just entered led on to the e-mail popup, and leaves the road.
+    bool WasAccepted() {
+        game.Wait(1s);
+        const bool accepted = game.IsShown("confirmEmail");
+        game.Tap(accepted ? "confirmEmail/close" : "earnMore");
+        game.Wait(1s);
+        return accepted;
+    }
+
+    int CashOutEvents() {
+        auto& attribution = dynamic_cast<platform::SimulatedAttribution&>(game.Service<platform::Attribution>());
+        return attribution.Events().Count("af_cash_cash_out");
+    }
+
+    test::GameDriver game;
+};
+
+TEST_F(Payout, CashOutOpensOneTicketForTheExactCents) {
+    Start(30'000);
+    OpenCashOut();
+    EXPECT_EQ(game.Text("choosePayment/balance"), "Cash Balance: $300.00");
+    game.Tap("amazon");
+    game.EnterAmount("256.02");
+    game.EnterEmail(kAddress);
+    game.Tap("confirmEmail/confirm");
+    game.WaitFor("cashOutDone");
+    EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $256.02");
+    game.Tap("playMore");
+    game.WaitUntilGone("cashOutDone");
+
+    const backend::Books books = game.Books();
+    ASSERT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.tickets[0].currency, backend::Currency::Cash);
+    EXPECT_EQ(books.tickets[0].amount, 25'602);
+    EXPECT_EQ(books.tickets[0].method, 2);
+    EXPECT_EQ(books.tickets[0].email, kAddress);
+    EXPECT_EQ(books.balances.cash, 4398);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 4398);
+    EXPECT_EQ(CashOutEvents(), 1);
+    EXPECT_FALSE(game.IsShown("confirmEmail"));
+}
+
+TEST_F(Payout, ConversionTakesThePointsAndShowsTheirWorth) {
+    Start(700, 16'000);
+    OpenConversion();
+    EXPECT_EQ(game.Text("choosePaymentGp/balance"), "Balance: 16000");
+    EXPECT_EQ(game.Text("terms"), "10,000 Genius Points can be redeemed for $10");
+    game.Tap("paypal");
+    game.Type("amount", "15000");
+    EXPECT_EQ(game.Text("gpAmount/balance"), "Genius Points: 16000");
+    EXPECT_EQ(game.Text("estimate"), "$15.00");
+    game.Tap("confirm");
+    game.EnterEmail(kAddress);
+    game.Tap("confirmEmail/confirm");
+    game.WaitFor("cashOutDone");
+    EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $15.00");
+    game.Tap("playMore");
+
+    const backend::Books books = game.Books();
+    ASSERT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.tickets[0].currency, backend::Currency::GeniusPoints);
+    EXPECT_EQ(books.tickets[0].amount, 15'000);
+    EXPECT_EQ(books.tickets[0].method, 1);
+    EXPECT_EQ(books.tickets[0].email, kAddress);
+    EXPECT_EQ(books.balances.geniusPoints, 1000);
+    EXPECT_EQ(game.Player().GetGPValue(), 1000);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 700);
+}
+
+TEST_F(Payout, AmountsFromTheMinimumUpToTheBalanceAreAccepted) {
+    Start(25'614, 15'000);
+    for (const auto& [dollars, accepted] :
+         {std::pair{"249.99", false}, {"250", true}, {"256.14", true}, {"256.15", false}, {"42949922.96", false}}) {
+        AskForCash(dollars);
+        EXPECT_EQ(WasAccepted(), accepted) << dollars;
+    }
+    for (const auto& [points, accepted] :
+         {std::pair{"9999", false}, {"10000", true}, {"15000", true}, {"15001", false}}) {
+        AskForPoints(points);
+        EXPECT_EQ(WasAccepted(), accepted) << points;
+    }
+    EXPECT_TRUE(game.Books().tickets.empty());
+}
+
+TEST_F(Payout, WhatIsNoAmountOfCashSendsNothing) {
+    Start();
+    game.TolerateInLog("not an amount");
+    OpenCashOut();
+    game.Tap("paypal");
+    game.Wait(1s);
+    EXPECT_FALSE(game.CanTap("confirm"));
+    game.Backend().ForgetCalls();
+    for (const auto& [text, notice] : {std::pair{"0", true}, {"NaN", false}, {"-5", true}, {"250,50", false}}) {
+        game.EnterAmount(text);
+        game.Wait(0.5s);
+        EXPECT_EQ(game.IsShown("cashAmount/invalid"), notice) << text;
+    }
+    EXPECT_EQ(game.Backend().CallCount(rpc::kGetBalance), 0);
+}
+
+TEST_F(Payout, AMistypedNumberOfPointsCannotSendTheOneBefore) {
+    Start();
+    OpenConversion();
+    game.Tap("paypal");
+    game.Type("amount", "12000");
+    EXPECT_TRUE(game.CanTap("confirm"));
+    game.Type("amount", "12000x");
+    EXPECT_FALSE(game.CanTap("confirm"));
+    EXPECT_EQ(game.Text("estimate"), "0");
+}
+
+TEST_F(Payout, TheTwoAddressesMustBeEqual) {
+    Start();
+    AskForCash("250");
+    game.Type("confirmEmail/email", kAddress);
+    for (const char* again : {"Ada@example.com", "ada@example.com "}) {
+        game.Type("emailAgain", again);
+        EXPECT_FALSE(game.CanTap("confirmEmail/confirm")) << again;
+    }
+}
+
+TEST_F(Payout, TheSocialNetworkFillsInTheAddressIfItCan) {
+    Start();
+    auto& social = dynamic_cast<platform::SimulatedSocialLogin&>(game.Service<platform::SocialLogin>());
+    social.SetLoggedIn(true);
+    for (const char* answer : {"", "<html>", R"({"email": 5})"}) {
+        social.script.queryAnswer = answer;
+        AskForPoints("10000");
+        game.WaitFor("confirmEmail");
+        EXPECT_EQ(game.Text("confirmEmail/email"), "");
+        game.Tap("confirmEmail/close");
+    }
+    social.script.queryAnswer.reset();
+    AskForCash("250");
+    game.Tap("confirmEmail/confirm");
+    game.WaitFor("cashOutDone");
+    EXPECT_EQ(game.Books().tickets.at(0).email, platform::SimulatedSocialLogin::kEmail);
+}
+
+TEST_F(Payout, OneRequestIsUnderWayAtATimeEvenAcrossShowings) {
+    Start(60'000);
+    game.Backend().Hold(rpc::kCreateTicket);
+    AskForCash("250");
+    game.EnterEmail(kAddress);
+    game.Tap("confirmEmail/confirm");
+    EXPECT_FALSE(game.CanTap("confirmEmail/confirm"));
+    game.Tap("confirmEmail/close");
+
+    AskForCash("300");
+    game.EnterEmail(kAddress);
+    EXPECT_FALSE(game.CanTap("confirmEmail/confirm"));
+    game.Backend().Release(rpc::kCreateTicket);
+    game.WaitFor("cashOutDone");
+    EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $250.00");
+    game.Tap("playMore");
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 35'000);
+}
+
+TEST_F(Payout, ASecondPressAfterAFailurePaysOutOnceWhetherOrNotTheFirstWasBooked) {
+    Start(100'000, 50'000);
+    game.TolerateFailedCalls();
+    int payouts = 0;
+    for (const bool cash : {true, false}) {
+        for (const bool booked : {true, false}) {
+            const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
+            booked ? game.Backend().LoseAnswer(method) : game.Backend().Fail(method);
+            cash ? AskForCash("250") : AskForPoints("10000");
+            game.EnterEmail(kAddress);
+            game.Tap("confirmEmail/confirm");
+            game.Wait(1s);
+            EXPECT_FALSE(game.IsShown("cashOutDone"));
+            EXPECT_EQ(CashOutEvents(), payouts);
+
+            game.Backend().Heal();
+            game.Tap("confirmEmail/confirm");
+            game.Tap("playMore");
+            EXPECT_EQ(game.Books().tickets.size(), ++payouts);
+        }
+    }
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 50'000);
+    EXPECT_EQ(game.Player().GetGPValue(), 30'000);
+}
+
+TEST_F(Payout, TheAmountPopupIsUsableAfterAFailedOrUnansweredBalanceRead) {
+    Start();
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetBalance);
+    AskForCash("250");
+    game.Wait(1s);
+    game.Backend().Hold(rpc::kGetBalance);
+    game.Tap("cashAmount/confirm");
+    game.Wait(core::WaitingCover::kPatience + 1s);
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("confirmEmail"));
+
+    game.Tap("cashAmount/confirm");
+    EXPECT_TRUE(WasAccepted());
+}
+
+TEST_F(Payout, TheMinimumOfPointsIsTheBackendsOrElseTheGamesOwn) {
+    Start();
+    game.TolerateInLog("MIN_GP_OUT");
+    for (const auto& [value, shown] : {std::pair{"2500", "Minimum 2,500 Genius Cash ($2.5) to cash-out"},
+                                       {"many", "Minimum 10,000 Genius Cash ($10) to cash-out"}}) {
+        balance::ResponseSettingsGetDto settings;
+        settings.add_settings()->set_key("MIN_GP_OUT");
+        settings.mutable_settings(0)->set_value(value);
+        game.Backend().Answer(rpc::kGetSettings, settings);
+        game.Restart();
+        game.WaitForScene(core::Scene::Level);
+
+        AskForPoints("2499");
+        game.Wait(1s);
+        EXPECT_EQ(game.Text("notEnoughGp/text"), shown);
+        game.Tap("earnMore");
+        AskForPoints("2500");
+        EXPECT_EQ(WasAccepted(), value == std::string("2500"));
+    }
+}
+
+TEST_F(Payout, WithoutAUsableRateTheConversionDoesNotStartButCloses) {
+    Start();
+    game.TolerateInLog("no rate");
+    balance::ResponseCurrencyRatesDto none;
+    balance::ResponseCurrencyRatesDto zero;
+    zero.add_data()->set_rate(0);
+    for (const auto& rates : {none, zero}) {
+        game.Backend().Answer(rpc::kGetRate, rates);
+        OpenConversion();
+        game.Tap("paypal");
+        game.Wait(1s);
+        EXPECT_FALSE(game.IsShown("gpAmount"));
+        game.PressBack();
+        game.WaitUntilGone("choosePaymentGp");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "core/audio/MusicManager.h"
+#include "core/popups/WaitingCover.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+namespace rpc = test::rpc;
+
+// A game in which the daily card always wins this prize.
+test::GameOptions Winning(const std::string& currency, int amount) {
+    return {.rulesPatch =
+                fmt::format(R"({{"scratchCards": {{"prizes": [{{"currency": "{}", "amount": {}, "weight": 1}}]}}}})",
+                            currency, amount)};
+}
+
+void OpenTodaysCard(test::GameDriver& game) {
+    game.ReturnAsGuest();
+    game.Tap("scratchCard");
+    game.WaitFor("scratch");
+}
+
+void TakeReward(test::GameDriver& game) {
+    game.Tap("congratulation/collect");
+    game.WaitUntilGone("scratch");
+    game.Wait(4s);
+}
+
+backend::Balances Shown(const core::PlayerController& player) {
+    return {.cash = player.GetRealMoneyValue(),
+            .coins = player.GetCoinsValue(),
+            .hearts = player.GetHeartValue(),
+            .geniusPoints = player.GetGPValue(),
+            .lightBulbs = player.GetBalanceBoosterLightBulb(),
+            .targets = player.GetBalanceBoosterTarget(),
+            .wands = player.GetBalanceBoosterWand(),
+            .piggyBank = player.GetPendingCoins()};
+}
+
+QColor ColorAt(test::GameDriver& game, QQuickItem& item, double x, double y) {
+    return game.Screenshot().pixelColor(item.mapToScene({item.width() * x, item.height() * y}).toPoint());
+}
+
+TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
+    for (const char* name : {"REAL_CURRENCY", "COIN_CURRENCY", "HEART_CURRENCY", "GP_CURRENCY", "BOOSTER_LIGHT_BULB",
+                             "BOOSTER_TARGET", "BOOSTER_WAND"}) {
+        SCOPED_TRACE(name);
+        const backend::Currency currency = backend::CurrencyNamed(name).value();
+        const bool cash = currency == backend::Currency::Cash;
+        test::GameDriver game(Winning(name, 250));
+        game.ReturnAsGuest();
+        backend::Balances expected = game.Books().balances;
+        expected.Credit({currency, 250});
+
+        game.Tap("scratchCard");
+        game.ScratchCard();
+        EXPECT_EQ(game.Text("scratch/count"), cash ? "USD 2.50" : "250");
+        EXPECT_FALSE(game.CanTap("scratch/close"));
+        game.WaitFor("congratulation");
+        EXPECT_NE(game.Text("congratulation").find(cash ? "$2.50" : "250"), std::string::npos);
+        TakeReward(game);
+
+        EXPECT_EQ(game.Books().balances, expected);
+        EXPECT_EQ(Shown(game.Player()), expected);
+        EXPECT_EQ(game.Backend().CallCount(rpc::kConfirmCash), cash ? 1 : 0);
+    }
+}
+
+TEST(ScratchCard, OnlyTheThreeCellsWithThePrizeLightUp) {
+    test::GameDriver game;
+    OpenTodaysCard(game);
+    game.ScratchCard();
+    game.Wait(1.5s);
+    std::vector<std::string> lit;
+    for (QQuickItem* light : game.FindAll("scratch/light")) {
+        if (light->opacity() > 0) {
+            lit.push_back(light->parentItem()->findChild<engine::Label*>("count")->Text());
+        }
+    }
+    ASSERT_EQ(lit.size(), 3);
+    EXPECT_EQ(std::ranges::count(lit, lit[0]), 3);
+}
+
+TEST(ScratchCard, AFastFingerLeavesNoGapAndAnsweringNoCoversTheCardAgain) {
+    test::GameDriver game;
+    OpenTodaysCard(game);
+    game.Wait(2s);
+    engine::Lifetime life;
+    int scratches = 0;
+    game.Service<core::MusicManager>().OnPlayed().Subscribe(
+        life, [&](core::SoundsNames sound) { scratches += sound == core::SoundsNames::Scratching ? 1 : 0; });
+    engine::Node& foil = game.Find("foil");
+    const auto betweenCells = [&] { return ColorAt(game, foil, 1.0 / 3, 1.0 / 6); };
+    const QColor covered = betweenCells();
+
+    game.ScratchRow(0);
+    game.ScratchRow(0);
+    game.Wait(1s);
+    EXPECT_NE(betweenCells(), covered);
+    EXPECT_EQ(scratches, 3);
+
+    game.Tap("scratch/close");
+    game.Tap("question/no");
+    game.Wait(1s);
+    EXPECT_EQ(betweenCells(), covered);
+    game.ScratchRow(1);
+    game.ScratchRow(2);
+    EXPECT_TRUE(game.IsShown("foil"));
+    game.ScratchRow(0);
+    EXPECT_FALSE(game.IsShown("foil"));
+}
+
+TEST(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
+    test::GameDriver game(Winning("REAL_CURRENCY", 50));
+    OpenTodaysCard(game);
+    game.Wait(1s);
+    game.PressBack();
+    game.Tap("question/yes");
+    game.Tap("scratchCard");
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.Shows("A new scratch card will be here tomorrow!"));
+    EXPECT_EQ(game.Text("scratchCard/caption"), "Tomorrow");
+    EXPECT_EQ(game.Backend().CallCount(rpc::kGetDailyCard), 1);
+    EXPECT_EQ(game.Books().balances.cash, 0);
+
+    game.SkipAhead(24h);
+    game.Tap("scratchCard");
+    game.WaitFor("scratch");
+}
+
+TEST(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
+    test::GameDriver game(Winning("COIN_CURRENCY", 40));
+    OpenTodaysCard(game);
+    game.Player().ChangeGP(5, core::TypeBalance::PER_LEVEL);
+    game.ScratchCard();
+    TakeReward(game);
+    EXPECT_EQ(game.Player().GetCoinsValue(), game.Books().balances.coins);
+}
+
+TEST(ScratchCard, CashCanBeCollectedAgainAfterAFailedOrUnansweredConfirmation) {
+    test::GameDriver game(Winning("REAL_CURRENCY", 200));
+    game.TolerateFailedCalls();
+    OpenTodaysCard(game);
+    game.Backend().Fail(rpc::kConfirmCash);
+    game.ScratchCard();
+    game.WaitFor("scratch/collect");
+    game.Backend().Hold(rpc::kConfirmCash);
+    game.Tap("scratch/collect");
+    game.Wait(core::WaitingCover::kPatience);
+    game.Tap("scratch/collect");
+    game.Settle();
+    game.Backend().Heal();
+    TakeReward(game);
+
+    EXPECT_FALSE(game.IsShown("congratulation"));
+    EXPECT_EQ(game.Books().balances.cash, 200);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 200);
+}
+
+TEST(ScratchCard, ClosingAnUnconfirmedCardStillClaimsItsCash) {
+    test::GameDriver game(Winning("REAL_CURRENCY", 200));
+    game.TolerateFailedCalls();
+    OpenTodaysCard(game);
+    game.Backend().Fail(rpc::kConfirmCash);
+    game.ScratchCard();
+    game.WaitFor("scratch/collect");
+    game.Backend().Heal();
+    game.Tap("scratch/close");
+    game.WaitUntilGone("scratch");
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 200);
+}
+
+TEST(ScratchCard, TheButtonWorksAgainAfterAFailedDraw) {
+    test::GameDriver game;
+    game.TolerateFailedCalls();
+    game.ReturnAsGuest();
+    game.Backend().Fail(rpc::kGetDailyCard);
+    game.Tap("scratchCard");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("scratch"));
+    game.Backend().Heal();
+    game.Tap("scratchCard");
+    game.WaitFor("scratch");
+}
+
+}  // namespace
