@@ -21,7 +21,7 @@ CashOutTutorialPopupController {
         steps: [
             { icon: "icons/gift.svg", text: "Find cash in gifts and on scratch cards" },
             { icon: "icons/wallet.svg", text: "Save it up in your wallet" },
-            { icon: "icons/mail.svg", text: "Tap your cash to have it paid out" }
+            { icon: "icons/mail.svg", text: "Tap your balance to cash out" }
         ]
     }
 }

@@ -12,7 +12,7 @@ PopupCard {
     title: "Not Enough Yet"
 
     PopupPicture { id: picture }
-    PopupText { id: message; objectName: "text"; style: Theme.heading; size: 52 }
+    PopupText { id: message; objectName: "text"; style: Theme.heading; size: 50 }
     PopupText { id: advice; style: Theme.note; size: 40 }
     PopupButton { id: earnMore; objectName: "earnMore"; text: "Earn More" }
 }

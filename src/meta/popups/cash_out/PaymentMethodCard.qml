@@ -15,6 +15,6 @@ PopupCard {
     PayoutPlate { id: plate }
     PopupText { id: terms; objectName: "terms"; size: 44 }
     PopupText { style: Theme.note; text: "How would you like to be paid?" }
-    PopupButton { id: paypal; objectName: "paypal"; color: Theme.blue; glyph: "icons/wallet.svg"; text: "PayPal" }
-    PopupButton { id: amazon; objectName: "amazon"; color: Theme.orange; glyph: "icons/gift_card.svg"; text: "Amazon" }
+    PopupButton { id: paypal; objectName: "paypal"; color: Theme.blue; text: "PayPal" }
+    PopupButton { id: amazon; objectName: "amazon"; color: Theme.orange; text: "Amazon" }
 }

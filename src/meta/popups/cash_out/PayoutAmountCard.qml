@@ -22,7 +22,7 @@ PopupCard {
     PopupText { id: question; size: 44 }
     Item {
         width: parent.width
-        height: field.height + 40
+        height: field.height + (card.showsEstimate ? 36 : 52)
 
         InputField { id: field; objectName: "amount"; width: parent.width; maximumLength: 16 }
         Label {

@@ -18,7 +18,7 @@ ScratchPopupController {
         grid: grid
         mask: foil
         flakes: Component {
-            Particles { width: 90; height: 90; sources: ["effects/flake.svg"]; burst: 2; size: 36; speed: 520; gravity: 2200; lifeSpan: 0.55; spin: 600 }
+            Particles { width: 90; height: 90; sources: ["effects/flake.svg"]; burst: 2; size: 46; speed: 520; gravity: 2200; lifeSpan: 0.55; spin: 600 }
         }
         hint: hint
         backgroundsPanel: winBackground

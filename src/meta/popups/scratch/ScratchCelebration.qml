@@ -24,17 +24,17 @@ Animator {
     Cannon { direction: 68 }
     Cannon { x: parent.width; direction: 112 }
     Particles {
-        y: -320
+        y: -1200
         width: parent.width
-        height: 400
+        height: 1130
         visible: celebration.flag && (celebration.phase === celebration.cash || celebration.phase === celebration.coins)
         sources: [celebration.phase === celebration.cash ? "icons/cash.svg" : "icons/coin.svg"]
-        burst: 36
-        size: 140
-        speed: 900
+        burst: 34
+        size: 130
+        speed: 1300
         direction: 270
         spread: 30
-        gravity: 600
+        gravity: 900
         lifeSpan: 2.2
         spin: 260
     }

@@ -64,13 +64,14 @@ protected:
 
 TEST_F(Payout, CashOutOpensOneTicketForTheExactCents) {
     Start(30'000);
-    OpenCashOut();
+    game.Tap("cash");
+    game.WaitFor("choosePayment/balance");
     EXPECT_EQ(game.Text("choosePayment/balance"), "Cash Balance: $300.00");
     game.Tap("amazon");
     game.EnterAmount("256.02");
     game.EnterEmail(kAddress);
     game.Tap("confirmEmail/confirm");
-    game.WaitFor("cashOutDone");
+    game.WaitFor("cashOutDone/text");
     EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $256.02");
     game.Tap("playMore");
     game.WaitUntilGone("cashOutDone");
@@ -89,7 +90,9 @@ TEST_F(Payout, CashOutOpensOneTicketForTheExactCents) {
 
 TEST_F(Payout, ConversionTakesThePointsAndShowsTheirWorth) {
     Start(700, 16'000);
-    OpenConversion();
+    game.Tap("gp");
+    game.Tap("gpTutorial/rich");
+    game.Wait(1s);
     EXPECT_EQ(game.Text("choosePaymentGp/balance"), "Balance: 16000");
     EXPECT_EQ(game.Text("terms"), "10,000 Genius Points can be redeemed for $10");
     game.Tap("paypal");
@@ -99,7 +102,7 @@ TEST_F(Payout, ConversionTakesThePointsAndShowsTheirWorth) {
     game.Tap("confirm");
     game.EnterEmail(kAddress);
     game.Tap("confirmEmail/confirm");
-    game.WaitFor("cashOutDone");
+    game.WaitFor("cashOutDone/text");
     EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $15.00");
     game.Tap("playMore");
 
@@ -173,14 +176,14 @@ TEST_F(Payout, TheSocialNetworkFillsInTheAddressIfItCan) {
     for (const char* answer : {"", "<html>", R"({"email": 5})"}) {
         social.script.queryAnswer = answer;
         AskForPoints("10000");
-        game.WaitFor("confirmEmail");
+        game.WaitFor("confirmEmail/email");
         EXPECT_EQ(game.Text("confirmEmail/email"), "");
         game.Tap("confirmEmail/close");
     }
     social.script.queryAnswer.reset();
     AskForCash("250");
     game.Tap("confirmEmail/confirm");
-    game.WaitFor("cashOutDone");
+    game.WaitFor("cashOutDone/text");
     EXPECT_EQ(game.Books().tickets.at(0).email, platform::SimulatedSocialLogin::kEmail);
 }
 
@@ -197,7 +200,7 @@ TEST_F(Payout, OneRequestIsUnderWayAtATimeEvenAcrossShowings) {
     game.EnterEmail(kAddress);
     EXPECT_FALSE(game.CanTap("confirmEmail/confirm"));
     game.Backend().Release(rpc::kCreateTicket);
-    game.WaitFor("cashOutDone");
+    game.WaitFor("cashOutDone/text");
     EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $250.00");
     game.Tap("playMore");
     EXPECT_EQ(game.Books().tickets.size(), 1);
