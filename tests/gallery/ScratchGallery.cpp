@@ -17,7 +17,7 @@ void ShowCard(test::GameDriver& game, TypeCurrency currency, int amount) {
                                   prize, "BOOSTER_LIGHT_BULB:2", prize, "COIN_CURRENCY:50"}) {
         card.add_payload(cell);
     }
-    game.LogInAsGuest();
+    game.ReturnToLevel(4);
     game.ShowPopup(core::PopupNames::SCRATCH_SILVER_POPUP,
                    std::make_shared<core::ScratchPopupModel>(card, core::ScratchCardType::DAILY, false));
     game.Wait(1s);
@@ -52,6 +52,19 @@ TEST(Gallery, ScratchCardWithCash) {
     game.SavePicture("scratch_cash");
     game.Wait(2s);
     game.SavePicture("scratch_unconfirmed");
+}
+
+TEST(Gallery, ScratchCardButton) {
+    test::GameDriver game;
+    game.ReturnToLevel(4);
+    game.Wait(2s);
+    game.SavePicture("scratch_button");
+    game.Tap("scratchCard");
+    game.Tap("scratch/close");
+    game.Tap("question/yes");
+    game.Tap("scratchCard");
+    game.Wait(0.8s);
+    game.SavePicture("scratch_button_spent");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ test::GameOptions Winning(const std::string& currency, int amount) {
 }
 
 void OpenTodaysCard(test::GameDriver& game) {
-    game.ReturnAsGuest();
+    game.ReturnToLevel(2);
     game.Tap("scratchCard");
     game.WaitFor("scratch");
 }
@@ -49,7 +49,7 @@ TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
         const backend::Currency currency = backend::CurrencyNamed(name).value();
         const bool cash = currency == backend::Currency::Cash;
         test::GameDriver game(Winning(name, 250));
-        game.ReturnAsGuest();
+        game.ReturnToLevel(2);
         backend::Balances expected = game.Books().balances;
         expected.Credit({currency, 250});
 
@@ -174,7 +174,7 @@ TEST(ScratchCard, ClosingAnUnconfirmedCardStillClaimsItsCash) {
 TEST(ScratchCard, TheButtonWorksAgainAfterAFailedDraw) {
     test::GameDriver game;
     game.TolerateFailedCalls();
-    game.ReturnAsGuest();
+    game.ReturnToLevel(2);
     game.Backend().Fail(rpc::kGetDailyCard);
     game.Tap("scratchCard");
     game.Wait(1s);
