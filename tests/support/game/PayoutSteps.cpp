@@ -14,7 +14,8 @@ void GameDriver::EnterEmail(const std::string& address) {
 
 void GameDriver::ScratchRow(int row) {
     constexpr int kColumns = 3;
-    WaitUntil([this] { return CanTap("scratch/foil") && Find("scratch/close").Scale() == 1; }, "a scratch card");
+    // The close button comes last, once the card is at rest.
+    WaitUntil([this] { return CanTap("scratch/close") && CanTap("scratch/foil"); }, "a scratch card");
     const std::vector<QQuickItem*> cells = FindAll("scratch/cell");
     PressAt(PositionOf(*cells.at(row * kColumns)));
     MoveTo(PositionOf(*cells.at(row * kColumns + kColumns - 1)));

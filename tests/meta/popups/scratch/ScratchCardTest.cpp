@@ -57,8 +57,8 @@ TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
         game.ScratchCard();
         EXPECT_EQ(game.Text("scratch/count"), cash ? "USD 2.50" : "250");
         EXPECT_FALSE(game.CanTap("scratch/close"));
-        game.WaitFor("congratulation");
-        EXPECT_NE(game.Text("congratulation").find(cash ? "$2.50" : "250"), std::string::npos);
+        game.WaitFor("congratulation/amount");
+        EXPECT_EQ(game.Text("congratulation/amount"), cash ? "$2.50" : "250");
         TakeReward(game);
 
         EXPECT_EQ(game.Books().balances, expected);
