@@ -2,17 +2,19 @@
 
 #include "app/boot/PreloaderController.h"
 #include "app/installers/GlobalInstallers.h"
-#include "core/Scene.h"
+#include "core/SceneNames.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Speakers.h"
 
 namespace app {
 namespace {
 
-// In the order of core::Scene.
 std::vector<std::string> Scenes() {
-    return {"App/BootScene",           "App/WorldMapScene", "App/LevelScene",
-            "App/DailyChallengeScene", "App/PathMapScene",  "App/TestScene"};
+    std::vector<std::string> references;
+    for (const std::string_view name : core::kSceneNames) {
+        references.push_back(fmt::format("App/{}Scene", name));
+    }
+    return references;
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ public:
     std::vector<std::string> Grid() const;
     void TapCell(int row, int column);
 
+    // Both launch the game, and need the testScene option.
+    void OpenTestScene();
+    void OpenPathMap();
+
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 

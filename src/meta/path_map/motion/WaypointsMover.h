@@ -36,7 +36,7 @@ private:
 
     const Path& _path;
     engine::Lifetime _life;
-    engine::Lifetime _moving{_life};
+    engine::Lifetime _moving{engine::LifetimeRef(_life)};
     engine::Observable<engine::Vec2> _position;
     engine::Observable<bool> _isRunning;
 

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using core::PopupNames;
+using core::Scene;
+
+struct TestScene : testing::Test {
+    TestScene() { game.OpenTestScene(); }
+
+    test::GameDriver game{{.testScene = true}};
+};
+
+TEST_F(TestScene, OpensEveryPopupThatTheGameDoesNotAndEachCanBeLeft) {
+    for (const PopupNames popup :
+         {PopupNames::ANIMATION_COINS_POPUP, PopupNames::ANIMATION_BRAIN_POPUP, PopupNames::ANIMATION_HEART_POPUP,
+          PopupNames::ANIMATION_BUCKS_POPUP, PopupNames::CASH_OUT_TUTORIALS_POPUP, PopupNames::BLOCK_SCREEN_POPUP}) {
+        const std::string name(core::NameOf(popup));
+        game.Tap(name);
+        game.Wait(1s);
+        EXPECT_TRUE(game.IsOpen(popup)) << name;
+        game.PressBack();
+        game.WaitUntil([&] { return !game.IsOpen(popup); }, name + " to close");
+    }
+    game.Tap("cashPrize");
+    game.WaitUntil([&] { return game.IsOpen(PopupNames::CONGRATULATION_POPUP); });
+}
+
+TEST_F(TestScene, LeadsToEachTabOfTheBank) {
+    for (const char* door : {"bankCoins", "bankOffers", "bankDaily", "bankCashOut"}) {
+        game.Tap(door);
+        game.Tap("bank/close");
+        game.WaitUntilGone("bank");
+    }
+}
+
+TEST_F(TestScene, APageMayBeLeftInTheMiddleOfAFlightOrAScenario) {
+    game.Tap("flights");
+    game.Tap("flyOldCoins");
+    game.Tap("flyCoins");
+    game.WaitFor("oldCoin");
+    game.Tap("back");
+
+    game.Tap("firstWord");
+    EXPECT_FALSE(game.IsShown("scenarioHand"));
+    game.Tap("runScenario");
+    game.Wait(1s);
+    EXPECT_THAT(game.Text("scenarioTooltip"), testing::HasSubstr("DOG"));
+    game.PressBack();
+    game.Wait(3s);
+
+    EXPECT_FALSE(game.IsShown("scenarioHand"));
+    EXPECT_TRUE(game.CanTap("flights"));
+}
+
+TEST_F(TestScene, TheCityScrollerKeepsItsFiveBlocksAroundTheViewHoweverFarItIsDragged) {
+    game.Tap("cityScroller");
+    for (int drag = 0; drag < 6; ++drag) {
+        game.Drag({0, -4}, {0, 3});
+    }
+    std::vector<double> heights;
+    for (const QQuickItem* block : game.FindAll("cityBlock")) {
+        heights.push_back(game.PositionOf(*block).y);
+    }
+    std::ranges::sort(heights);
+
+    ASSERT_EQ(heights.size(), 5U);
+    EXPECT_LT(game.Find("cityStrip").WorldPosition().y, -40);
+    EXPECT_NEAR(heights[2], 0, 8.75);
+    EXPECT_NEAR(heights.back() - heights.front(), 4 * 8.75, 0.01);
+}
+
+TEST_F(TestScene, TheFrameRateStaysOnThroughOtherScenesUntilItIsSwitchedOff) {
+    game.Tap("frameRate");
+    game.Tap("pathMap");
+    game.WaitForScene(Scene::PathMap);
+    game.Tap("back");
+    game.WaitForScene(Scene::Test);
+    EXPECT_THAT(game.Text("frameRateText"), testing::EndsWith(" FPS"));
+
+    game.Tap("frameRate");
+    EXPECT_FALSE(game.IsShown("frameRateText"));
+}
+
+}  // namespace

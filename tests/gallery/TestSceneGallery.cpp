@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "support/game/GameDriver.h"
+
+namespace {
+
+TEST(Gallery, TestScene) {
+    test::GameDriver game({.testScene = true});
+    game.OpenTestScene();
+    game.Wait(1s);
+    game.SavePicture("test_scene");
+    for (const auto& [page, picture] :
+         {std::pair("cityScroller", "test_scene_scroller"), std::pair("flights", "test_scene_flights"),
+          std::pair("firstWord", "test_scene_first_word")}) {
+        game.Tap(page);
+        game.Wait(0.5s);
+        game.SavePicture(picture);
+        game.PressBack();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "meta/path_map/LevelsMap.h"
+#include "meta/path_map/MapProgressBarController.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using core::PopupNames;
+using core::Scene;
+namespace rpc = test::rpc;
+
+struct PathMap : testing::Test {
+    void Open(int levelsCompleted, int hearts = 10) {
+        game.Backend().Seed([=](backend::Books& books) {
+            books.levelsCompleted = levelsCompleted;
+            books.balances.hearts = hearts;
+        });
+        game.OpenPathMap();
+    }
+
+    meta::LevelsMap& Map() { return game.Find<meta::LevelsMap>("levelsMap"); }
+    meta::MapCamera& Camera() { return game.Find<meta::MapCamera>("mapCamera"); }
+    engine::Vec2 PlaceOf(const std::string& name) { return game.Find(name).WorldPosition(); }
+    bool StandsOn(const std::string& marker) { return Distance(PlaceOf("traveller"), PlaceOf(marker)) < 0.02; }
+    std::string Background() { return game.Find<engine::Picture>("cityBackground").Source(); }
+
+    test::GameDriver game{{.testScene = true}};
+};
+
+TEST_F(PathMap, TheCurrentMarkerStartsItsLevelForOneHeart) {
+    Open(4);
+    EXPECT_TRUE(Map().GetLevel(4)->IsComplete);
+    EXPECT_TRUE(Map().GetLevel(6)->IsLocked);
+    EXPECT_TRUE(StandsOn("marker5"));
+
+    game.Tap("marker5");
+    game.WaitForScene(Scene::Level);
+
+    EXPECT_EQ(game.Player().GetMapLevel(), 5);
+    EXPECT_EQ(game.Books().balances.hearts, 9);
+    EXPECT_EQ(game.Player().GetHeartValue(), 9);
+}
+
+TEST_F(PathMap, ALockedMarkerOnlyExplainsItself) {
+    Open(0);
+    game.Tap("marker2");
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Please complete previous levels."));
+    EXPECT_TRUE(Map().GetIsClickEnabled());
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+}
+
+TEST_F(PathMap, WithoutHeartsItOffersThemAndStandsStillUnderTheOffer) {
+    game.TolerateFailedCalls();
+    Open(24, 0);
+    game.Tap("marker25");
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsOpen(PopupNames::BUY_HEARTS_POUP));
+
+    const engine::Vec2 before = Camera().Position();
+    game.Drag({0, 1}, {0, 0});
+    EXPECT_EQ(Camera().Position(), before);
+    EXPECT_FALSE(Map().GetIsClickEnabled());
+
+    game.PressBack();
+    game.Wait(1s);
+    EXPECT_TRUE(Map().GetIsClickEnabled());
+}
+
+TEST_F(PathMap, EitherStartRequestMayFailAndTheLevelCanBePickedAgain) {
+    game.TolerateFailedCalls();
+    Open(4);
+    game.Backend().Fail(rpc::kStartLevel);
+    game.Tap("marker5");
+    game.Settle();
+
+    game.Backend().Hold(rpc::kStartLevel);
+    game.Tap("marker5");
+    game.Settle();
+    game.Backend().Fail(rpc::kStartLevel);
+    game.Backend().ReleaseOne();
+    game.Settle();
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 3);
+
+    game.Backend().Heal();
+    game.Tap("marker5");
+    game.WaitForScene(Scene::Level);
+}
+
+TEST_F(PathMap, TheCharacterWalksToTheVeryMarkerInBothDirections) {
+    Open(4);
+    std::vector<int> reached;
+    engine::Lifetime life;
+    Map().LevelReached().Subscribe(life, [&](auto level) { reached.push_back(level.Number); });
+    for (const int level : {2, 2, 5}) {
+        Map().GoToLevel(level);
+        game.Wait(2.1s);
+        EXPECT_TRUE(StandsOn("marker" + std::to_string(level))) << level;
+    }
+    Map().GoToLevel(6);
+    game.Wait(2.1s);
+    EXPECT_THAT(reached, testing::ElementsAre(2, 2, 5));
+}
+
+TEST_F(PathMap, ADragFromAMarkerMovesTheCameraWhichDriftsToRestAndStartsNothing) {
+    Open(24);
+    EXPECT_EQ(game.Text("countryProgress"), "USA 5/20");
+    const double before = Camera().Position().y;
+    const std::string city = Background();
+
+    game.Drag(PlaceOf("marker25"), PlaceOf("marker25") - engine::Vec2{0, 2});
+    EXPECT_NEAR(Camera().Position().y, before + 2, 0.5);
+    game.Wait(2s);
+    const double atRest = Camera().Position().y;
+    game.Wait(1s);
+
+    EXPECT_GT(atRest, before + 2.5);
+    EXPECT_EQ(Camera().Position().y, atRest);
+    EXPECT_NE(Background(), city);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+}
+
+TEST_F(PathMap, OnlyTheMarkersNearTheViewExistFromOneEndOfTheRoadToTheOther) {
+    Open(620);
+    EXPECT_TRUE(StandsOn("marker620"));
+    EXPECT_FALSE(Map().GetLevel(621));
+
+    Camera().SetPosition({0, -1000});
+    EXPECT_TRUE(game.CanTap("marker1"));
+    EXPECT_LE(Map().GetMapLevels().size(), 15U);
+}
+
+TEST_F(PathMap, AFlagIsGreyUntilItsCityIsReached) {
+    Open(19);
+    EXPECT_EQ(game.Find<engine::Picture>("flagUSA").GetColor(), QColor(Qt::gray));
+    EXPECT_EQ(game.Find<engine::Picture>("flagFrance").GetColor(), QColor(Qt::white));
+}
+
+TEST_F(PathMap, KeepsTheBestValidStarsOfOpenLevelsUntilTheyAreCleared) {
+    Open(4);
+    const auto& preferences = game.Service<engine::Preferences>();
+    for (const int stars : {2, 1, 4}) {
+        Map().CompleteLevel(3, stars);
+    }
+    Map().CompleteLevel(9);
+    EXPECT_EQ(preferences.GetInt("Level.003.StarsCount"), 2);
+    EXPECT_FALSE(preferences.HasKey("Level.009.StarsCount"));
+
+    Map().ClearAllProgress();
+    EXPECT_FALSE(preferences.HasKey("Level.003.StarsCount"));
+}
+
+TEST(MapProgressBar, StartsOneStepBackExceptInACountryOfOneLevel) {
+    EXPECT_DOUBLE_EQ((meta::MapProgressBarModel{20, 5, {}, {}}.StartFill()), 0.2);
+    EXPECT_DOUBLE_EQ((meta::MapProgressBarModel{1, 1, {}, {}}.StartFill()), 1);
+}
+
+}  // namespace
