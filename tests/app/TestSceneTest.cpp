@@ -33,6 +33,8 @@ TEST_F(TestScene, LeadsToEachTabOfTheBank) {
         game.Tap(door);
         game.Tap("bank/close");
         game.WaitUntilGone("bank");
+        // Leaving without a purchase may bring an offer of free coins.
+        game.PressBack();
     }
 }
 

@@ -13,7 +13,10 @@ TEST(Gallery, TestScene) {
          {std::pair("cityScroller", "test_scene_scroller"), std::pair("flights", "test_scene_flights"),
           std::pair("firstWord", "test_scene_first_word")}) {
         game.Tap(page);
-        game.Wait(0.5s);
+        if (game.IsShown("runScenario")) {
+            game.Tap("runScenario");
+        }
+        game.Wait(1.2s);
         game.SavePicture(picture);
         game.PressBack();
     }

@@ -18,7 +18,7 @@ Node {
             walkDownButton: down
 
             RoundButton { id: back; objectName: "back"; anchors.bottom: parent.bottom; glyph: "glyphs/back.svg" }
-            Column {
+            Row {
                 anchors { right: parent.right; bottom: parent.bottom }
                 spacing: 20
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Quillory.Engine
+import Quillory.Hud
 import Quillory.App
 
 SafeAreaController {
@@ -15,6 +16,21 @@ SafeAreaController {
         holder: holder
         title: title
         backButton: back
+
+        counters: Node {
+            anchors.fill: parent
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.margin
+                spacing: 18
+
+                HeartsCounter {}
+                CoinsCounter {}
+                GpCounter {}
+                CashCounter {}
+            }
+        }
 
         TestMenu { id: menu }
         Node {

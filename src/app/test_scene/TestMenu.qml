@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Hud
 import Quillory.Play
 import Quillory.Meta
 import Quillory.App
@@ -93,15 +92,5 @@ Node {
             }
             PointerArea { id: linkArea; anchors.fill: parent }
         }
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
-        spacing: 18
-
-        HeartsCounter {}
-        CoinsCounter {}
-        GpCounter {}
-        CashCounter {}
     }
 }

@@ -19,21 +19,29 @@ constexpr engine::Seconds kBlockDuration{3};
 }  // namespace
 
 void TestPages::Start() {
-    _backButton->OnClick(Life(), [this] { Close(); });
-    engine::Input::Current().OnBack(Life(), *_frame, [this] { Close(); });
+    _backButton->OnClick(Life(), [this] { ShowMenu(); });
+    engine::Input::Current().OnBack(Life(), *_frame, [this] { ShowMenu(); });
+    ShowMenu();
 }
 
 void TestPages::Open(QQmlComponent* page, const std::string& title) {
     _menu->SetActive(false);
     _frame->SetActive(true);
     _title->SetText(title);
-    _page = &Instantiate(page, *_holder);
+    Replace(page, *_holder);
 }
 
-void TestPages::Close() {
-    std::exchange(_page, nullptr)->Destroy();
+void TestPages::ShowMenu() {
     _frame->SetActive(false);
     _menu->SetActive(true);
+    Replace(_counters, *_menu);
+}
+
+void TestPages::Replace(QQmlComponent* content, engine::Node& parent) {
+    if (engine::Node* previous = std::exchange(_content, nullptr)) {
+        previous->Destroy();
+    }
+    _content = &Instantiate(content, parent);
 }
 
 void TestLink::Start() {

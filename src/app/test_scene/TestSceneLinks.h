@@ -10,6 +10,8 @@ class TestPages : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Node* menu MEMBER _menu REQUIRED)
+    // Made for each showing of the menu: hidden counters would still answer the flights of a page.
+    Q_PROPERTY(QQmlComponent* counters MEMBER _counters REQUIRED)
     // Shown while a page is. The page is made in the holder.
     Q_PROPERTY(engine::Node* frame MEMBER _frame REQUIRED)
     Q_PROPERTY(engine::Node* holder MEMBER _holder REQUIRED)
@@ -23,14 +25,16 @@ protected:
     void Start() override;
 
 private:
-    void Close();
+    void ShowMenu();
+    void Replace(QQmlComponent* content, engine::Node& parent);
 
     engine::Node* _menu = nullptr;
+    QQmlComponent* _counters = nullptr;
     engine::Node* _frame = nullptr;
     engine::Node* _holder = nullptr;
     engine::Label* _title = nullptr;
     engine::Button* _backButton = nullptr;
-    engine::Node* _page = nullptr;
+    engine::Node* _content = nullptr;
 };
 
 // What the button that it lies in leads to.

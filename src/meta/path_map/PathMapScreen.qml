@@ -41,7 +41,7 @@ Node {
                 id: world
                 anchors.centerIn: parent
 
-                Node { id: start; y: 460 }
+                Node { id: start; y: 560 }
                 Node { id: end; y: -720 }
                 Node { id: firstBlock; anchors.centerIn: parent; height: 1680 }
                 LevelsMap {

@@ -45,7 +45,7 @@ TEST_F(PathMap, TheCurrentMarkerStartsItsLevelForOneHeart) {
 TEST_F(PathMap, ALockedMarkerOnlyExplainsItself) {
     Open(0);
     game.Tap("marker2");
-    game.Settle();
+    game.Wait(0.5s);
     EXPECT_TRUE(game.Shows("Please complete previous levels."));
     EXPECT_TRUE(Map().GetIsClickEnabled());
     EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
