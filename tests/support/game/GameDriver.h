@@ -73,6 +73,12 @@ public:
     void OpenTestScene();
     void OpenPathMap();
 
+    // From the level screen, and back to it.
+    void OpenDailyChallenge();
+    void LeaveDailyChallenge();
+    // Swipes a word through the bird's cell, so many times.
+    void CatchBirds(int count);
+
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 

@@ -1,0 +1,40 @@
+#include "play/daily/DailyChallengeCrosswordManager.h"
+
+namespace play {
+namespace {
+
+constexpr const char* kSavedCellsKey = "SaveOpenLetterInDailyChallenge";
+// The day to which the saved cells belong, counted from the epoch.
+constexpr const char* kSavedDayKey = "SaveOpenLetterInDailyChallengeDay";
+
+}  // namespace
+
+int DailyLevelNumber(std::chrono::year_month_day date) {
+    return static_cast<int>(static_cast<unsigned>(date.day()) * static_cast<unsigned>(date.month()));
+}
+
+void DailyChallengeCrosswordManager::ReportWord(const std::string& word, bool isLast) {
+    _client->CheckDailyChallengeMainWord(Life(), word, CurrentLevel(), isLast, {});
+}
+
+std::optional<core::LevelData> DailyChallengeCrosswordManager::LoadLevel(int levelNumber) const {
+    return _levels->Daily().Find(levelNumber);
+}
+
+std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSaveController(
+    int /*levelNumber*/) const {
+    auto& preferences = Services().Resolve<engine::Preferences>();
+    const auto day = static_cast<int>(std::chrono::sys_days(_date).time_since_epoch().count());
+    if (preferences.GetInt(kSavedDayKey) != day) {
+        preferences.DeleteKey(kSavedCellsKey);
+        preferences.SetInt(kSavedDayKey, day);
+    }
+    return OpenLetterSaveController(preferences, kSavedCellsKey);
+}
+
+void DailyChallengeCrosswordManager::RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer,
+                                                       engine::Action onFailure) {
+    _client->GetDailyChallengeMainWords(std::move(life), CurrentLevel(), std::move(onAnswer), std::move(onFailure));
+}
+
+}  // namespace play

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "play/level/BaseCrosswordManager.h"
+#include "play/level/LevelLibrary.h"
+
+namespace play {
+
+// The day of the month times the month, so several dates share a level.
+int DailyLevelNumber(std::chrono::year_month_day date);
+
+// The crossword of the daily challenge: the level of the UTC date on which the screen was opened.
+class DailyChallengeCrosswordManager : public BaseCrosswordManager {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using BaseCrosswordManager::BaseCrosswordManager;
+
+    // A daily word earns nothing, so nobody waits for the answer.
+    void ReportWord(const std::string& word, bool isLast) override;
+
+protected:
+    void Awake() override { _date = engine::Clock::Current().UtcDate(); }
+
+    int StartingLevelNumber() const override { return DailyLevelNumber(_date); }
+    std::optional<core::LevelData> LoadLevel(int levelNumber) const override;
+    std::optional<OpenLetterSaveController> CreateSaveController(int levelNumber) const override;
+    void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) override;
+
+private:
+    engine::Injected<LevelLibrary> _levels{this};
+    engine::Injected<core::Client> _client{this};
+    std::chrono::year_month_day _date{};
+};
+
+}  // namespace play

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/gateway/Client.h"
+#include "engine/Engine.h"
+
+namespace play {
+
+// A trophy on the progress bar. It counts as reached once the backend has it.
+class Trophy : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Label* amountText MEMBER _amountText REQUIRED)
+    // Its phase is the trophy's rank, and its flag says that it is reached.
+    Q_PROPERTY(engine::Animator* animator MEMBER _animator REQUIRED)
+
+public:
+    using Component::Component;
+
+    // The day's first trophy has rank 0.
+    void Init(int amountInSequence, int rank);
+    void ReachTrophy(bool isSaved);
+
+    bool IsReached() const { return _animator->Flag(); }
+    // It was won on an earlier visit, so the tiers hold it already.
+    bool IsSaved() const { return _isSaved; }
+
+private:
+    void Charge();
+    void ChargeResult(const geniusPoints::ChargeTrophyResult& result);
+    void ShowReached();
+
+    engine::Label* _amountText = nullptr;
+    engine::Animator* _animator = nullptr;
+    int _rank = 0;
+    bool _isSaved = false;
+};
+
+}  // namespace play

@@ -1,0 +1,213 @@
+#include <ranges>
+
+#include <gtest/gtest.h>
+
+#include "play/daily/SequenceOpenTargetManager.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+namespace rpc = test::rpc;
+
+// The level of the test date has fourteen words, so its trophies take 3, 6 and 10 catches.
+class DailyChallenge : public testing::Test {
+protected:
+    // Three trophies fill the first tier, which pays 150 points.
+    void Open(int trophiesInFirstTier = 0) {
+        game.Backend().Seed([=](backend::Books& books) { books.challenge.trophies = trophiesInFirstTier; });
+        game.ReturnToLevel(3);
+        pointsBefore = game.Player().GetGPValue();
+        game.OpenDailyChallenge();
+    }
+
+    void Reopen() {
+        game.LeaveDailyChallenge();
+        game.OpenDailyChallenge();
+    }
+
+    void Finish() {
+        game.SolveLevel();
+        game.WaitFor("tiers/next");
+        game.Wait(7s);
+    }
+
+    void ExpectPointsWon(int points) {
+        EXPECT_EQ(game.Books().balances.geniusPoints, pointsBefore + points);
+        EXPECT_EQ(game.Player().GetGPValue(), pointsBefore + points);
+    }
+
+    int Charges() { return game.Backend().CallCount(rpc::kChargeTrophy); }
+    double Catches() const { return game.Find<engine::Slider>("catches").Value(); }
+    std::size_t WonTrophies() const { return game.FindAll("wonTrophy").size(); }
+    play::BaseCrosswordManager& Crossword() const { return game.Service<play::BaseCrosswordManager>(); }
+    core::LetterPositionData BirdCell() const {
+        return game.Service<play::SequenceOpenTargetManager>().BirdCell().value();
+    }
+
+    bool ShowsALetter() const {
+        return std::ranges::any_of(game.Grid(),
+                                   [](const std::string& row) { return row.find_first_not_of("_ ") != row.npos; });
+    }
+
+    test::GameDriver game;
+    int pointsBefore = 0;
+};
+
+TEST_F(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
+    Open(1);
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 14/14");
+    game.CatchBirds(10);
+    game.WaitUntilGone("bird");
+    EXPECT_EQ(WonTrophies(), 3);
+    EXPECT_EQ(game.Player().GetGPValue(), pointsBefore) << "the reward waits for the panel";
+
+    Finish();
+    EXPECT_EQ(game.Text("tier1/trophies"), "3/3");
+    EXPECT_EQ(game.Text("tier2/trophies"), "1/5");
+    EXPECT_EQ(game.Text("tier2/reward"), "+300 <sprite=1>");
+    EXPECT_EQ(game.Text("tier3/reward"), "<sprite=1> +600");
+    EXPECT_EQ(game.Text("gp"), std::to_string(pointsBefore + 150));
+    ExpectPointsWon(150);
+
+    game.Tap("tiers/next");
+    game.WaitForScene(core::Scene::Level);
+    game.OpenDailyChallenge();
+    game.Tap("comeBackLater/ok");
+    game.Wait(7s);
+    EXPECT_EQ(game.Text("tier2/trophies"), "1/5");
+    EXPECT_EQ(Charges(), 3);
+    ExpectPointsWon(150);
+
+    game.LeaveDailyChallenge();
+    game.WaitForWheel();
+    game.SkipAhead(24h);
+    game.OpenDailyChallenge();
+    EXPECT_FALSE(game.IsShown("tiers"));
+    EXPECT_EQ(Crossword().CurrentLevel(), 45);
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 10/10");
+    game.CatchBirds(3);
+    EXPECT_EQ(Charges(), 4);
+}
+
+TEST_F(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
+    Open(2);
+    game.CatchBirds(4);
+    const core::LetterPositionData perch = BirdCell();
+    const std::string wordsLeft = game.Text("wordsLeft");
+
+    Reopen();
+    ExpectPointsWon(150);
+    EXPECT_EQ(BirdCell(), perch);
+    EXPECT_EQ(game.Text("wordsLeft"), wordsLeft);
+    EXPECT_EQ(WonTrophies(), 1);
+    EXPECT_EQ(Charges(), 1);
+
+    game.CatchBirds(6);
+    Finish();
+    EXPECT_EQ(Charges(), 3);
+    EXPECT_EQ(game.Text("tier2/trophies"), "2/5");
+    ExpectPointsWon(150);
+}
+
+TEST_F(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward) {
+    Open(2);
+    game.CatchBirds(3);
+    game.Tap("lightBulb");
+    game.Wait(3s);
+    ExpectPointsWon(150);
+
+    Finish();
+    EXPECT_EQ(game.Text("tier1/trophies"), "3/3");
+    ExpectPointsWon(150);
+}
+
+TEST_F(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
+    Open(2);
+    game.Backend().Hold(rpc::kChargeTrophy);
+    game.CatchBirds(3);
+    EXPECT_EQ(WonTrophies(), 0);
+    game.LeaveDailyChallenge();
+    game.Backend().Release();
+    game.Settle();
+    ExpectPointsWon(150);
+}
+
+TEST_F(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophiesCharged) {
+    Open();
+    game.CatchBirds(3);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetWords);
+    Reopen();
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 14/14");
+
+    game.CatchBirds(3);
+    EXPECT_EQ(WonTrophies(), 1);
+    EXPECT_EQ(Charges(), 1);
+}
+
+TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
+    Open();
+    const core::LetterPositionData perch = BirdCell();
+    const auto& words = Crossword().CurrentLevelData().words;
+    game.Swipe(std::ranges::find_if(words, [&](const auto& word) { return !word.Covers(perch); })->GetWord());
+    game.Tap("target");
+    game.TapCell(perch.row, perch.column);
+    game.Wait(3s);
+    EXPECT_EQ(Crossword().CurrentLevelData().GetLetter(perch), nullptr);
+    EXPECT_EQ(Catches(), 0);
+
+    game.CatchBirds(1);
+    EXPECT_EQ(Catches(), 1);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kCheckDailyWord), 2);
+    ExpectPointsWon(0);
+}
+
+TEST_F(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
+    Open();
+    game.Tap("lightBulb");
+    game.Wait(3s);
+    Reopen();
+    game.Wait(1s);
+    EXPECT_TRUE(ShowsALetter());
+    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("SaveOpenLetterInLevel 42"));
+
+    // From 14 March to 7 June, which has the same level.
+    game.LeaveDailyChallenge();
+    game.WaitForWheel();
+    game.SkipAhead(std::chrono::days(85));
+    game.OpenDailyChallenge();
+    game.Wait(1s);
+    EXPECT_EQ(Crossword().CurrentLevel(), 42);
+    EXPECT_FALSE(ShowsALetter());
+}
+
+TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
+    Open();
+    const auto& words = Crossword().CurrentLevelData().words;
+    for (const core::WordData& word : words | std::views::drop(1)) {
+        game.Swipe(word.GetWord());
+    }
+    std::string cells;
+    for (const core::LetterModelData& letter : words.front().letters) {
+        cells += fmt::format(R"({}{{"row":{},"column":{}}})", cells.empty() ? "" : ",", letter.row, letter.column);
+    }
+    auto& preferences = game.Service<engine::Preferences>();
+    preferences.SetString("SaveOpenLetterInDailyChallenge", R"({"PositionsInCrossword":[)" + cells + "]}");
+
+    Reopen();
+    game.WaitFor("tiers/next");
+    EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
+}
+
+TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetTiers);
+    Open(2);
+    game.CatchBirds(3);
+    Finish();
+    ExpectPointsWon(150);
+    game.Tap("tiers/next");
+    game.WaitForScene(core::Scene::Level);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "play/daily/BirdRoute.h"
+#include "play/daily/DailyChallengeCrosswordManager.h"
+#include "play/daily/DailyChallengeProgressModel.h"
+
+namespace {
+
+using core::LetterPositionData;
+
+core::WordData ThreeLetters(LetterPositionData first, LetterPositionData step) {
+    core::WordData word;
+    for (int index = 0; index < 3; ++index) {
+        word.letters.push_back({.column = first.column + index * step.column, .row = first.row + index * step.row});
+    }
+    return word;
+}
+
+TEST(DailyRules, TheLevelIsTheDayTimesTheMonth) {
+    using namespace std::chrono;
+    EXPECT_EQ(play::DailyLevelNumber(2027y / January / 1), 1);
+    EXPECT_EQ(play::DailyLevelNumber(2027y / February / 6), 12);
+    EXPECT_EQ(play::DailyLevelNumber(2028y / December / 31), 372);
+}
+
+TEST(DailyRules, TrophiesStandJustPastTheirShareOfTheWords) {
+    const std::pair<int, std::set<int>> cases[] = {
+        {1, {1}},       {3, {1, 2}},     {4, {1, 2, 3}},  {5, {2, 3, 4}},
+        {8, {2, 4, 6}}, {10, {3, 5, 8}}, {12, {3, 5, 9}}, {20, {5, 9, 15}},
+    };
+    for (const auto& [words, thresholds] : cases) {
+        const play::DailyChallengeProgressModel model(words);
+        EXPECT_EQ(model.trophies, thresholds) << words << " words";
+        EXPECT_EQ(model.maxSequenceCounter, *thresholds.rbegin()) << words << " words";
+    }
+}
+
+TEST(DailyRules, TheBirdFollowsCrossingWordsAndAvoidsCellsThatAnyWordHasOpened) {
+    constexpr LetterPositionData kAcross{0, 1};
+    constexpr LetterPositionData kDown{1, 0};
+    core::LevelData level;
+    level.words.push_back(ThreeLetters({0, 0}, kAcross));
+    level.words.push_back(ThreeLetters({0, 2}, kDown));
+    level.words.push_back(ThreeLetters({5, 0}, kAcross));
+    level.words.push_back(ThreeLetters({2, 2}, kAcross));
+    level.words.push_back(ThreeLetters({7, 0}, kAcross));
+    const play::BirdRoute route(level);
+    EXPECT_EQ(route.FirstPerch(), (LetterPositionData{0, 0}));
+
+    const std::pair<int, std::optional<LetterPositionData>> steps[] = {
+        {0, {{1, 2}}}, {1, {{2, 3}}}, {3, {{5, 0}}}, {2, {{7, 0}}}, {4, std::nullopt},
+    };
+    for (const auto& [found, perch] : steps) {
+        level.words[found].SetOpened();
+        EXPECT_EQ(route.NextPerch(), perch) << "after word " << found;
+    }
+}
+
+}  // namespace
