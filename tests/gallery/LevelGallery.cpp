@@ -12,7 +12,7 @@ std::string WordOf(GameDriver& game, int index) {
 }
 
 TEST(Gallery, LevelGrids) {
-    for (const int level : {1, 30, 75, 150, 260, 420, 530, 620}) {
+    for (const int level : {1, 30, 75, 150, 260, 420, 523, 620}) {
         GameDriver game;
         game.ReturnToLevel(level);
         game.Swipe(WordOf(game, 1));
@@ -22,7 +22,7 @@ TEST(Gallery, LevelGrids) {
         game.Wait(0.3s);
         game.SavePicture(fmt::format("level_{:03}", level));
         game.Release();
-        if (level == 1 || level == 620) {
+        if (level == 1 || level == 523) {
             game.Resize(GameDriver::kTallPhone);
             game.Wait(2s);
             game.SavePicture(fmt::format("level_tall_{:03}", level));

@@ -2,7 +2,7 @@ import QtQuick
 import Quillory.Engine
 import Quillory.Play
 
-// A cell that belongs to a word: smoked glass in a white frame until its letter arrives.
+// A cell that belongs to a word: frosted glass until its letter arrives.
 LetterTile {
     id: tile
 
@@ -46,7 +46,7 @@ LetterTile {
             radius: plate.radius
             color: "#FFF3B0"
 
-            NumberAnimation on opacity { from: 0.9; to: 0; duration: 400; easing.type: Easing.InQuad }
+            NumberAnimation on opacity { from: 0.75; to: 0; duration: 400; easing.type: Easing.InQuad }
         }
         Particles {
             anchors.fill: parent
@@ -61,6 +61,9 @@ LetterTile {
         }
     }
 
+    // A closed plate is half clear: this keeps the city from showing through it, and sets it off from a pale one.
+    Rectangle { anchors { fill: plate; margins: -2; bottomMargin: -5 } radius: plate.radius + 2; color: Qt.alpha(Theme.night, 0.35) }
+    Rectangle { anchors.fill: plate; radius: plate.radius; color: "#B8E9E6FF" }
     Panel {
         id: plate
         anchors.fill: parent

@@ -10,18 +10,18 @@ TopPanelView {
     readonly property alias dailyChallengeButton: daily
 
     width: parent.width
-    height: 276
+    height: 282
     dictionaryButton: dictionary
     backToMapButton: back
     titleText: title
 
     Item {
-        x: Theme.margin; y: 140
+        x: Theme.margin; y: 146
         width: bar.width - 2 * x; height: 124
 
         RoundButton { id: back; objectName: "backToMap"; width: 112; glyph: "glyphs/back.svg" }
         CaptionedButton { id: dictionary; objectName: "dictionary"; x: 136; picture: "icons/dictionary.svg"; text: "Words" }
-        Label { id: title; objectName: "levelTitle"; anchors.centerIn: parent; width: 430; style: Theme.title; size: 80 }
+        Label { id: title; objectName: "levelTitle"; anchors.centerIn: parent; width: 400; style: Theme.title; size: 80 }
         ScratchCardButton { x: daily.x - width - 22; width: daily.width; height: daily.height }
         CaptionedButton { id: daily; objectName: "dailyChallenge"; x: parent.width - width; picture: "icons/daily_challenge.svg"; text: "Daily" }
     }

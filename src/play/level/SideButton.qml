@@ -8,7 +8,7 @@ IconButton {
 
     property alias picture: image.source
     property real pictureScale: 0.7
-    property color color: Theme.ink
+    property color color: Theme.sand
     readonly property alias image: image
 
     implicitWidth: 152

@@ -24,7 +24,7 @@ WheelController {
         width: count.width + 64
         height: count.text === "" ? 0 : 72
         radius: height
-        color: Theme.glass
+        color: Qt.alpha(Theme.ink, 0.85)
         borderWidth: 3
         borderColor: "#66FFFFFF"
 

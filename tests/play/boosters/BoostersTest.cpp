@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "platform/simulated/SimulatedPush.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using namespace test;
+using backend::Balances;
+using testing::ElementsAre;
+
+struct BoosterCase {
+    std::string button;
+    int Balances::* stock;
+    int price;
+    // On level 6, which has DEAR, DARE and READ.
+    int lettersOpened;
+    std::string event;
+    std::string tag;
+};
+
+int OpenLetters(const GameDriver& game) {
+    int count = 0;
+    for (const std::string& row : game.Grid()) {
+        count += static_cast<int>(std::ranges::count_if(row, [](char cell) { return cell != ' ' && cell != '_'; }));
+    }
+    return count;
+}
+
+class EachBooster : public testing::TestWithParam<BoosterCase> {
+protected:
+    void StartWith(int stock, int coins) {
+        game.Backend().Seed([&](backend::Books& books) {
+            books.balances.*GetParam().stock = stock;
+            books.balances.coins = coins;
+        });
+        game.ReturnToLevel(6);
+    }
+
+    void Use() {
+        game.Tap(GetParam().button);
+        if (GetParam().button == "target") {
+            game.TapCell(0, 1);
+        }
+        game.Settle();
+    }
+
+    int Stock() { return game.Books().balances.*GetParam().stock; }
+
+    void Leave() {
+        game.PressBack();
+        game.WaitForScene(core::Scene::WorldMap);
+    }
+
+    GameDriver game;
+};
+
+TEST_P(EachBooster, IsPaidFromTheStockAndThenShowsItsPrice) {
+    StartWith(1, 1000);
+    EXPECT_EQ(game.Text(GetParam().button), "1");
+    Use();
+    EXPECT_FALSE(game.CanTap("shuffle")) << "the screen is blocked while it works";
+    game.Wait(3s);
+
+    EXPECT_TRUE(game.CanTap("shuffle"));
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(Stock(), 0);
+    EXPECT_EQ(game.Books().balances.coins, 1000);
+    EXPECT_EQ(game.Books().balances.geniusPoints, 0);
+    EXPECT_EQ(game.Text(GetParam().button), std::to_string(GetParam().price));
+    EXPECT_THAT(game.Service<platform::SimulatedPush>().Events().Named(GetParam().event),
+                ElementsAre(platform::PushValues{{GetParam().tag, 1}}));
+}
+
+TEST_P(EachBooster, IsBoughtWithTheLastCoinsAndThenOffersFreeOnes) {
+    StartWith(0, GetParam().price);
+    Use();
+    game.Wait(3s);
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(game.Books().balances.coins, 0);
+    game.ExpectCountersMatchBackend();
+
+    game.Tap(GetParam().button);
+    game.WaitUntil([&] { return game.IsOpen(core::PopupNames::ERN_FREE_COINS); });
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
+}
+
+TEST_P(EachBooster, OpensNothingIfThePaymentFails) {
+    StartWith(1, 0);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    Use();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), 0);
+    EXPECT_TRUE(game.CanTap(GetParam().button));
+}
+
+TEST_P(EachBooster, KeepsItsLettersIfTheScreenIsLeftWhileItWorks) {
+    StartWith(1, 0);
+    Use();
+    Leave();
+    game.StartLevel(6);
+    game.Wait(1s);
+
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+}
+
+TEST_P(EachBooster, IsGivenBackIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
+    StartWith(1, 0);
+    game.Backend().HoldAnswer(rpc::kUpdateBalance);
+    Use();
+    ASSERT_EQ(Stock(), 0);
+    Leave();
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Wait(0.1s);
+
+    EXPECT_EQ(Stock(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boosters, EachBooster,
+    testing::Values(BoosterCase{"lightBulb", &Balances::lightBulbs, 50, 1, "LightBulbBonusUsage", "LightBulbBonusCount"},
+                    BoosterCase{"target", &Balances::targets, 100, 1, "TargetBonusUsage", "TargetBonusCount"},
+                    BoosterCase{"wand", &Balances::wands, 200, 4, "WandBonusUsage", "WandBonusCount"}),
+    [](const auto& info) { return info.param.button; });
+
+TEST(Boosters, TheTargetWaitsForAClosedCellAndCanBeCalledOff) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.TapCell(1, 0);
+
+    game.Tap("target");
+    game.TapCell(0, 1);
+    game.TapCell(1, 1);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("targetHint"));
+    game.Tap("target");
+    game.WaitUntilGone("targetHint");
+    game.TapCell(2, 0);
+    EXPECT_EQ(game.Books().balances.targets, 2);
+
+    game.Tap("target");
+    game.TapCell(3, 3);
+    game.Wait(2s);
+    EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "_  _", "_  D"));
+}
+
+TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 600, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Backend().Hold(rpc::kUpdateBalance);
+    for (int tap = 0; tap < 3; ++tap) {
+        game.Tap("wand");
+    }
+    game.Settle();
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.WaitFor("dollars");
+
+    EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "A  E", "R  A", "E  D"));
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    game.WaitFor("win");
+    game.Wait(5s);
+    EXPECT_EQ(game.Player().GetMapLevel(), 7);
+    EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
+}
+
+TEST(Boosters, ALightBulbThatWasPaidForOpensItsLetterThoughATutorialHasBegun) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) {
+        books.levelsCompleted = books.tutorialStep = 2;
+        books.balances.lightBulbs = 0;
+    });
+    game.Backend().Hold(rpc::kGetTutorial);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.ReturnAsGuest();
+    game.Tap("lightBulb");
+    game.Backend().Release(rpc::kGetTutorial);
+    game.WaitFor("boosterTutorial");
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Wait(2s);
+
+    EXPECT_EQ(OpenLetters(game), 1);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 250);
+}
+
+}  // namespace

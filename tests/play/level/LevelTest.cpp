@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "core/audio/MusicManager.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedPush.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using namespace test;
+using core::Scene;
+using testing::ElementsAre;
+
+// Level 6 has DEAR along the top, and DARE and READ hanging from its ends.
+class Level : public testing::Test {
+protected:
+    static constexpr const char* kSavedCells = "SaveOpenLetterInLevel 6";
+
+    engine::Preferences& Preferences() const { return game.Service<engine::Preferences>(); }
+
+    void Leave() {
+        game.Tap("backToMap");
+        game.WaitForScene(Scene::WorldMap);
+    }
+
+    void Enter(int level) {
+        game.StartLevel(level);
+        game.Wait(1s);
+    }
+
+    void AimAt(int row, int column) {
+        game.Tap("target");
+        game.TapCell(row, column);
+        game.Wait(1.5s);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
+    game.ReturnToLevel(5);
+    EXPECT_TRUE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::GameMusic));
+    game.SolveLevel();
+    EXPECT_FALSE(game.CanTap("shuffle"));
+    game.WaitFor("dollars");
+    game.WaitFor("win");
+
+    EXPECT_EQ(game.Books().levelsCompleted, 5);
+    EXPECT_EQ(game.Player().GetLevel(), 5);
+    auto& attribution = game.Service<platform::SimulatedAttribution>().Events();
+    const platform::Attribution::Parameters level{{"af_level", "5"}};
+    EXPECT_THAT(attribution.Named("af_complete_level"), ElementsAre(level));
+    EXPECT_THAT(attribution.Named("af_complete_level_5"), ElementsAre(level));
+    EXPECT_THAT(game.Service<platform::SimulatedPush>().Events().Named("GeniusPointsBalance"),
+                ElementsAre(platform::PushValues{{"level", 6}, {"gp", 26}}));
+
+    game.PlayOnToNextLevel();
+    EXPECT_EQ(game.Text("levelTitle"), "LEVEL 6");
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 3/3");
+    AimAt(1, 3);
+    EXPECT_EQ(Preferences().GetString(kSavedCells), R"({"PositionsInCrossword":[{"row":1,"column":3}]})");
+}
+
+TEST_F(Level, AReplayIsNotCountedAgain) {
+    game.ReturnToLevel(6);
+    Leave();
+    Enter(2);
+    game.SolveLevel();
+    game.WaitFor("win");
+
+    EXPECT_EQ(game.Backend().CallCount(rpc::kIncrementLevelCounter), 0);
+    EXPECT_EQ(game.Player().GetLevel(), 5);
+    EXPECT_EQ(game.Player().GetMapLevel(), 3);
+}
+
+TEST_F(Level, FoundWordsAndBoughtLettersAreThereOnReturnAndEarnNothingTwice) {
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    AimAt(2, 0);
+    Leave();
+    Enter(6);
+
+    EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "R  _", "_  _"));
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/3");
+    EXPECT_EQ(game.Books().balances.geniusPoints, 8);
+}
+
+TEST_F(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Swipe("READ");
+    Leave();
+    Preferences().SetString(kSavedCells, R"({"PositionsInCrossword":[{"row":1,"column":0},{"row":-1,"column":70},
+                                             {"row":2,"column":0},{"row":3,"column":0}]})");
+    Enter(6);
+    game.WaitFor("win");
+
+    EXPECT_FALSE(Preferences().HasKey(kSavedCells));
+}
+
+TEST_F(Level, SavedCellsThatCannotBeReadAreIgnored) {
+    game.ReturnToLevel(6);
+    for (const char* stored : {"{\"Positions", "[1]", R"({"PositionsInCrossword":[{"row":"x"}]})"}) {
+        Leave();
+        Preferences().SetString(kSavedCells, stored);
+        Enter(6);
+        EXPECT_THAT(game.Grid(), ElementsAre("____", "_  _", "_  _", "_  _")) << stored;
+    }
+}
+
+TEST_F(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
+    game.Backend().Fail(rpc::kGetWords);
+    game.ReturnToLevel(6);
+    AimAt(0, 1);
+    Leave();
+
+    game.Backend().Hold(rpc::kGetWords);
+    game.StartLevel(6);
+    game.Swipe("DARE");
+    game.Backend().Release(rpc::kGetWords);
+    game.Wait(1s);
+    EXPECT_THAT(game.Grid(), ElementsAre("DE__", "A  _", "R  _", "E  _"));
+}
+
+TEST_F(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {
+    game.ReturnToLevel(6);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kIncrementLevelCounter);
+    game.SolveLevel();
+    game.WaitForScene(Scene::WorldMap);
+
+    game.Backend().Heal();
+    Enter(6);
+    game.WaitFor("win");
+    EXPECT_EQ(game.Books().levelsCompleted, 6);
+}
+
+TEST_F(Level, ACountThatIsAnsweredLateStillUnlocksTheNextLevel) {
+    game.ReturnToLevel(6);
+    game.Backend().HoldAnswer(rpc::kIncrementLevelCounter);
+    game.SolveLevel();
+    game.WaitForScene(Scene::WorldMap);
+    game.Backend().Release(rpc::kIncrementLevelCounter);
+    game.Wait(0.1s);
+
+    EXPECT_EQ(game.Player().GetLevel(), 6);
+    EXPECT_FALSE(game.IsShown("win"));
+}
+
+TEST_F(Level, LeavingDuringTheWinStopsItsSounds) {
+    game.ReturnToLevel(6);
+    game.SolveLevel();
+    game.WaitFor("dollars");
+    game.PressBack();
+    game.WaitForScene(Scene::WorldMap);
+
+    EXPECT_FALSE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::DollarAnimation));
+}
+
+TEST_F(Level, TheLastLevelLeadsBackToTheMap) {
+    game.ReturnToLevel(game.Backend().GetRules().LevelCount());
+    game.SolveLevel();
+    game.WaitForScene(Scene::WorldMap);
+    EXPECT_FALSE(game.IsShown("win"));
+}
+
+TEST_F(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
+    game.Backend().Seed([](backend::Books& books) {
+        books.levelsCompleted = 3;
+        books.tutorialStep = 5;
+    });
+    game.ReturnAsGuest();
+    game.SolveLevel();
+    EXPECT_FALSE(game.IsOpen(core::PopupNames::DAILY_BONUS_POUP));
+
+    game.WaitUntil([&] { return game.IsOpen(core::PopupNames::DAILY_BONUS_POUP); });
+    EXPECT_EQ(game.Player().GetMapLevel(), 5);
+}
+
+TEST_F(Level, NothingIsDrawnWhileNothingMoves) {
+    // With full hearts there is no clock to tick.
+    game.Backend().Seed([](backend::Books& books) { books.levelPaidFor = 6; });
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Tap("lightBulb");
+    game.Tap("wand");
+    game.Wait(7s);
+    game.Screenshot();
+    game.Wait(1s);
+
+    EXPECT_FALSE(game.NeedsRedraw());
+    EXPECT_FALSE(engine::Clock::Current().NeedsFrames());
+}
+
+TEST(LevelLayout, TheSmallestAndTheLargestGridLieBetweenTheBarAndTheWheelOnAnyPhone) {
+    const auto rectOf = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const int level : {1, 523}) {
+        GameDriver game;
+        game.ReturnToLevel(level);
+        for (const QSize screen : {GameDriver::kPhone, GameDriver::kTallPhone}) {
+            game.Resize(screen);
+            game.Wait(0.1s);
+            QRectF grid;
+            for (const QQuickItem* tile : game.FindAll("tile")) {
+                grid |= rectOf(*tile);
+            }
+            EXPECT_GE(grid.top(), rectOf(game.Find("dailyChallenge")).bottom());
+            EXPECT_LE(grid.bottom(), rectOf(game.Find("wheel")).top());
+            EXPECT_GT(grid.left(), 0);
+            EXPECT_NEAR(grid.center().x(), screen.width() / 2.0, 1);
+            EXPECT_GT(grid.width(), screen.width() / 2.0);
+        }
+    }
+}
+
+TEST(Tmp, Speed) {
+    for (int level : {6, 523}) {
+    GameDriver game;
+    game.ReturnToLevel(level);
+    for (int i = 0; i < 3; ++i) {
+        game.PressBack();
+        game.WaitForScene(Scene::WorldMap);
+        game.Wait(1s);
+        timespec a,b; clock_gettime(CLOCK_THREAD_CPUTIME_ID,&a);
+        game.Service<engine::SceneManager>().LoadScene(Scene::Level);
+        game.WaitFor("wheelLetter");
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID,&b);
+        printf("level %d cpu ms %.1f\n", level, (b.tv_sec-a.tv_sec)*1e3+(b.tv_nsec-a.tv_nsec)/1e6);
+    }}
+}
+
+}  // namespace

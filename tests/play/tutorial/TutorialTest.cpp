@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "play/tutorial/TutorialController.h"
+#include "support/game/GameDriver.h"
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Tutorial : public testing::Test {
+protected:
+    void StartOn(int level, int step) {
+        game.Backend().Seed([&](backend::Books& books) {
+            books.levelsCompleted = level - 1;
+            books.tutorialStep = step;
+        });
+        game.ReturnAsGuest();
+        game.WaitForWheel();
+        game.Wait(0.1s);
+    }
+
+    int UsableButtons() const {
+        const std::array buttons{"shuffle", "bonusWords", "lightBulb", "target", "wand", "dailyChallenge"};
+        return static_cast<int>(std::ranges::count_if(buttons, [&](const char* name) { return game.CanTap(name); }));
+    }
+
+    static constexpr int kAllButtons = 6;
+    GameDriver game;
+};
+
+TEST_F(Tutorial, ANewPlayerIsLedThroughTwoWordsAndThenHasEveryButton) {
+    StartOn(1, 0);
+    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("CAT"));
+    game.Swipe("ACT");
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/2") << "only the word that is asked for counts";
+
+    game.Swipe("CAT");
+    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+    EXPECT_EQ(game.Books().tutorialStep, 1);
+    game.Swipe("ACT");
+    EXPECT_EQ(game.Books().tutorialStep, 2);
+
+    game.PlayOnToNextLevel();
+    EXPECT_EQ(UsableButtons(), kAllButtons);
+    game.Swipe("NOW");
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/3");
+}
+
+TEST_F(Tutorial, ADismissedOverlayStillAsksForItsWord) {
+    StartOn(1, 0);
+    game.TapAt(game.Find("grid").WorldPosition());
+    game.WaitUntilGone("swipeTutorial");
+    EXPECT_EQ(UsableButtons(), 0);
+
+    game.Swipe("CAT");
+    EXPECT_EQ(game.Books().tutorialStep, 1);
+}
+
+TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
+    StartOn(1, 0);
+    game.Swipe("CAT");
+    game.Restart();
+    game.WaitFor("swipeTutorial");
+    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+
+    game.Swipe("ACT");
+    EXPECT_EQ(UsableButtons(), kAllButtons);
+    game.Swipe("CAT");
+    game.WaitFor("dollars");
+}
+
+TEST_F(Tutorial, AWordFoundBeforeTheStepWasKnownIsNotAskedForAgain) {
+    game.Backend().Hold(rpc::kGetTutorial);
+    StartOn(1, 0);
+    game.Swipe("CAT");
+    game.Backend().Release(rpc::kGetTutorial);
+    game.WaitFor("swipeTutorial");
+    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+}
+
+TEST_F(Tutorial, TheThreeBoostersAreShownInTurnForFree) {
+    StartOn(3, 2);
+    const backend::Balances before = game.Books().balances;
+    for (const char* booster : {"light bulb", "target", "wand"}) {
+        EXPECT_THAT(game.Text("tutorialHint"), HasSubstr(booster));
+        EXPECT_EQ(UsableButtons(), 0);
+        game.Tap("tutorialButton");
+        game.Wait(3s);
+    }
+
+    EXPECT_THAT(game.Grid(), ElementsAre("  SAT", "R__", "  _", " A__"));
+    EXPECT_EQ(game.Books().balances, before);
+    EXPECT_EQ(game.Books().tutorialStep, 5);
+    EXPECT_EQ(UsableButtons(), kAllButtons);
+    game.SolveLevel();
+}
+
+TEST_F(Tutorial, BoosterLessonsWhoseWordsAreFoundAlreadyUseAnother) {
+    StartOn(3, 2);
+    game.Swipe("RAT");
+    game.Swipe("SAT");
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        game.Tap("tutorialButton");
+    }
+    game.Wait(3s);
+    EXPECT_EQ(game.Books().tutorialStep, 5);
+}
+
+TEST_F(Tutorial, TheWandsLessonComesBackAfterQuittingAndEndsOnASwipeToo) {
+    StartOn(3, 4);
+    game.Swipe("RAT");
+    EXPECT_THAT(game.Text("wordsLeft"), EndsWith("4/4"));
+    game.Swipe("SAT");
+
+    EXPECT_EQ(game.Books().tutorialStep, 5);
+    EXPECT_EQ(UsableButtons(), kAllButtons);
+}
+
+TEST_F(Tutorial, SolvingTheLevelWithoutItLeavesNothingLocked) {
+    StartOn(3, 2);
+    game.SolveLevel();
+    game.PlayOnToNextLevel();
+
+    EXPECT_FALSE(game.IsShown("boosterTutorial"));
+    EXPECT_EQ(UsableButtons(), kAllButtons);
+    EXPECT_FALSE(game.Service<play::TutorialController>().IsTutorialActive());
+    EXPECT_EQ(game.Books().tutorialStep, 2);
+}
+
+}  // namespace
