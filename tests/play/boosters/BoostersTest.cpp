@@ -120,7 +120,8 @@ TEST_P(EachBooster, IsGivenBackIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, EachBooster,
-    testing::Values(BoosterCase{"lightBulb", &Balances::lightBulbs, 50, 1, "LightBulbBonusUsage", "LightBulbBonusCount"},
+    testing::Values(BoosterCase{"lightBulb", &Balances::lightBulbs, 50, 1, "LightBulbBonusUsage",
+                                "LightBulbBonusCount"},
                     BoosterCase{"target", &Balances::targets, 100, 1, "TargetBonusUsage", "TargetBonusCount"},
                     BoosterCase{"wand", &Balances::wands, 200, 4, "WandBonusUsage", "WandBonusCount"}),
     [](const auto& info) { return info.param.button; });

@@ -213,20 +213,4 @@ TEST(LevelLayout, TheSmallestAndTheLargestGridLieBetweenTheBarAndTheWheelOnAnyPh
     }
 }
 
-TEST(Tmp, Speed) {
-    for (int level : {6, 523}) {
-    GameDriver game;
-    game.ReturnToLevel(level);
-    for (int i = 0; i < 3; ++i) {
-        game.PressBack();
-        game.WaitForScene(Scene::WorldMap);
-        game.Wait(1s);
-        timespec a,b; clock_gettime(CLOCK_THREAD_CPUTIME_ID,&a);
-        game.Service<engine::SceneManager>().LoadScene(Scene::Level);
-        game.WaitFor("wheelLetter");
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID,&b);
-        printf("level %d cpu ms %.1f\n", level, (b.tv_sec-a.tv_sec)*1e3+(b.tv_nsec-a.tv_nsec)/1e6);
-    }}
-}
-
 }  // namespace

@@ -22,6 +22,11 @@ protected:
         game.Wait(0.1s);
     }
 
+    std::string Hint() {
+        game.WaitFor("tutorialHint");
+        return game.Text("tutorialHint");
+    }
+
     int UsableButtons() const {
         const std::array buttons{"shuffle", "bonusWords", "lightBulb", "target", "wand", "dailyChallenge"};
         return static_cast<int>(std::ranges::count_if(buttons, [&](const char* name) { return game.CanTap(name); }));
@@ -33,12 +38,12 @@ protected:
 
 TEST_F(Tutorial, ANewPlayerIsLedThroughTwoWordsAndThenHasEveryButton) {
     StartOn(1, 0);
-    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("CAT"));
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
     game.Swipe("ACT");
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/2") << "only the word that is asked for counts";
 
     game.Swipe("CAT");
-    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+    EXPECT_THAT(Hint(), HasSubstr("ACT"));
     EXPECT_EQ(game.Books().tutorialStep, 1);
     game.Swipe("ACT");
     EXPECT_EQ(game.Books().tutorialStep, 2);
@@ -63,8 +68,7 @@ TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
     StartOn(1, 0);
     game.Swipe("CAT");
     game.Restart();
-    game.WaitFor("swipeTutorial");
-    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+    EXPECT_THAT(Hint(), HasSubstr("ACT"));
 
     game.Swipe("ACT");
     EXPECT_EQ(UsableButtons(), kAllButtons);
@@ -77,15 +81,14 @@ TEST_F(Tutorial, AWordFoundBeforeTheStepWasKnownIsNotAskedForAgain) {
     StartOn(1, 0);
     game.Swipe("CAT");
     game.Backend().Release(rpc::kGetTutorial);
-    game.WaitFor("swipeTutorial");
-    EXPECT_THAT(game.Text("tutorialHint"), HasSubstr("ACT"));
+    EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
 TEST_F(Tutorial, TheThreeBoostersAreShownInTurnForFree) {
     StartOn(3, 2);
     const backend::Balances before = game.Books().balances;
     for (const char* booster : {"light bulb", "target", "wand"}) {
-        EXPECT_THAT(game.Text("tutorialHint"), HasSubstr(booster));
+        EXPECT_THAT(Hint(), HasSubstr(booster));
         EXPECT_EQ(UsableButtons(), 0);
         game.Tap("tutorialButton");
         game.Wait(3s);

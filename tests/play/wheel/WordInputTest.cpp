@@ -111,7 +111,7 @@ TEST_F(WordInput, ABonusWordPaysOnceAndIsListed) {
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 4/4");
 
     game.Tap("level/bonusWords");
-    game.WaitFor("bonusWordsPopup");
+    game.WaitFor("bonusWordsPopup/words");
     EXPECT_EQ(game.Text("bonusWordsPopup/words"), "TAR");
 }
 
@@ -122,7 +122,7 @@ TEST_F(WordInput, TheDictionaryListsLevelAndBonusWordsOnceEachInOrder) {
     game.Swipe("STAR");
     game.Swipe("RATS");
     game.Tap("level/dictionary");
-    game.WaitFor("dictionaryPopup");
+    game.WaitFor("dictionaryPopup/position");
     EXPECT_EQ(game.Text("dictionaryPopup/position"), "1 / 2");
     EXPECT_THAT(game.Text("dictionaryPopup/word"), testing::StrCaseEq("rats"));
 }
