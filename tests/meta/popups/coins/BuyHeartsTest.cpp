@@ -56,7 +56,9 @@ TEST_F(BuyHeartsTest, AHeartIsBoughtForItsPriceAndNotWithoutIt) {
     ExpectBooks(99, 3);
     EXPECT_THAT(heard, ElementsAre("heart", "closed"));
 
-    Open();
+    game.Tap("mapTopBar/hearts");
+    game.Wait(1s);
+    EXPECT_TRUE(game.CanTap("buyHearts/video"));
     EXPECT_FALSE(game.CanTap("buyHearts/buy"));
 }
 

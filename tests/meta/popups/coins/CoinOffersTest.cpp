@@ -44,8 +44,11 @@ TEST_F(CoinOffersTest, AWatchedVideoPaysOnceHoweverManyWereAbandonedBeforeIt) {
     EXPECT_EQ(game.Player().GetPlayerModel().TotalRewardedAdsSeen().Value(), 4);
 }
 
-TEST_F(CoinOffersTest, TheOffersLeadOnToTheStoreAndTheOfferwall) {
-    OfferMoreCoins();
+TEST_F(CoinOffersTest, ABoosterThatCannotBePaidForLeadsOnToTheStoreAndTheOfferwall) {
+    game.Quit();
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 1}; });
+    game.ReturnToLevel(12);
+    game.Tap("wand");
     game.Tap("earnCoins/toStore");
     game.Tap("store/close");
     game.Tap("freeCoins/offers");

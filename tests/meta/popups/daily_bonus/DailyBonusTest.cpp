@@ -57,7 +57,8 @@ TEST_F(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
     EXPECT_EQ(game.Player().GetCoinsValue(), 400);
 
     game.SkipAhead(24h);
-    OpenDailyBonus(game);
+    game.StartLevel(1);
+    game.WaitFor("dailyBonus/collect");
     EXPECT_TRUE(game.IsShown("day3/collected"));
     EXPECT_FALSE(game.IsShown("day3/today"));
     game.Tap("dailyBonus/collect");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/popups/models/StoreModels.h"
 #include "core/services/PurchaserManager.h"
 #include "meta/popups/store/StoreCatalogue.h"
 #include "platform/simulated/SimulatedAds.h"
@@ -21,7 +20,11 @@ protected:
         OpenStore();
     }
 
-    void OpenStore() { game.ShowPopup(PopupNames::IN_APPS_POUP, std::make_shared<core::InAppsPopupModel>()); }
+    void OpenStore() {
+        game.Tap("mapTopBar/coins");
+        game.WaitFor("store/balance");
+    }
+
     bool IsBannerShown() const { return game.Service<platform::SimulatedAds>().IsBannerShown(); }
 
     void CloseStore() {
