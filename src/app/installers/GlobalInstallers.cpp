@@ -1,5 +1,6 @@
 #include "app/installers/GlobalInstallers.h"
 
+#include "core/Scene.h"
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
 #include "core/services/ServiceManagers.h"
@@ -8,6 +9,7 @@
 #include "core/settings/BalanceSettings.h"
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
+#include "engine/scene/Templates.h"
 #include "play/level/LevelLibrary.h"
 
 namespace app {
@@ -15,6 +17,8 @@ namespace app {
 using namespace core;
 
 namespace {
+
+constexpr engine::Seconds kLevelEntrance{1.5};
 
 PopupNames PopupOf(const DataRow& row) {
     const std::string name = row.Text("PopupName");
@@ -48,13 +52,34 @@ PopupManagerInstaller::PopupManagerInstaller() {
     for (const DataRow& row : file.Rows("preloadedPopups")) {
         _preloadedPopups.push_back(PopupOf(row));
     }
+    for (const DataRow& row : file.Rows("preparedDuringLevels")) {
+        _preparedDuringLevels.push_back(PopupOf(row));
+    }
     for (const DataRow& row : file.Rows("popupsRefs")) {
         _popupsRefs.push_back({PopupOf(row), row.Text("PopupAssetReference")});
     }
 }
 
 void PopupManagerInstaller::InstallBindings(engine::Container& container) const {
-    container.Make<WaitingCover>(container.Make<PopupManager>(_popupsRefs, _preloadedPopups, container));
+    auto& popups = container.Make<PopupManager>(_popupsRefs, _preloadedPopups, container);
+    container.Make<WaitingCover>(popups);
+    PrepareDuringLevels(popups.Life(), container.Resolve<engine::SceneManager>());
+}
+
+void PopupManagerInstaller::PrepareDuringLevels(const engine::LifetimeRef& life,
+                                                const engine::SceneManager& scenes) const {
+    const auto readFiles = [refs = _popupsRefs, wanted = _preparedDuringLevels] {
+        for (const PopupObjectData& row : refs) {
+            if (std::ranges::count(wanted, row.PopupName) > 0) {
+                engine::Templates::Current().Load(row.PopupAssetReference);
+            }
+        }
+    };
+    scenes.OnSceneLoaded().Subscribe(life, [life, readFiles](int scene) {
+        if (scene == static_cast<int>(Scene::Level)) {
+            engine::After(life, kLevelEntrance, readFiles);
+        }
+    });
 }
 
 void PopupManagerInstaller::AddLevels() {

@@ -24,7 +24,11 @@ public:
     void AddLevels();
 
 private:
+    // The popups that follow a win are read off the main thread while the player thinks, at no cost to the start.
+    void PrepareDuringLevels(const engine::LifetimeRef& life, const engine::SceneManager& scenes) const;
+
     std::vector<core::PopupNames> _preloadedPopups;
+    std::vector<core::PopupNames> _preparedDuringLevels;
     std::vector<core::PopupObjectData> _popupsRefs;
 };
 

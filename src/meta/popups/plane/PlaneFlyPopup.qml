@@ -27,8 +27,8 @@ PlaneFlyPopupController {
         width: 1080
         height: 1600
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 980; style: Theme.display; size: 100; text: "Country complete!" }
-        FlightRoute { id: route; y: 220 }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 190; width: 980; style: Theme.display; size: 100; text: "Country complete!" }
+        FlightRoute { id: route; y: 340 }
     }
 
     Node {
@@ -56,7 +56,7 @@ PlaneFlyPopupController {
                 color: Theme.gold
             }
             Picture { x: 90; y: 940; width: 900; height: 400; source: "props/cloud_2.svg" }
-            WinFlag { id: finalFlag; anchors.horizontalCenter: parent.horizontalCenter; y: 500; width: 660; rotation: -3 }
+            WinFlag { id: finalFlag; anchors.horizontalCenter: parent.horizontalCenter; y: 500; width: 660 }
             Picture { x: 170; y: 790; width: 400; height: width; source: "props/traveller.svg" }
             Picture { x: 620; y: 930; width: 260; height: width; source: "props/suitcase.svg" }
             Twinkles { anchors { fill: finalFlag; margins: -90 } }

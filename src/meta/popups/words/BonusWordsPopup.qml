@@ -18,10 +18,10 @@ BonusWordsPopupController {
         title: "Bonus Words"
 
         PopupPicture { height: 260; source: "icons/bonus_words.svg" }
-        PopupText { style: Theme.note; size: 42; text: "The extra words you found in this level" }
+        PopupText { style: Theme.note; size: 42; text: "Your extra finds in this level" }
         Panel {
             width: parent.width
-            height: 440
+            height: 360
             radius: 44
             color: Theme.sand
 
@@ -31,6 +31,7 @@ BonusWordsPopupController {
                 anchors { fill: parent; margins: 36 }
                 wrap: true
                 style: Theme.heading
+                size: 68
                 color: Theme.purple
             }
         }
