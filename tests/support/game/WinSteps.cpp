@@ -18,14 +18,10 @@ void GameDriver::ShowWin(int level, core::LevelData levelData, engine::Action on
 }
 
 void GameDriver::PlayOnToNextLevel() {
-    const std::vector<std::string> covers{"sky", "gift", "dailyBonus", "dailyReward", "interstitialAd"};
-    const std::vector<std::string> waysOn{"interstitialAd/accept",
-                                          "dailyReward/collect",
-                                          "dailyBonus/collect",
-                                          "gift/collect",
-                                          "flight/next",
-                                          "win/claim",
-                                          "win/next"};
+    const std::vector<std::string> covers{"sky", "gift", "dailyBonus", "dailyReward", "buyHearts", "interstitialAd"};
+    const std::vector<std::string> waysOn{
+        "interstitialAd/accept", "dailyReward/collect", "dailyBonus/collect", "buyHearts/buy",
+        "gift/collect",          "flight/next",         "win/claim",          "win/next"};
     const auto canTap = [this](const std::string& name) { return IsShown(name) && CanTap(name); };
     const auto isThrough = [&] { return std::ranges::none_of(covers, [this](auto& name) { return IsShown(name); }); };
 
