@@ -24,6 +24,7 @@ City {
 
         LevelMapFlagView {
             id: signpost
+            y: -110
             background: cloth
             caption: name
 
