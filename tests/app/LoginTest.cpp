@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/MusicManager.h"
+#include "core/login/LoginFlow.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedSocialLogin.h"
 #include "support/game/GameDriver.h"
@@ -57,6 +58,24 @@ TEST_F(Login, ANewSocialAccountIsMergedUnaskedAndItsTokenStaysOutOfLogAndPrefere
     game.Restart();
 
     EXPECT_TRUE(game.IsIn(Scene::Level));
+}
+
+TEST_F(Login, AGuestWhoseUnaskedMergeFailsIsNotLeftInTheEmptyAccount) {
+    game.TolerateFailedCalls();
+    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 4; });
+    game.LogInAsGuest();
+    game.Backend().Hold(rpc::kLogin);
+    game.Service<core::LoginFlow>().LogInSocially();
+    game.Tap("loginSheet/accept");
+    game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
+
+    game.Backend().Fail(rpc::kLogin);
+    game.Backend().ReleaseOne();
+    game.Wait(1s);
+    game.Backend().Heal();
+    game.Restart();
+
+    EXPECT_EQ(game.Player().GetLevel(), 4);
 }
 
 TEST_F(Login, YesKeepsTheDevicesProgressAndTheMapOffersNoMore) {

@@ -63,7 +63,7 @@ void LoginFlow::ReportSocialLogin() {
     _attribution.SendEvent("af_complete_registration", {{"af_registration_method", "Facebook"}});
 }
 
-engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMerged) {
+engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMerged, engine::Action onFailure) {
     const Waiting waiting = _cover.ForAnswer();
     const std::optional<std::string> token = co_await _tokens.Read();
     if (!token) {
@@ -74,9 +74,9 @@ engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMer
         onMerged(profile);
     };
     if (keep == Keep::Guest) {
-        _client.MergeToGuest(Life(), *token, merged);
+        _client.MergeToGuest(Life(), *token, merged, onFailure);
     } else {
-        _client.MergeToFB(Life(), *token, merged);
+        _client.MergeToFB(Life(), *token, merged, onFailure);
     }
 }
 
@@ -104,12 +104,16 @@ void LoginFlow::AuthCallback(const platform::LoginResult& result) {
 
 void LoginFlow::OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying) {
     TakeProfile(profile);
+    // Without a merge the player is a guest again at the next start, and must not play on in the other account.
+    const engine::Action onExit = wasPlaying ? engine::Action([this] { LogInAsGuest(); }) : nullptr;
     if (IsNewAccount(profile)) {
-        Merge(Keep::Social, [this](const auth::Profile& merged) { EnterMapAs(merged); });
+        const auto stayGuest = [this, onExit] {
+            _tokens.Remove();
+            engine::Invoke(onExit);
+        };
+        Merge(Keep::Social, [this](const auth::Profile& merged) { EnterMapAs(merged); }, stayGuest);
         return;
     }
-    // Whoever leaves without choosing is a guest again at the next start, and must not play on in the other account.
-    const engine::Action onExit = wasPlaying ? engine::Action([this] { LogInAsGuest(); }) : nullptr;
     _popups.ShowPopup(PopupNames::MERGE_CURRENT_PROGRESS,
                       std::make_shared<MergeCurrentProgressModel>([this, profile] { EnterMapAs(profile); }, onExit));
 }

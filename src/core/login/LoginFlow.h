@@ -36,7 +36,7 @@ public:
     void ReportSocialLogin();
 
     // Merges with the stored social token's account and takes the merged profile.
-    engine::Task<> Merge(Keep keep, Client::Callback<auth::Profile> onMerged);
+    engine::Task<> Merge(Keep keep, Client::Callback<auth::Profile> onMerged, engine::Action onFailure = {});
 
     // What follows every login once the account is settled.
     void TakeAccountSettings(const auth::Profile& profile);

@@ -1,5 +1,6 @@
 #include "core/services/OfferwallManager.h"
 
+#include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
 #include "engine/base/Log.h"
 
@@ -23,8 +24,9 @@ void LogError(const std::string& error) {
 
 }  // namespace
 
-OfferwallManager::OfferwallManager(platform::Offerwall& kit, PlayerController& player, const ServiceSettings& settings)
-    : _kit(kit), _playerController(player), _offerwallKey(settings.offerwallPlacement) {
+OfferwallManager::OfferwallManager(platform::Offerwall& kit, PlayerController& player, Client& client,
+                                   const ServiceSettings& settings)
+    : _kit(kit), _playerController(player), _client(client), _offerwallKey(settings.offerwallPlacement) {
     const auto& on = _kit.On();
     on.connected.Subscribe(Life(), [this] { HandleConnectSuccess(); });
     on.contentDismissed.Subscribe(Life(), [this](const std::string& placement) { _kit.RequestContent(placement); });
@@ -56,8 +58,15 @@ void OfferwallManager::GetCurrencyBalanceResponse(const std::string& currencyNam
     Log::Info("Currency Name {} Balance {}", currencyName, balance);
     if (balance > 0 && _balanceToAdd == 0) {
         _balanceToAdd = balance;
-        _kit.SpendCurrency(balance);
+        SpendOnceTheBackendAnswers();
     }
+}
+
+// A booking that fails cannot be sent again, since only its answer may have been lost. So the currency stays with the
+// offerwall, which keeps it from run to run, for as long as the backend cannot be reached.
+void OfferwallManager::SpendOnceTheBackendAnswers() {
+    const auto spend = [this](const balance::ResponseUserBalanceDto&) { _kit.SpendCurrency(_balanceToAdd); };
+    _client.GetBalance(Life(), spend, [this] { _balanceToAdd = 0; });
 }
 
 void OfferwallManager::SpendSuccess(int balance) {

@@ -7,12 +7,14 @@
 
 namespace core {
 
+class Client;
 class PlayerController;
 
 // Keeps the offerwall ready to show, and turns the currency earned there into as many coins.
 class OfferwallManager : public engine::Living {
 public:
-    OfferwallManager(platform::Offerwall& kit, PlayerController& player, const ServiceSettings& settings);
+    OfferwallManager(platform::Offerwall& kit, PlayerController& player, Client& client,
+                     const ServiceSettings& settings);
 
     // Does nothing unless the kit is connected and has content.
     void ShowOfferwall();
@@ -24,13 +26,15 @@ public:
 
 private:
     void GetCurrencyBalanceResponse(const std::string& currencyName, int balance);
+    void SpendOnceTheBackendAnswers();
     void SpendSuccess(int balance);
     void SpendFail(const std::string& error);
 
     platform::Offerwall& _kit;
     PlayerController& _playerController;
+    Client& _client;
     const std::string _offerwallKey;
-    // What is being spent. Only the answer to that spending clears it.
+    // What is being spent. Once the kit has been asked to, only its answer clears it.
     int _balanceToAdd = 0;
 };
 

@@ -14,16 +14,26 @@ namespace {
 
 using engine::Log;
 
+// A receipt as the purchase service gives it. The Android store's has the same form.
+struct IOSPurchase {
+    std::string Store;
+    std::string TransactionID;
+    std::string Payload;
+};
+
 // Empty if the receipt cannot be read. Such a purchase is never verified, and so stays with the purchase service.
-std::string PayloadOf(const std::string& receipt) {
-    const auto parsed = nlohmann::json::parse(receipt, nullptr, false);
-    const auto payload = parsed.find("Payload");
-    return payload != parsed.end() && payload->is_string() ? payload->get<std::string>() : "";
+IOSPurchase ReadReceipt(const std::string& receipt) {
+    try {
+        const auto json = nlohmann::json::parse(receipt);
+        return {json.value("Store", ""), json.value("TransactionID", ""), json.value("Payload", "")};
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
 }
 
 PurchaseData DataOf(const platform::StorePurchase& purchase, platform::StoreKind kind) {
     PurchaseData data{.itemId = purchase.productId};
-    (kind == platform::StoreKind::Apple ? data.reciept : data.token) = PayloadOf(purchase.receipt);
+    (kind == platform::StoreKind::Apple ? data.reciept : data.token) = ReadReceipt(purchase.receipt).Payload;
     return data;
 }
 

@@ -23,7 +23,7 @@ void InstallServiceManagers(engine::Container& container) {
     container.Make<MusicManager>(container.Resolve<engine::AudioMixer>()).Enable();
     container.Make<PurchaserManager>(container.Resolve<platform::Store>(), client, player);
     container.Make<AdsManager>(mediation, player, client, container.Resolve<engine::Device>());
-    container.Make<OfferwallManager>(container.Resolve<platform::Offerwall>(), player, settings);
+    container.Make<OfferwallManager>(container.Resolve<platform::Offerwall>(), player, client, settings);
     container.Make<PushNotificator>(container.Resolve<platform::Push>(), settings);
     container.Make<FirstSessionStatistic>(attribution, player);
 }

@@ -65,5 +65,30 @@ TEST_F(OfferwallManagerTest, AFailedSpendingCreditsNothingAndLosesNothing) {
     EXPECT_EQ(BookedCoins(), before + 150);
 }
 
+TEST_F(OfferwallManagerTest, WhatIsEarnedWhileTheBackendIsAwayIsCreditedOnceItIsBack) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    server.Fail(backend::TestBackend::kAnyMethod);
+    Convert();
+    EXPECT_EQ(Coins(), before);
+
+    server.Heal();
+    Convert();
+    EXPECT_EQ(BookedCoins(), before + 150);
+}
+
+TEST_F(OfferwallManagerTest, ABookingWhoseAnswerIsLostIsNotMadeAgain) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    server.LoseAnswer(backend::rpc::kUpdateBalance);
+    Convert();
+
+    server.Heal();
+    Convert();
+    EXPECT_EQ(BookedCoins(), before + 150);
+}
+
 }  // namespace
 }  // namespace core
