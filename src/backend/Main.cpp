@@ -30,7 +30,7 @@ std::filesystem::path DefaultDataDir() {
 
 std::string ReadRules(const std::string& path) {
     std::ifstream file(path);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(path)) {
         throw std::runtime_error(fmt::format("The rules file {} cannot be read.", path));
     }
     return {std::istreambuf_iterator<char>(file), {}};
@@ -62,6 +62,9 @@ void ServeUntilStopped(const backend::ServerOptions& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Unless asked for, gRPC's own log stays silent: it would bury the line about a taken port under its internals.
+    setenv("GRPC_VERBOSITY", "NONE", /*overwrite=*/0);
 
     const backend::Server server(options);
     fmt::print("quillory-backend is ready on {}, ports 8081-8087\n", backend::Server::kHost);

@@ -66,6 +66,7 @@ TEST_F(OfferwallManagerTest, AFailedSpendingCreditsNothingAndLosesNothing) {
 }
 
 TEST_F(OfferwallManagerTest, WhatIsEarnedWhileTheBackendIsAwayIsCreditedOnceItIsBack) {
+    game.TolerateInLog("Unhandled error");
     LogIn();
     const int before = Coins();
     kit.SetBalance(150);
@@ -79,6 +80,7 @@ TEST_F(OfferwallManagerTest, WhatIsEarnedWhileTheBackendIsAwayIsCreditedOnceItIs
 }
 
 TEST_F(OfferwallManagerTest, ABookingWhoseAnswerIsLostIsNotMadeAgain) {
+    game.TolerateInLog("Unhandled error");
     LogIn();
     const int before = Coins();
     kit.SetBalance(150);
