@@ -18,7 +18,14 @@ Node {
 
     Backdrop { source: "backdrops/daily.svg" }
     // The sunset is too bright for white cells.
-    Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.3 }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.15) }
+            GradientStop { position: 0.42; color: Qt.alpha(Theme.night, 0.46) }
+            GradientStop { position: 0.75; color: Qt.alpha(Theme.night, 0.15) }
+        }
+    }
 
     PlayBoard {
         id: board
