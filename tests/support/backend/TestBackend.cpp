@@ -26,6 +26,16 @@ void Complete(const Call& call) {
     call.reply(call.book());
 }
 
+void BookAhead(Call& call) {
+    call.book = [outcome = call.book()] { return outcome; };
+}
+
+std::shared_ptr<Message> CopyOf(const Message& message) {
+    const std::shared_ptr<Message> copy(message.New());
+    copy->CopyFrom(message);
+    return copy;
+}
+
 }  // namespace
 
 TestBackend::TestBackend(const TestBackendOptions& options)
@@ -46,6 +56,11 @@ int TestBackend::PlayerId() {
     return *_player;
 }
 
+void TestBackend::Audit(std::function<void(const Books&)> auditor) {
+    const std::scoped_lock lock(_mutex);
+    _auditor = std::move(auditor);
+}
+
 void TestBackend::Fail(const std::string& method, Status status) {
     Treat(method, {[status](const Call& call) { call.reply({status, "The test made this call fail.", nullptr}); }});
 }
@@ -58,9 +73,7 @@ void TestBackend::LoseAnswer(const std::string& method) {
 }
 
 void TestBackend::Answer(const std::string& method, const Message& answer) {
-    const std::shared_ptr<Message> copy(answer.New());
-    copy->CopyFrom(answer);
-    Treat(method, {[copy](const Call& call) { call.reply({.answer = copy}); }});
+    Treat(method, {[copy = CopyOf(answer)](const Call& call) { call.reply({.answer = copy}); }});
 }
 
 void TestBackend::Hold(const std::string& method) {
@@ -69,10 +82,27 @@ void TestBackend::Hold(const std::string& method) {
 
 void TestBackend::HoldAnswer(const std::string& method) {
     const auto bookAndHold = [this](Call call) {
-        call.book = [outcome = call.book()] { return outcome; };
+        BookAhead(call);
         _held.push_back(std::move(call));
     };
     Treat(method, {.treat = bookAndHold, .holds = true});
+}
+
+void TestBackend::Distort(const std::string& method, Distortion distort) {
+    Treat(method, {[distort = std::move(distort)](const Call& call) {
+              Outcome outcome = call.book();
+              if (outcome.answer) {
+                  const std::shared_ptr<Message> answer = CopyOf(*outcome.answer);
+                  distort(*answer);
+                  outcome.answer = answer;
+              }
+              call.reply(outcome);
+          }});
+}
+
+void TestBackend::TreatOnly(const std::string& method, int ordinal) {
+    const std::scoped_lock lock(_mutex);
+    _treatments.at(method).callsUntilItsTurn = ordinal;
 }
 
 void TestBackend::Release(const std::string& method) {
@@ -95,6 +125,17 @@ void TestBackend::ReleaseOne(std::size_t index) {
     _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void TestBackend::BookOne(std::size_t index) {
+    const std::scoped_lock lock(_mutex);
+    BookAhead(_held.at(index));
+}
+
+void TestBackend::FailOne(std::size_t index) {
+    const std::scoped_lock lock(_mutex);
+    _held.at(index).book = [] { return Outcome{Status::Unavailable, "The test made this call fail.", nullptr}; };
+    ReleaseOne(index);
+}
+
 void TestBackend::Heal() {
     const std::scoped_lock lock(_mutex);
     _treatments.clear();
@@ -104,6 +145,15 @@ void TestBackend::Heal() {
 int TestBackend::HeldCount(const std::string& method) const {
     const std::scoped_lock lock(_mutex);
     return static_cast<int>(std::ranges::count_if(_held, IsCallOf(method)));
+}
+
+std::vector<std::string> TestBackend::HeldCalls() const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<std::string> texts;
+    for (const Call& call : _held) {
+        texts.push_back(call.method + " " + call.request->ShortDebugString());
+    }
+    return texts;
 }
 
 int TestBackend::CallCount(const std::string& method) const {
@@ -142,19 +192,25 @@ bool TestBackend::WaitForCalls(const std::string& method, int count) const {
 void TestBackend::OnCall(Call call) {
     const std::scoped_lock lock(_mutex);
     _calls.push_back({.method = call.method, .request = call.request});
-    if (call.method == rpc::kLogin) {
-        call.book = [this, login = call] { return BookLogin(login); };
-    }
+    call.book = [this, original = call] { return BookAudited(original); };
     auto treatment = _treatments.find(call.method);
     if (treatment == _treatments.end()) {
         treatment = _treatments.find(kAnyMethod);
     }
-    if (treatment == _treatments.end()) {
+    if (treatment == _treatments.end() || !treatment->second.TakesNextCall()) {
         Complete(call);
     } else {
         treatment->second.treat(std::move(call));
     }
     _callArrived.notify_all();
+}
+
+Outcome TestBackend::BookAudited(const Call& call) {
+    Outcome outcome = call.method == rpc::kLogin ? BookLogin(call) : call.book();
+    if (_auditor) {
+        _auditor(PlayerBooks());
+    }
+    return outcome;
 }
 
 // Follows who the player is, and hands the first one the books that were seeded before they came.

@@ -34,6 +34,7 @@ struct TestBackendOptions {
 class TestBackend {
 public:
     using Edit = std::function<void(Books&)>;
+    using Distortion = std::function<void(Message&)>;
 
     static constexpr const char* kAnyMethod = "";
 
@@ -52,6 +53,9 @@ public:
     void Seed(const Edit& edit) { _server.EditBooks(PlayerId(), edit); }
     int PlayerId();
 
+    // Shows the player's books after every call that is booked from now on, on whichever thread books it.
+    void Audit(std::function<void(const Books&)> auditor);
+
     // The books of a particular device or social login, for tests with more than one account.
     Books BooksOf(const Identity& identity) { return _server.BooksOf(_server.AccountOf(identity)); }
     void Seed(const Identity& identity, const Edit& edit) { _server.EditBooks(_server.AccountOf(identity), edit); }
@@ -62,15 +66,25 @@ public:
     void Answer(const std::string& method, const Message& answer);  // Not booked.
     void Hold(const std::string& method);                           // Booked and answered on its release.
     void HoldAnswer(const std::string& method);                     // Booked at once, answered on its release.
+    void Distort(const std::string& method, Distortion distort);    // Booked, and its answer edited.
+
+    // Confines the method's treatment to one call, 1 being the next.
+    void TreatOnly(const std::string& method, int ordinal);
 
     // Ends the holding and lets the held calls go on, oldest first.
     void Release(const std::string& method = kAnyMethod);
     // Lets one held call go on, 0 being the oldest. Later calls are still held.
     void ReleaseOne(std::size_t index = 0);
+    // Books one held call now and goes on holding its answer.
+    void BookOne(std::size_t index);
+    // Ends one held call with a failure, booked or not.
+    void FailOne(std::size_t index);
     // Ends every treatment and releases what is held.
     void Heal();
 
     int HeldCount(const std::string& method = kAnyMethod) const;
+    // The method and request of each held call, oldest first.
+    std::vector<std::string> HeldCalls() const;
     int CallCount(const std::string& method = kAnyMethod) const;
     // The method of every call that has arrived, in order.
     std::vector<std::string> Methods() const;
@@ -98,9 +112,13 @@ private:
     struct Treatment {
         CallHook treat;
         bool holds = false;
+        std::optional<int> callsUntilItsTurn = std::nullopt;
+
+        bool TakesNextCall() { return !callsUntilItsTurn || --*callsUntilItsTurn == 0; }
     };
 
     void OnCall(Call call);
+    Outcome BookAudited(const Call& call);
     Outcome BookLogin(const Call& login);
     void Treat(const std::string& method, Treatment treatment);
 
@@ -113,6 +131,7 @@ private:
     std::map<std::string, Treatment> _treatments;
     std::vector<Call> _calls;
     std::vector<Call> _held;
+    std::function<void(const Books&)> _auditor;
     std::optional<int> _player;
     bool _anyoneLoggedIn = false;
 

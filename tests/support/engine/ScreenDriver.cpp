@@ -27,14 +27,18 @@ bool IsVisibleToThePlayer(const QQuickItem& item) {
 
 QList<QQuickItem*> ChildrenInDrawingOrder(const QQuickItem& item) {
     QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    // Most are in order already, and then the list need not be copied.
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    }
     return children;
 }
 
 void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
     if (IsVisibleToThePlayer(item)) {
         shown.push_back(&item);
-        for (QQuickItem* child : ChildrenInDrawingOrder(item)) {
+        const QList<QQuickItem*> children = ChildrenInDrawingOrder(item);
+        for (QQuickItem* child : children) {
             CollectShown(*child, shown);
         }
     }
@@ -224,6 +228,10 @@ void ScreenDriver::PressKey(Qt::Key key) {
 
 void ScreenDriver::Type(const std::string& field, const std::string& text) {
     Tap(field);
+    ReplaceText(text);
+}
+
+void ScreenDriver::ReplaceText(const std::string& text) {
     QTest::keyClick(&_window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&_window, Qt::Key_Backspace);
     for (const QChar symbol : QString::fromStdString(text)) {
@@ -258,6 +266,10 @@ std::vector<QQuickItem*> ScreenDriver::FindAll(const std::string& name) const {
         }
     }
     return found;
+}
+
+std::vector<QQuickItem*> ScreenDriver::ShownItems() const {
+    return Shown(*_window.contentItem());
 }
 
 void ScreenDriver::Resize(QSize size) {

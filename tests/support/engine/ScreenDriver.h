@@ -82,6 +82,12 @@ protected:
     explicit ScreenDriver(QSize size);
 
     QQuickWindow& Window() { return _window; }
+    // In drawing order.
+    std::vector<QQuickItem*> ShownItems() const;
+    // Of whichever field has the keyboard.
+    void ReplaceText(const std::string& text);
+    [[noreturn]] void Fail(const std::string& reason) const;
+
     // How many answers are being kept from the game on purpose.
     virtual int HeldBack() const { return 0; }
     // After the clock has moved.
@@ -93,7 +99,6 @@ private:
     void Frame();
     QQuickItem& Topmost(const std::string& name) const;
     void TapWhenReady(const std::function<QQuickItem*()>& find, const std::string& name);
-    [[noreturn]] void Fail(const std::string& reason) const;
 
     LogCapture _log;
     std::vector<std::string> _tolerated;

@@ -7,7 +7,10 @@ namespace test {
 GameDriver::GameDriver(GameOptions options)
     : ScreenDriver(options.screen),
       _options(std::move(options)),
-      _backend({.rulesPatch = _options.rulesPatch, .now = _options.date, .seed = _options.seed}),
+      _backend({.rulesPatch = _options.rulesPatch,
+                .dataDir = _options.dataDir,
+                .now = _options.date,
+                .seed = _options.seed}),
       _date(_options.date) {}
 
 GameDriver::~GameDriver() = default;

@@ -21,6 +21,8 @@ struct GameOptions {
     // A JSON merge patch on data/backend.json.
     std::string rulesPatch = "{}";
     bool testScene = false;
+    // Where both the game and the backend keep their files. Without one, nothing outlasts the driver.
+    std::filesystem::path dataDir;
 };
 
 // Plays the real game against the real local backend. The game is not running until it is launched, so that a test
@@ -47,6 +49,11 @@ public:
     void LogInAsGuest();
     // Launches the game as a guest who has played before, and so waits for the next level's screen.
     void ReturnAsGuest();
+
+    // From wherever the player is, by closing, collecting and going back, until nothing covers the map.
+    void FindWayToMap();
+    // The player is not stuck: there is a way to the map, and from there into a level.
+    void ExpectPlayable();
 
     // The world map's steps. Each first waits until the tutorial is over and the list is at rest.
     void WaitForMap();
@@ -111,7 +118,7 @@ public:
 
     core::PlayerController& Player() const { return Service<core::PlayerController>(); }
     platform::MemoryStorage& Keychain() { return _keychain; }
-    std::filesystem::path DataDir() const { return _folder.Path(); }
+    std::filesystem::path DataDir() const { return _options.dataDir.empty() ? _folder.Path() : _options.dataDir; }
 
     // Writes the screen to build/gallery/<name>.png below the folder in which the program runs.
     void SavePicture(const std::string& name);
@@ -122,6 +129,7 @@ protected:
 
 private:
     app::Application& Game() const;
+    void TakeAWayOut();
 
     GameOptions _options;
     TemporaryFolder _folder;

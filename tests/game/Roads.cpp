@@ -1,0 +1,236 @@
+#include "game/Roads.h"
+
+#include "play/level/BaseCrosswordManager.h"
+#include "support/game/ShopSteps.h"
+
+namespace test {
+namespace {
+
+using backend::Books;
+
+// Until the last answer of a road has had its effect.
+constexpr engine::Seconds kAftermath = 3s;
+// The first video and the first offers take a moment to load.
+constexpr engine::Seconds kAdLoading = 3s;
+
+void SeedFortune(GameDriver& game) {
+    game.Backend().Seed([](Books& books) {
+        books.levelsCompleted = 6;
+        books.tutorialStep = 5;
+        books.balances.cash = 60'000;
+        books.balances.coins = 2000;
+        books.balances.geniusPoints = 40'000;
+        books.balances.piggyBank = 45;
+    });
+}
+
+void ToMap(GameDriver& game) {
+    SeedFortune(game);
+    game.LogInAsGuest();
+    game.WaitForMap();
+    game.Wait(kAdLoading);
+}
+
+template <int Level>
+void ToLevel(GameDriver& game) {
+    SeedFortune(game);
+    game.ReturnToLevel(Level);
+    game.Wait(kAdLoading);
+}
+
+template <int Level>
+void ToWin(GameDriver& game) {
+    ToLevel<Level>(game);
+    game.SolveLevel();
+}
+
+void LogInSocially(GameDriver& game, const std::string& button) {
+    game.Tap(button);
+    game.Tap("loginSheet/accept");
+}
+
+void UseBoosters(GameDriver& game) {
+    game.Tap("lightBulb");
+    game.Tap("target");
+    game.Wait(1s);
+    const auto& words = game.Service<play::BaseCrosswordManager>().CurrentLevelData().words;
+    for (const core::LetterModelData& letter : words.front().letters) {
+        if (letter.state == core::LetterState::CLOSED) {
+            game.TapCell(letter.row, letter.column);
+            break;
+        }
+    }
+    game.Tap("wand");
+}
+
+void PayOut(GameDriver& game, const std::string& amount) {
+    game.Tap("paypal");
+    game.EnterAmount(amount);
+    game.EnterEmail("ada@example.com");
+    game.Tap("confirmEmail/confirm");
+    game.Tap("playMore");
+}
+
+void TakeScratchCard(GameDriver& game) {
+    game.Tap("scratchCard");
+    game.ScratchCard();
+    game.Tap("congratulation/collect");
+}
+
+void PlayOn(GameDriver& game) {
+    game.PlayOnToNextLevel();
+}
+
+std::vector<Road> LoginRoads() {
+    return {
+        {"FirstLaunch", [](GameDriver&) {},
+         [](GameDriver& game) {
+             game.LogInAsGuest();
+             game.StartLevel(1);
+             game.SolveLevel();
+         }},
+        {"ReturnAndDailyBonus", SeedFortune,
+         [](GameDriver& game) {
+             game.ReturnAsGuest();
+             game.Tap("dailyBonus/collect");
+             game.Tap("dailyReward/collect");
+         }},
+        {"SocialLogin", [](GameDriver& game) { game.Launch(); },
+         [](GameDriver& game) {
+             LogInSocially(game, "boot/social");
+             game.WaitForMap();
+         }},
+    };
+}
+
+std::vector<Road> LevelRoads() {
+    return {
+        {"WordsAndWordLists", ToLevel<4>,
+         [](GameDriver& game) {
+             game.Swipe("TEAM");
+             game.Swipe("MAT");
+             game.Tap("bonusWords");
+             game.Tap("bonusWordsPopup/close");
+             game.Tap("dictionary");
+             game.Tap("dictionaryPopup/next");
+         }},
+        {"BoostersFromStock", ToLevel<40>, UseBoosters},
+        {"BoostersForCoins",
+         [](GameDriver& game) {
+             game.Backend().Seed([](Books& books) { books.balances = {.hearts = 5}; });
+             ToLevel<40>(game);
+         },
+         UseBoosters},
+        {"DailyChallenge", ToLevel<7>,
+         [](GameDriver& game) {
+             game.OpenDailyChallenge();
+             game.CatchBirds(10);
+             game.SolveLevel();
+             game.WaitFor("tiers/next");
+             game.Wait(7s);
+             game.Tap("tiers/next");
+         }},
+        {"ScratchCardOfCoins", ToLevel<7>, TakeScratchCard},
+        {"ScratchCardOfCash", ToLevel<7>, TakeScratchCard, "REAL_CURRENCY"},
+    };
+}
+
+std::vector<Road> WinRoads() {
+    return {
+        {"GiftOfCoins", ToWin<6>, PlayOn},
+        {"GiftOfCash", ToWin<6>, PlayOn, "REAL_CURRENCY"},
+        {"Interstitial", ToWin<13>, PlayOn},
+        {"FlightToNextCountry", ToWin<20>, PlayOn},
+        {"DoubledReward", ToWin<25>,
+         [](GameDriver& game) {
+             game.Tap("win/double");
+             WatchVideo(game);
+             game.Tap("win/map");
+         }},
+        {"HeartForCoins",
+         [](GameDriver& game) {
+             game.Backend().Seed([](Books& books) { books.balances.hearts = 1; });
+             ToWin<7>(game);
+         },
+         [](GameDriver& game) {
+             game.Tap("win/next");
+             game.Tap("buyHearts/buy");
+             game.WaitUntilGone("win");
+         }},
+    };
+}
+
+std::vector<Road> MapRoads() {
+    return {
+        {"Purchase", ToMap,
+         [](GameDriver& game) {
+             game.Tap("mapTopBar/coins");
+             BuyPack(game, "Silver");
+         }},
+        {"FreeCoins", ToMap,
+         [](GameDriver& game) {
+             game.Tap("mapTopBar/coins");
+             game.Tap("store/close");
+             game.Tap("freeCoins/video");
+             WatchVideo(game);
+         }},
+        {"PiggyBank", ToMap,
+         [](GameDriver& game) {
+             game.Tap("piggyBank");
+             WatchVideo(game);
+         }},
+        {"Offerwall", ToMap,
+         [](GameDriver& game) {
+             game.Tap("mapBottomBar/offers");
+             game.Tap("offerwall/complete");
+             game.Wait(3s);
+             game.Tap("offerwall/close");
+             game.StartLevel(1);
+             game.Tap("backToMap");
+         }},
+        {"CashOut", ToMap,
+         [](GameDriver& game) {
+             game.Tap("mapTopBar/cash");
+             PayOut(game, "250");
+         }},
+        {"PointsConversion", ToMap,
+         [](GameDriver& game) {
+             game.Tap("mapTopBar/gp");
+             game.Tap("gpTutorial/rich");
+             PayOut(game, "10000");
+         }},
+    };
+}
+
+}  // namespace
+
+// No heart grows while a road is walked.
+GameOptions Road::Options() const {
+    const std::string prizes = fmt::format(R"({{"prizes": [{{"currency": "{}", "amount": 25, "weight": 1}}]}})", prize);
+    return {.rulesPatch = fmt::format(
+                R"({{"hearts": {{"secondsEach": 3000}}, "levelGifts": {0}, "scratchCards": {0}}})", prizes)};
+}
+
+bool Road::TryToWalk(GameDriver& game) const {
+    try {
+        walk(game);
+    } catch (const std::runtime_error& obstacle) {
+        engine::Log::Info("[Road] {}", obstacle.what());
+        return false;
+    }
+    game.Wait(kAftermath);
+    return true;
+}
+
+const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = [] {
+        std::vector<Road> all;
+        for (const auto& some : {LoginRoads(), LevelRoads(), WinRoads(), MapRoads()}) {
+            all.insert(all.end(), some.begin(), some.end());
+        }
+        return all;
+    }();
+    return roads;
+}
+
+}  // namespace test
