@@ -57,6 +57,18 @@ TEST_F(TestScene, APageMayBeLeftInTheMiddleOfAFlightOrAScenario) {
     EXPECT_TRUE(game.CanTap("flights"));
 }
 
+TEST_F(TestScene, TheCoinTextShowsItsSignAndTheInfoPanelCloses) {
+    game.Tap("widgets");
+    for (const char* text : {"+25", "0", "-25"}) {
+        EXPECT_EQ(game.Text("coinText"), text);
+        game.Tap("fewerCoins");
+    }
+    game.Tap("info/close");
+    EXPECT_FALSE(game.IsShown("info"));
+    game.Tap("showInfo");
+    EXPECT_TRUE(game.IsShown("info"));
+}
+
 TEST_F(TestScene, TheCityScrollerKeepsItsFiveBlocksAroundTheViewHoweverFarItIsDragged) {
     game.Tap("cityScroller");
     for (int drag = 0; drag < 6; ++drag) {

@@ -11,7 +11,7 @@ TEST(Gallery, TestScene) {
     game.SavePicture("test_scene");
     for (const auto& [page, picture] :
          {std::pair("cityScroller", "test_scene_scroller"), std::pair("flights", "test_scene_flights"),
-          std::pair("firstWord", "test_scene_first_word")}) {
+          std::pair("firstWord", "test_scene_first_word"), std::pair("widgets", "test_scene_widgets")}) {
         game.Tap(page);
         if (game.IsShown("runScenario")) {
             game.Tap("runScenario");

@@ -15,13 +15,13 @@ Node {
 
         TestShelf {
             text: "Scenes and aids"
-            columns: 3
 
             TestTile { objectName: "pathMap"; text: "Path map"; picture: "props/traveller.svg"; SceneLink { sceneName: "PathMap" } }
             TestTile { objectName: "cityScroller"; text: "City scroller"; picture: "icons/pin.svg"; PageLink { page: CityScrollerPage {} } }
             TestTile { objectName: "worldMap"; text: "World map"; picture: "icons/globe.svg"; SceneLink { sceneName: "WorldMap" } }
             TestTile { objectName: "flights"; text: "Flights"; picture: "props/coins_2.svg"; PageLink { page: FlightAids {} } }
             TestTile { objectName: "firstWord"; text: "First word"; picture: "props/hand.svg"; PageLink { page: FirstWordAid {} } }
+            TestTile { objectName: "widgets"; text: "Widgets"; picture: "props/bird.svg"; PageLink { page: WidgetsPage {} } }
             TestTile {
                 objectName: "frameRate"
                 text: "Frame rate"

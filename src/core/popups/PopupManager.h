@@ -49,6 +49,7 @@ public:
     void HideAllPopupWithAnimation(PopupNames name);
 
     bool IsOpen(PopupNames name) const { return _activePopups.contains(name); }
+    bool IsAnyOpen() const { return !_activePopups.empty(); }
 
     // The one line that goes by itself.
     void ShowNotice(std::string text);

@@ -21,16 +21,12 @@ void TestSpawnBonusWord::deb() {
     engine::Log::Info("Bonus Word");
 }
 
-void RealMoneyAninationTester::Start() {
-    _button->OnClick(Life(), [this] { AnimationStart(); });
+void FlightAnnouncer::Start() {
+    _button->OnClick(Life(), [this] { Announce(); });
 }
 
 void RealMoneyAninationTester::AnimationStart() const {
     Signals().Fire(core::RealMoneyFlySignal{});
-}
-
-void SpawnFlyItemsTest::Start() {
-    _button->OnClick(Life(), [this] { StartAnimation(); });
 }
 
 void SpawnFlyItemsTest::StartAnimation() const {

@@ -29,27 +29,37 @@ private:
     double _durationBlinkEnd = 0.4;
 };
 
-// Announces a flight of cash.
-class RealMoneyAninationTester : public engine::Component {
+// Announces a flight when its button is tapped.
+class FlightAnnouncer : public engine::Component {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(engine::Button* button MEMBER _button REQUIRED)
-
-public:
-    void AnimationStart() const;
 
 protected:
     void Start() override;
 
 private:
+    virtual void Announce() const = 0;
+
     engine::Button* _button = nullptr;
 };
 
-// Announces a flight of any currency.
-class SpawnFlyItemsTest : public engine::Component {
+// Of cash.
+class RealMoneyAninationTester : public play::FlightAnnouncer {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(engine::Button* button MEMBER _button REQUIRED)
+
+public:
+    void AnimationStart() const;
+
+private:
+    void Announce() const override { AnimationStart(); }
+};
+
+// Of any currency.
+class SpawnFlyItemsTest : public play::FlightAnnouncer {
+    Q_OBJECT
+    QML_ELEMENT
     // The code of a TypeCurrency.
     Q_PROPERTY(int type MEMBER _type REQUIRED)
     Q_PROPERTY(int count MEMBER _count)
@@ -57,11 +67,9 @@ class SpawnFlyItemsTest : public engine::Component {
 public:
     void StartAnimation() const;
 
-protected:
-    void Start() override;
-
 private:
-    engine::Button* _button = nullptr;
+    void Announce() const override { StartAnimation(); }
+
     int _type = 0;
     int _count = 1;
 };

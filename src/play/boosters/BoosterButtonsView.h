@@ -12,7 +12,7 @@ namespace play {
 // neither, the player is offered free coins.
 class BoosterButtonsView : public engine::Component {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(play::BoosterButtonView* openRandomLetterButton MEMBER _openRandomLetterButton REQUIRED)
     Q_PROPERTY(play::BoosterButtonView* openTargetLetterButton MEMBER _openTargetLetterButton REQUIRED)
     Q_PROPERTY(play::BoosterButtonView* wandButton MEMBER _wandButton REQUIRED)

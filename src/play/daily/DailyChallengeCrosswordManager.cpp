@@ -1,5 +1,7 @@
 #include "play/daily/DailyChallengeCrosswordManager.h"
 
+#include <set>
+
 namespace play {
 namespace {
 
@@ -7,10 +9,30 @@ constexpr const char* kSavedCellsKey = "SaveOpenLetterInDailyChallenge";
 // The day to which the saved cells belong, counted from the epoch.
 constexpr const char* kSavedDayKey = "SaveOpenLetterInDailyChallengeDay";
 
+std::set<int> ClosedWordLengths(const core::LevelData& level) {
+    std::set<int> lengths;
+    for (const core::WordData& word : level.words) {
+        if (!word.IsOpened()) {
+            lengths.insert(static_cast<int>(word.letters.size()));
+        }
+    }
+    return lengths;
+}
+
 }  // namespace
 
 int DailyLevelNumber(std::chrono::year_month_day date) {
     return static_cast<int>(static_cast<unsigned>(date.day()) * static_cast<unsigned>(date.month()));
+}
+
+int DailyChallengeCrosswordManager::GetMaxLettersCount() const {
+    const std::set<int> lengths = ClosedWordLengths(CurrentLevelData());
+    return lengths.empty() ? 0 : *lengths.rbegin();
+}
+
+int DailyChallengeCrosswordManager::GetMinLettersCount() const {
+    const std::set<int> lengths = ClosedWordLengths(CurrentLevelData());
+    return lengths.empty() ? 0 : *lengths.begin();
 }
 
 void DailyChallengeCrosswordManager::ReportWord(const std::string& word, bool isLast) {

@@ -16,6 +16,11 @@ class DailyChallengeCrosswordManager : public BaseCrosswordManager {
 public:
     using BaseCrosswordManager::BaseCrosswordManager;
 
+    int GetMaxLevelNumber() const { return _levels->Daily().GetMaxLevelNumber(); }
+    // Of the words that are still to find, and 0 if there is none.
+    int GetMaxLettersCount() const;
+    int GetMinLettersCount() const;
+
     // A daily word earns nothing, so nobody waits for the answer.
     void ReportWord(const std::string& word, bool isLast) override;
 

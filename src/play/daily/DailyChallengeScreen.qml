@@ -70,7 +70,7 @@ Node {
     LeftButtonsPanelView { changeOrderLettersButton: board.shuffleButton }
     SequenceOpenTargetManager { id: chase; birdPrefab: PerchingBird {} }
     DailyChallengeCrosswordManager { id: crosswordManager; panelController: board.grid; wandVisualization: board.wandVisualization }
-    BoosterButtonsView {
+    DailyChallengeRightButtonsView {
         openRandomLetterButton: board.lightBulbButton
         openTargetLetterButton: board.targetButton
         wandButton: board.wandButton

@@ -17,6 +17,7 @@ class Bird : public engine::Component {
 public:
     using Component::Component;
 
+    void SetSizeDelta(double x, double y) { SetSize({x, y}); }
     // Makes room for the letter of its cell.
     void StepAside();
     // It is destroyed on arrival.
@@ -38,6 +39,8 @@ public:
 
     // Nothing once the chase is over.
     std::optional<core::LetterPositionData> BirdCell() const { return _birdCell; }
+    // Does nothing: the route has settled which word comes next.
+    static void FindNear() {}
 
 protected:
     void Awake() override;

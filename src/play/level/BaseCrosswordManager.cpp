@@ -18,6 +18,15 @@ bool IsClosed(const core::LetterModelData& letter) {
     return letter.state == LetterState::CLOSED;
 }
 
+bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionData>& cells) {
+    for (const core::LetterPositionData cell : cells) {
+        if (const core::LetterModelData* letter = level.GetLetter(cell)) {
+            level.ChangeLetterState(*letter, LetterState::OPEN);
+        }
+    }
+    return level.IsComplete();
+}
+
 int PickIndex(int count) {
     return engine::Random::Range(0, count);
 }
@@ -26,9 +35,9 @@ int PickIndex(int count) {
 
 void BaseCrosswordManager::Start() {
     _currentLevelNumber = StartingLevelNumber();
-    const auto beginAfresh = [this] { BeginWith({}); };
+    const auto beginAfresh = [this] { OnLoadedSavedWords({}); };
     engine::After(_awaitingFoundWords, kFoundWordsPatience, beginAfresh);
-    RequestFoundWords(_awaitingFoundWords, [this](const auto& answer) { BeginWith(answer); }, beginAfresh);
+    RequestFoundWords(_awaitingFoundWords, [this](const auto& answer) { OnLoadedSavedWords(answer); }, beginAfresh);
     Services().Resolve<core::AdsManager>().ShowBannerIfAllowed();
     core::LogSceneStopwatch(Services().Resolve<engine::Preferences>());
 }
@@ -61,21 +70,41 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
     _onCompleteInitLevel.Raise();
 }
 
-void BaseCrosswordManager::BeginWith(const geniusPoints::ResponseGet& foundWords) {
+void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords) {
     _awaitingFoundWords.End();
     InitLevel(_currentLevelNumber);
     if (!_openLetterSaveController) {
         return;
     }
     for (const geniusPoints::UserWord& found : foundWords.data()) {
-        CheckWord(found.word().word(), LetterState::OPEN_SAVED);
+        CheckSavedWord(found.word().word());
     }
-    if (const auto cells = _openLetterSaveController->LoadSavedOpenLetters()) {
-        for (const core::LetterPositionData cell : *cells) {
+    for (const core::LetterPositionData cell : SavedCells()) {
+        OpenLetter(cell);
+    }
+    CompleteIfSolved();
+}
+
+void BaseCrosswordManager::MoveOnTo(int levelNumber) {
+    InitLevel(levelNumber);
+    const std::vector<core::LetterPositionData> cells = SavedCells();
+    // The backend has not started this level yet, so it must not be won by itself.
+    if (!IsSolvedBy(_currentLevel.Clone(), cells)) {
+        for (const core::LetterPositionData cell : cells) {
             OpenLetter(cell);
         }
     }
-    CompleteIfSolved();
+}
+
+std::vector<core::LetterPositionData> BaseCrosswordManager::SavedCells() const {
+    const auto cells = _openLetterSaveController ? _openLetterSaveController->LoadSavedOpenLetters() : std::nullopt;
+    return cells.value_or(std::vector<core::LetterPositionData>{});
+}
+
+void BaseCrosswordManager::DeleteSaveOpenLetters() {
+    if (_openLetterSaveController) {
+        _openLetterSaveController->DeleteSavedLetters();
+    }
 }
 
 void BaseCrosswordManager::OpenLetter(core::LetterPositionData data) {
@@ -217,9 +246,7 @@ void BaseCrosswordManager::CompleteIfSolved() {
     if (!HasLevel() || !CheckCompleteLevel() || std::exchange(_isCompleted, true)) {
         return;
     }
-    if (_openLetterSaveController) {
-        _openLetterSaveController->DeleteSavedLetters();
-    }
+    DeleteSaveOpenLetters();
     _onCompleteLevel.Raise();
 }
 

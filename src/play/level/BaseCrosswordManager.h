@@ -27,6 +27,7 @@ public:
     int CurrentLevel() const { return _currentLevelNumber; }
     // It has no words until a level has been built.
     core::LevelData& CurrentLevelData() { return _currentLevel; }
+    const core::LevelData& CurrentLevelData() const { return _currentLevel; }
     bool HasLevel() const { return !_currentLevel.words.empty(); }
     // Ends when the level on screen gives way to the next.
     engine::LifetimeRef LevelLife() const { return _levelLife; }
@@ -78,10 +79,15 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
-    void InitLevel(int levelNumber);
+    // Builds a level behind the popups of a win, with the cells that were bought in it on an earlier visit.
+    void MoveOnTo(int levelNumber);
 
 private:
-    void BeginWith(const geniusPoints::ResponseGet& foundWords);
+    void InitLevel(int levelNumber);
+    void OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords);
+    void CheckSavedWord(const std::string& text) { CheckWord(text, core::LetterState::OPEN_SAVED); }
+    std::vector<core::LetterPositionData> SavedCells() const;
+    void DeleteSaveOpenLetters();
     void OpenLetter(core::LetterPositionData data);
     void ShowLetter(const core::LetterModelData& letter, core::LetterState effect);
     void ShowWord(core::WordData& word, core::LetterState effect);

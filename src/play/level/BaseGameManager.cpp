@@ -17,11 +17,12 @@ void BaseGameManager::Awake() {
         OnCompleteLevel();
     });
     Signals().Subscribe<core::ChangeGameScreenSignal>(
-        Life(), [this](const auto& settings) { ShowControls(!settings.HideAllControls); });
+        Life(), [this](const auto& settings) { OnChangeGameScreenSettings(settings); });
     Music().PlayMusic(core::SoundsNames::GameMusic);
 }
 
-void BaseGameManager::ShowControls(bool shown) {
+void BaseGameManager::OnChangeGameScreenSettings(const core::ChangeGameScreenSignal& settings) {
+    const bool shown = !settings.HideAllControls;
     _crosswordPanel->SetActive(shown);
     _bottomPanel->SetActive(shown);
     ShowLine(shown);

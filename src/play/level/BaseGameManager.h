@@ -24,7 +24,7 @@ protected:
     // The screen is blocked and the line is gone when this is called.
     virtual void OnCompleteLevel() = 0;
     virtual void OnCellWinAnimationEnd() {}
-    virtual void ShowControls(bool shown);
+    virtual void OnChangeGameScreenSettings(const core::ChangeGameScreenSignal& settings);
 
     void BlockScreenPanel(bool status) { _blockScreenPanel->SetActive(status); }
     void ShowLine(bool shown);

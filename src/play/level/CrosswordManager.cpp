@@ -1,6 +1,7 @@
 #include "play/level/CrosswordManager.h"
 
 #include "core/player/PlayerController.h"
+#include "core/popups/PopupManager.h"
 
 namespace play {
 namespace {
@@ -23,7 +24,7 @@ void CrosswordManager::Start() {
 }
 
 void CrosswordManager::InitNextLevel() {
-    InitLevel(CurrentLevel() < _levels->Classic().Count() ? CurrentLevel() + 1 : kFirstLevel);
+    MoveOnTo(CurrentLevel() < _levels->Classic().Count() ? CurrentLevel() + 1 : kFirstLevel);
 }
 
 int CrosswordManager::StartingLevelNumber() const {
@@ -51,9 +52,9 @@ void CrosswordManager::ReportWord(const std::string& word, bool isLast) {
     _client->CheckMainWord(Life(), word, CurrentLevel(), isLast, {});
 }
 
-// W solves the level with the wand.
+// W solves the level with the wand, but not under a popup, where it may be part of a text that is typed.
 void CrosswordManager::OnDevelopmentKey(Qt::Key key) {
-    if (key != Qt::Key_W) {
+    if (key != Qt::Key_W || Services().Resolve<core::PopupManager>().IsAnyOpen()) {
         return;
     }
     for (core::WordData& word : CurrentLevelData().words) {

@@ -41,9 +41,9 @@ void GameManager::Awake() {
     _player->GetPlayerModel().MapLevel().Subscribe(Life(), [this](int level) { OnChangePlayerLevel(level); });
 }
 
-void GameManager::ShowControls(bool shown) {
-    _topPanel->SetActive(shown);
-    BaseGameManager::ShowControls(shown);
+void GameManager::OnChangeGameScreenSettings(const core::ChangeGameScreenSignal& settings) {
+    _topPanel->SetActive(!settings.HideAllControls);
+    BaseGameManager::OnChangeGameScreenSettings(settings);
 }
 
 void GameManager::OnChangePlayerLevel(int levelValue) {

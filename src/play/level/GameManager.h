@@ -23,7 +23,7 @@ public:
 protected:
     void Awake() override;
     void OnCompleteLevel() override;
-    void ShowControls(bool shown) override;
+    void OnChangeGameScreenSettings(const core::ChangeGameScreenSignal& settings) override;
 
 private:
     void OnChangePlayerLevel(int levelValue);

@@ -1,12 +1,10 @@
 #include "play/level/LevelLibrary.h"
 
-#include "engine/storage/Assets.h"
-
 namespace play {
 
-const core::LevelList& LevelLibrary::Read(std::optional<core::LevelList>& list, const std::string& fileName) {
+const core::LevelList& LevelLibrary::Read(std::optional<core::LevelList>& list, const std::string& fileName) const {
     if (!list) {
-        list.emplace(engine::Assets::ReadData(fileName), fileName);
+        list.emplace(_readFile(fileName), fileName);
     }
     return *list;
 }

@@ -17,7 +17,7 @@ void TutorialHand::MoveToTarget() {
     _onMoveTargetReach.Raise();
 }
 
-double TutorialHand::CurrentNormalizedPosition() const {
+double TutorialHand::CalcCurrentNormalizedPosition() const {
     const double whole = engine::Distance(_startPosition, _endPosition);
     return whole > 0 ? std::min(engine::Distance(WorldPosition(), _endPosition) / whole, 1.0) : 0;
 }

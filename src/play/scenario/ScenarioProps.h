@@ -17,7 +17,8 @@ public:
     void SetOnTarget(engine::Vec2 startPosition, engine::Vec2 endPosition);
     void MoveToTarget();
     // The share of the way that is left: 1 at the start, 0 at the end.
-    double CurrentNormalizedPosition() const;
+    double CalcCurrentNormalizedPosition() const;
+    double CurrentNormalizedPosition() const { return CalcCurrentNormalizedPosition(); }
 
     const engine::Event<>& OnMoveTargetReach() const { return _onMoveTargetReach; }
 

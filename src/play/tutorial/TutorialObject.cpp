@@ -15,7 +15,7 @@ void TutorialObject::StartTutorial() {
 void TutorialObject::EndTutorial() {
     Hide();
     Crossword().SetTargetWordForTutorial({});
-    _onTutorialComplete.Raise(_tutorialStep);
+    FireOnCompleteEvent();
 }
 
 void TutorialObject::AskFor(const core::WordData& word) {

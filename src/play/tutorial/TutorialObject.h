@@ -53,6 +53,8 @@ protected:
     void SetButtonsState(bool value) const;
 
 private:
+    void FireOnCompleteEvent() { _onTutorialComplete.Raise(_tutorialStep); }
+
     int _tutorialStep = 0;
     int _targetLevel = 0;
     QQmlComponent* _overlayTemplate = nullptr;

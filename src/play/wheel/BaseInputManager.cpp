@@ -5,7 +5,7 @@
 namespace play {
 
 void BaseInputManager::Start() {
-    WheelControllerOnChangeInputLetters({});
+    ClearInputLabel();
     _wheelController->OnChangeInputLetters().Subscribe(
         Life(), [this](const std::string& value) { WheelControllerOnChangeInputLetters(value); });
     _wheelController->OnLetterUp().Subscribe(Life(),
@@ -17,15 +17,21 @@ void BaseInputManager::OnRepeatedWord(const std::string& word) {
 }
 
 void BaseInputManager::WheelControllerOnChangeInputLetters(const std::string& value) {
-    _inputLabelBackground->SetActive(!value.empty());
-    _inputLabelText->SetText(value);
     if (value.empty()) {
         _wheelController->ClearInputLetters();
+        ClearInputLabel();
         return;
     }
+    _inputLabelBackground->SetActive(true);
+    _inputLabelText->SetText(value);
     const int level = Services().Resolve<core::PlayerController>().GetLevel();
     _inputLabelBackground->SetColor(Services().Resolve<core::BackgroundSettings>().GetCeilColorForLevel(level));
     _musicManager->PlayInputButtonSound(static_cast<int>(QString::fromStdString(value).size()));
+}
+
+void BaseInputManager::ClearInputLabel() {
+    _inputLabelBackground->SetActive(false);
+    _inputLabelText->SetText("");
 }
 
 void BaseInputManager::WheelControllerOnLetterUp(const std::string& value) {

@@ -30,6 +30,7 @@ protected:
 
 private:
     void WheelControllerOnChangeInputLetters(const std::string& value);
+    void ClearInputLabel();
     void WheelControllerOnLetterUp(const std::string& value);
 
     engine::Label* _inputLabelText = nullptr;

@@ -29,6 +29,10 @@ void DrawLine::Awake() {
 
 void DrawLine::StartDraw() {
     ShowLevelText(false);
+    CreateLine();
+}
+
+void DrawLine::CreateLine() {
     _mainRenderer->SetColor(_lineColor);
     _mainRenderer->SetPoints({});
 }
@@ -82,10 +86,6 @@ void DrawLine::ShowLevelText(bool shown) {
     if (_levelText) {
         _levelText->SetActive(shown);
     }
-}
-
-void LineCleaner::Awake() {
-    _area->OnUp(Life(), [this](const engine::PointerEvent&) { _drawLine->ClearLine(); });
 }
 
 }  // namespace play

@@ -34,6 +34,7 @@ protected:
     void Awake() override;
 
 private:
+    void CreateLine();
     void OnChangePlayerLevel(int levelValue);
     void UpdateLine(engine::Vec2 finger);
     void ShowLevelText(bool shown);
@@ -44,24 +45,6 @@ private:
     engine::Color _lineColor;
     // The last picked letter, where the loose segment begins.
     std::optional<engine::Vec2> _anchor;
-};
-
-// Ends the loose segment when the pointer is released on an area.
-class LineCleaner : public engine::Component {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(engine::PointerArea* area MEMBER _area REQUIRED)
-    Q_PROPERTY(play::DrawLine* drawLine MEMBER _drawLine REQUIRED)
-
-public:
-    using Component::Component;
-
-protected:
-    void Awake() override;
-
-private:
-    engine::PointerArea* _area = nullptr;
-    DrawLine* _drawLine = nullptr;
 };
 
 }  // namespace play

@@ -3,6 +3,26 @@
 #include "play/tutorial/TutorialController.h"
 
 namespace play {
+namespace {
+
+// The two answers are credited without the screen. Only showing the points needs it.
+using ShowPoints = std::function<void(int gpToAdd)>;
+
+void OnCheckedWordOnServerCallback(core::PlayerController& player, int gpToAdd, const ShowPoints& show) {
+    show(gpToAdd);
+    player.ChangeGP(gpToAdd, core::TypeBalance::PER_LEVEL);
+}
+
+// A word that is not accepted is answered with a balance of zero.
+void CheckBonusWordServerCallback(core::PlayerController& player, const geniusPoints::ResponseCheck& data,
+                                  const ShowPoints& show) {
+    if (data.balancegp() > 0) {
+        show(data.balancegp() - player.GetGPValue());
+        player.SetGPValue(data.balancegp());
+    }
+}
+
+}  // namespace
 
 void InputManager::Awake() {
     _onAddedBonusWord.Subscribe(Life(),
@@ -12,9 +32,7 @@ void InputManager::Awake() {
 void InputManager::OnNewWord(const std::string& word, int letterCount, bool isLast) {
     const auto show = Life().Guard([this](int gpToAdd) { GpAnimation(gpToAdd); });
     const auto credit = [show, letterCount, &player = *_player](const geniusPoints::ResponseCheckMain& answer) {
-        const int gpToAdd = letterCount * answer.gp_per_letter();
-        show(gpToAdd);
-        player.ChangeGP(gpToAdd, core::TypeBalance::PER_LEVEL);
+        OnCheckedWordOnServerCallback(player, letterCount * answer.gp_per_letter(), show);
     };
     _client->CheckMainWord(_player->Life(), word, CurrentLevel(), isLast, credit);
 }
@@ -32,10 +50,7 @@ void InputManager::OnOtherWord(const std::string& word) {
         GpAnimation(gpToAdd);
     });
     const auto credit = [show, &player = *_player](const geniusPoints::ResponseCheck& answer) {
-        if (answer.balancegp() > 0) {
-            show(answer.balancegp() - player.GetGPValue());
-            player.SetGPValue(answer.balancegp());
-        }
+        CheckBonusWordServerCallback(player, answer, show);
     };
     _client->CheckWord(_player->Life(), word, CurrentLevel(), credit);
 }

@@ -5,10 +5,12 @@
 namespace play {
 
 void LetterItemView::Init(const LetterItemModel& model) {
-    model.Letter.Subscribe(Life(), [this](const std::string& letter) { _letterText->SetText(letter); });
-    model.IsActive.Subscribe(Life(), [this, &model](bool isFree) {
-        _background->SetColor(isFree ? engine::WithAlpha(Qt::white, 0) : model.SelectedColor);
-    });
+    model.Letter.Subscribe(Life(), [this](const std::string& letter) { OnChangeLetter(letter); });
+    model.IsActive.Subscribe(Life(), [this, &model](bool isFree) { OnChangeActiveState(isFree, model.SelectedColor); });
+}
+
+void LetterItemView::OnChangeActiveState(bool value, engine::Color selectedColor) {
+    _background->SetColor(value ? engine::WithAlpha(Qt::white, 0) : selectedColor);
 }
 
 void LetterItemController::Init(const std::string& letter, engine::Vec2 place, engine::Color selectedColor) {
@@ -21,7 +23,7 @@ void LetterItemController::Init(const std::string& letter, engine::Vec2 place, e
     _btn->OnDown(Life(), [this](const engine::PointerEvent&) { OnButtonDown(); });
     _btn->OnEnter(Life(), [this](const engine::PointerEvent&) { OnButtonEnter(); });
     _btn->OnExit(Life(), [this](const engine::PointerEvent&) { OnButtonExit(); });
-    _btn->OnUp(Life(), [this](const engine::PointerEvent&) { _onUpLetter.Raise(Letter()); });
+    _btn->OnUp(Life(), [this](const engine::PointerEvent&) { OnButtonUp(); });
 }
 
 void LetterItemController::ChangeLetter(const std::string& letter) {
@@ -34,14 +36,14 @@ void LetterItemController::MoveTo(engine::Vec2 place, engine::Seconds duration) 
 }
 
 void LetterItemController::OnButtonDown() {
-    if (_model.IsActive.Value() && _model.FirstSelected) {
+    if (_model.IsActive.Value() && IsFirstSelected()) {
         Pick();
         _onSelected.Raise({true, _place});
     }
 }
 
 void LetterItemController::OnButtonEnter() {
-    if (_model.IsActive.Value() && _model.AvailableInput && !_model.FirstSelected) {
+    if (_model.IsActive.Value() && _model.AvailableInput && !IsFirstSelected()) {
         _selected = true;
         Pick();
     }

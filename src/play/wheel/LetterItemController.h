@@ -33,6 +33,9 @@ public:
     void Init(const LetterItemModel& model);
 
 private:
+    void OnChangeLetter(const std::string& value) { _letterText->SetText(value); }
+    void OnChangeActiveState(bool value, engine::Color selectedColor);
+
     engine::Panel* _background = nullptr;
     engine::Label* _letterText = nullptr;
 };
@@ -60,6 +63,7 @@ public:
     // Frees it to be picked again.
     void Reset() { _model.IsActive.Set(true); }
     void UpdateAvailableInput(bool value) { _model.AvailableInput = value; }
+    bool IsFirstSelected() const { return _model.FirstSelected; }
     void SetFirstSelect(bool value) { _model.FirstSelected = value; }
 
     const engine::Event<std::string>& OnClickLetter() const { return _onClickLetter; }
@@ -72,6 +76,7 @@ private:
     void OnButtonDown();
     void OnButtonEnter();
     void OnButtonExit();
+    void OnButtonUp() { _onUpLetter.Raise(Letter()); }
     void Pick();
 
     LetterItemView* _view = nullptr;

@@ -6,15 +6,10 @@ namespace play {
 
 void WheelController::Awake() {
     _crosswordManager->OnCompleteInitLevel().Subscribe(Life(), [this] { CrosswordManagerOnCompleteInitLevel(); });
-    _model.InputedLetters.Count().SubscribeToChanges(Life(),
-                                                     [this](int) { _onChangeInputLetters.Raise(PickedWord()); });
+    _model.InputedLetters.Count().SubscribeToChanges(Life(), [this](int) { OnClickedLetter(); });
     _model.LettersCoordinates.Count().SubscribeToChanges(Life(), [this](int) { OnChangeListCoordinates(); });
-    _model.IsSelected.Subscribe(Life(), [this](bool isSelected) {
-        if (isSelected) {
-            _draweLine->StartDraw();
-        }
-    });
-    _model.OnCheckItemUp.Subscribe(Life(), [this] { _onLetterUp.Raise(PickedWord()); });
+    _model.IsSelected.Subscribe(Life(), [this](bool isSelected) { OnChangeSelectedLetterItem(isSelected); });
+    _model.OnCheckItemUp.Subscribe(Life(), [this] { OnCheckItemUp(); });
     _model.OnCheckRemoveLetter.Subscribe(Life(), [this](engine::Vec2 pos) { OnCheckRemoveLetter(pos); });
     _view->Init(_model);
 }
@@ -32,6 +27,12 @@ void WheelController::CrosswordManagerOnCompleteInitLevel() {
     _model.Letters.SetAndNotify(_crosswordManager->GetLetters());
 }
 
+void WheelController::OnChangeSelectedLetterItem(bool value) {
+    if (value) {
+        _draweLine->StartDraw();
+    }
+}
+
 void WheelController::OnChangeListCoordinates() {
     _onChangeListPositions.Raise(_model.LettersCoordinates.Items());
     _draweLine->DrawListPositions(_model.LettersCoordinates.Items());
@@ -45,10 +46,6 @@ void WheelController::OnCheckRemoveLetter(engine::Vec2 pos) {
 
 std::string WheelController::PickedWord() const {
     return fmt::to_string(fmt::join(_model.InputedLetters.Items(), ""));
-}
-
-void WheelCleaner::Awake() {
-    _area->OnUp(Life(), [this](const engine::PointerEvent&) { _wheelController->ClearInputLetters(); });
 }
 
 }  // namespace play

@@ -29,6 +29,9 @@ protected:
 
 private:
     void CrosswordManagerOnCompleteInitLevel();
+    void OnClickedLetter() { _onChangeInputLetters.Raise(PickedWord()); }
+    void OnCheckItemUp() { _onLetterUp.Raise(PickedWord()); }
+    void OnChangeSelectedLetterItem(bool value);
     void OnChangeListCoordinates();
     void OnCheckRemoveLetter(engine::Vec2 pos);
     std::string PickedWord() const;
@@ -41,24 +44,6 @@ private:
     engine::Event<std::string> _onChangeInputLetters;
     engine::Event<std::string> _onLetterUp;
     engine::Event<std::vector<engine::Vec2>> _onChangeListPositions;
-};
-
-// Clears the input when the pointer is released on the wheel's surface, beside the letters.
-class WheelCleaner : public engine::Component {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(engine::PointerArea* area MEMBER _area REQUIRED)
-    Q_PROPERTY(play::WheelController* wheelController MEMBER _wheelController REQUIRED)
-
-public:
-    using Component::Component;
-
-protected:
-    void Awake() override;
-
-private:
-    engine::PointerArea* _area = nullptr;
-    WheelController* _wheelController = nullptr;
 };
 
 }  // namespace play

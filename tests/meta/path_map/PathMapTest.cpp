@@ -88,6 +88,14 @@ TEST_F(PathMap, EitherStartRequestMayFailAndTheLevelCanBePickedAgain) {
     game.WaitForScene(Scene::Level);
 }
 
+TEST_F(PathMap, AStartThatIsNeverAnsweredGivesTheTapsBack) {
+    Open(4);
+    game.Backend().Hold(rpc::kStartLevel);
+    game.Tap("marker5");
+    EXPECT_FALSE(Map().GetIsClickEnabled());
+    game.WaitUntil([&] { return Map().GetIsClickEnabled(); });
+}
+
 TEST_F(PathMap, TheCharacterWalksToTheVeryMarkerInBothDirections) {
     Open(4);
     std::vector<int> reached;

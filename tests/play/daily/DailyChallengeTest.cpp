@@ -150,10 +150,12 @@ TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     const core::LetterPositionData perch = BirdCell();
     const auto& words = Crossword().CurrentLevelData().words;
     game.Swipe(std::ranges::find_if(words, [&](const auto& word) { return !word.Covers(perch); })->GetWord());
+    EXPECT_FALSE(game.Find("bird").property("aside").toBool());
     game.Tap("target");
     game.TapCell(perch.row, perch.column);
     game.Wait(3s);
     EXPECT_EQ(Crossword().CurrentLevelData().GetLetter(perch), nullptr);
+    EXPECT_TRUE(game.Find("bird").property("aside").toBool()) << "it makes room for the letter";
     EXPECT_EQ(Catches(), 0);
 
     game.CatchBirds(1);
@@ -197,6 +199,37 @@ TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     Reopen();
     game.WaitFor("tiers/next");
     EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
+}
+
+TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
+    game.ReturnToLevel(3);
+    game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {
+        return fileName == "levels.json"
+                   ? engine::Assets::ReadData(fileName)
+                   : R"([{"level":1,"backgroundId":"","words":[{"letters":[{"column":0,"row":0,"state":0,"symbol":"A"}]}]}])";
+    });
+    game.OpenDailyChallenge();
+    game.Tap("comeBackLater/ok");
+    EXPECT_FALSE(Crossword().HasLevel());
+    game.LeaveDailyChallenge();
+}
+
+TEST_F(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
+    Open();
+    auto& crossword = game.Service<play::DailyChallengeCrosswordManager>();
+    const int longest = crossword.GetMaxLettersCount();
+    EXPECT_EQ(crossword.GetMinLettersCount(), 4);
+    for (const core::WordData& word : crossword.CurrentLevelData().words) {
+        if (std::ssize(word.letters) == longest) {
+            game.Swipe(word.GetWord());
+        }
+    }
+    EXPECT_LT(crossword.GetMaxLettersCount(), longest);
+
+    crossword.CompleteCurrentLevel();
+    EXPECT_EQ(crossword.GetMaxLettersCount(), 0);
+    EXPECT_EQ(crossword.GetMinLettersCount(), 0);
+    game.WaitFor("tiers/next");
 }
 
 TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/MusicManager.h"
+#include "core/popups/models/StoreModels.h"
+#include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedPush.h"
 #include "support/game/GameDriver.h"
@@ -83,6 +85,17 @@ TEST_F(Level, FoundWordsAndBoughtLettersAreThereOnReturnAndEarnNothingTwice) {
     EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "R  _", "_  _"));
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/3");
     EXPECT_EQ(game.Books().balances.geniusPoints, 8);
+}
+
+TEST_F(Level, BoughtLettersAreThereWhenTheLevelIsReachedByReplayingTheOneBefore) {
+    game.ReturnToLevel(6);
+    AimAt(2, 0);
+    Leave();
+    Enter(5);
+    game.SolveLevel();
+    game.PlayOnToNextLevel();
+
+    EXPECT_THAT(game.Grid(), ElementsAre("____", "_  _", "R  _", "_  _"));
 }
 
 TEST_F(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
@@ -175,6 +188,37 @@ TEST_F(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
 
     game.WaitUntil([&] { return game.IsOpen(core::PopupNames::DAILY_BONUS_POUP); });
     EXPECT_EQ(game.Player().GetMapLevel(), 5);
+}
+
+TEST_F(Level, ItsControlsHideAndComeBackOnASignal) {
+    game.ReturnToLevel(6);
+    const engine::SignalBus& signals = game.Find<engine::Component>("grid").Signals();
+    for (const bool hide : {true, false}) {
+        signals.Fire(core::ChangeGameScreenSignal{.HideAllControls = hide});
+        for (const char* control : {"levelTitle", "grid", "wheel", "wand", "bonusWords"}) {
+            EXPECT_EQ(game.IsShown(control), !hide) << control;
+        }
+    }
+    game.Swipe("DEAR");
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/3");
+}
+
+TEST_F(Level, TheWKeySolvesItOnlyInADevelopmentBuildAndNeverUnderAPopup) {
+    game.ReturnToLevel(6);
+    game.ShowPopup(core::PopupNames::ERN_FREE_COINS, std::make_shared<core::ErnMoreCoinsModel>());
+    game.PressKey(Qt::Key_W);
+    game.PressBack();
+    game.Wait(3s);
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 3/3");
+
+    game.PressKey(Qt::Key_W);
+    game.Wait(3s);
+#ifdef QUILLORY_DEVELOPMENT
+    game.WaitFor("win");
+    EXPECT_EQ(game.Books().levelsCompleted, 6);
+#else
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 3/3");
+#endif
 }
 
 TEST_F(Level, NothingIsDrawnWhileNothingMoves) {

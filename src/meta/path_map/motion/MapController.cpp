@@ -16,6 +16,10 @@ constexpr int kLastLevelOfBottom = 9;
 
 ScrollerState::Recycle ScrollerState::Move(double deltaToAdd) {
     delta += std::clamp(deltaToAdd, -offset, offset);
+    return CheckSwap();
+}
+
+ScrollerState::Recycle ScrollerState::CheckSwap() {
     if (std::abs(delta) <= offset) {
         return Recycle::Nothing;
     }

@@ -22,6 +22,9 @@ struct ScrollerState {
     // Within the present block.
     double delta = 0;
     int currLevel = 15;
+
+private:
+    Recycle CheckSwap();
 };
 
 // An endless strip of five city blocks: the one that leaves at one end comes back at the other.

@@ -1,6 +1,5 @@
 #include "meta/path_map/motion/MapDrag.h"
 
-#include "core/signals/Signals.h"
 #include "engine/input/PointerArea.h"
 #include "engine/scene/Stage.h"
 
@@ -9,10 +8,7 @@ namespace meta {
 using engine::Vec2;
 
 void MapDrag::Start() {
-    Signals().Subscribe<core::BlockScrollingMap>(Life(), [this](const core::BlockScrollingMap& signal) {
-        IsScrollEnabled = !signal.isBlockScrolling;
-        touched = touched && IsScrollEnabled;
-    });
+    Signals().Subscribe<core::BlockScrollingMap>(Life(), [this](const auto& signal) { OnBlockScrollingMap(signal); });
     const auto& input = engine::Input::Current();
     input.OnPointerDown().Subscribe(Life(), [this](const auto& event) { OnPointerDown(event.position); });
     input.OnPointerMove().Subscribe(Life(), [this](const auto& event) { OnPointerMove(event.position); });
@@ -21,6 +17,11 @@ void MapDrag::Start() {
             OnReleased();
         }
     });
+}
+
+void MapDrag::OnBlockScrollingMap(const core::BlockScrollingMap& signal) {
+    IsScrollEnabled = !signal.isBlockScrolling;
+    touched = touched && IsScrollEnabled;
 }
 
 void MapDrag::OnPointerDown(Vec2 position) {

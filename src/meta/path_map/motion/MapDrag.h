@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signals/Signals.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +32,7 @@ protected:
     engine::Vec2 deltaV;
 
 private:
+    void OnBlockScrollingMap(const core::BlockScrollingMap& signal);
     void OnPointerDown(engine::Vec2 position);
     void OnPointerMove(engine::Vec2 position);
     bool IsOverWidget(engine::Vec2 position) const;
