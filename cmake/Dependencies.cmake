@@ -17,3 +17,8 @@ if(QUILLORY_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()
+
+get_target_property(QUILLORY_MOC Qt6::moc LOCATION)
+get_target_property(qml_integration_folders Qt6::QmlIntegration INTERFACE_INCLUDE_DIRECTORIES)
+find_file(QUILLORY_QML_MACROS qqmlintegration.h PATHS ${qml_integration_folders} REQUIRED)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/QuickMoc.in" quick-moc @ONLY)

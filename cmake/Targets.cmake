@@ -74,12 +74,12 @@ function(quillory_add_floor name module)
     endif()
 
     add_library(${name} STATIC ${sources})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    set_target_properties(${name} PROPERTIES
+        AUTOMOC ON
+        AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/quick-moc"
+        QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
     quillory_own_code(${name})
-
-    # Qt 6.4's moc cannot parse <concepts>; with its guard defined, it passes over that header.
-    set_target_properties(${name} PROPERTIES AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)
 
     # Without this, moc runs again only when a header it already knows changes, and misses a new one.
     file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
