@@ -1,25 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Currency.h"
 
 namespace core {
 
 // For log lines. A code that is no currency reads as its number.
-inline std::string NameOf(TypeCurrency currency) {
-    switch (currency) {
-        case TypeCurrency::EMPTY: return "EMPTY";
-        case TypeCurrency::REAL_CURRENCY: return "REAL_CURRENCY";
-        case TypeCurrency::COIN_CURRENCY: return "COIN_CURRENCY";
-        case TypeCurrency::PREMIUM_CURRENCY: return "PREMIUM_CURRENCY";
-        case TypeCurrency::HEART_CURRENCY: return "HEART_CURRENCY";
-        case TypeCurrency::GP_CURRENCY: return "GP_CURRENCY";
-        case TypeCurrency::BOOSTER_LIGHT_BULB: return "BOOSTER_LIGHT_BULB";
-        case TypeCurrency::BOOSTER_TARGET: return "BOOSTER_TARGET";
-        case TypeCurrency::BOOSTER_WAND: return "BOOSTER_WAND";
-    }
-    return std::to_string(static_cast<int>(currency));
-}
+std::string NameOf(TypeCurrency currency);
+
+// By its name as NameOf writes it.
+std::optional<TypeCurrency> CurrencyNamed(std::string_view name);
+
+// An amount as the player reads it: "250", or "$2.50" for cash.
+std::string FormatAmount(int value, TypeCurrency currency);
 
 }  // namespace core

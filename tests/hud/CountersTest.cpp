@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CurrencyNames.h"
 #include "hud/hearts/MoneyPanelController.h"
 #include "support/game/HudStage.h"
 
@@ -22,9 +23,9 @@ void SeedHearts(test::GameDriver& game, int hearts) {
 }
 
 TEST(Counters, AmountsAndTimesAreWrittenExactly) {
-    EXPECT_EQ(hud::FormatAmount(150, core::TypeCurrency::GP_CURRENCY), "150");
-    EXPECT_EQ(hud::FormatAmount(150, core::TypeCurrency::REAL_CURRENCY), "$1.50");
-    EXPECT_EQ(hud::FormatAmount(12'345'678, core::TypeCurrency::REAL_CURRENCY), "$123456.78");
+    EXPECT_EQ(core::FormatAmount(150, core::TypeCurrency::GP_CURRENCY), "150");
+    EXPECT_EQ(core::FormatAmount(150, core::TypeCurrency::REAL_CURRENCY), "$1.50");
+    EXPECT_EQ(core::FormatAmount(12'345'678, core::TypeCurrency::REAL_CURRENCY), "$123456.78");
     EXPECT_EQ(hud::FormatClock(59), "00:59");
     EXPECT_EQ(hud::FormatClock(3700), "01:40");
 }

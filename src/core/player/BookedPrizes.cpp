@@ -1,6 +1,6 @@
 #include "core/player/BookedPrizes.h"
 
-#include "core/Money.h"
+#include <algorithm>
 
 namespace core {
 
@@ -17,17 +17,23 @@ int BalanceOf(const PlayerController& player, TypeCurrency currency) {
     }
 }
 
-void AddBookedPrize(PlayerController& player, TypeCurrency currency, int amount) {
-    const int total = SaturatingAdd(BalanceOf(player, currency), amount);
-    switch (currency) {
+void AddBookedPrize(PlayerController& player, const BookedPrize& prize) {
+    const int shown = BalanceOf(player, prize.currency);
+    const int total = std::min(SaturatingAdd(shown, prize.amount), std::max(shown, prize.balance));
+    switch (prize.currency) {
+        case TypeCurrency::REAL_CURRENCY: player.SetRealMoneyValue(total); break;
         case TypeCurrency::COIN_CURRENCY: player.SetCoinsValue(total); break;
         case TypeCurrency::HEART_CURRENCY: player.SetHeartValue(total); break;
         case TypeCurrency::GP_CURRENCY: player.SetGPValue(total); break;
-        case TypeCurrency::BOOSTER_LIGHT_BULB: player.ChangeBoosterLightBulb(amount); break;
-        case TypeCurrency::BOOSTER_TARGET: player.ChangeBoosterTarget(amount); break;
-        case TypeCurrency::BOOSTER_WAND: player.ChangeBoosterWand(amount); break;
+        case TypeCurrency::BOOSTER_LIGHT_BULB: player.ChangeBoosterLightBulb(SaturatingSubtract(total, shown)); break;
+        case TypeCurrency::BOOSTER_TARGET: player.ChangeBoosterTarget(SaturatingSubtract(total, shown)); break;
+        case TypeCurrency::BOOSTER_WAND: player.ChangeBoosterWand(SaturatingSubtract(total, shown)); break;
         default: break;
     }
+}
+
+void ReloadBalances(Client& client, PlayerController& player) {
+    client.GetBalance(player.Life(), [&player](const auto& balances) { player.SetBalances(balances); });
 }
 
 }  // namespace core

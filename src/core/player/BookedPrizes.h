@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Money.h"
 #include "core/player/PlayerController.h"
 
 namespace core {
@@ -7,7 +8,50 @@ namespace core {
 // Zero for a currency that the game does not keep.
 int BalanceOf(const PlayerController& player, TypeCurrency currency);
 
-// Shows a prize that the backend has booked already, so nothing is sent. Cash is never added this way.
-void AddBookedPrize(PlayerController& player, TypeCurrency currency, int amount);
+// The same of the balances message of any schema package.
+template <class Balances>
+int BalanceIn(const Balances& balances, TypeCurrency currency) {
+    switch (currency) {
+        case TypeCurrency::REAL_CURRENCY: return balances.balancereal();
+        case TypeCurrency::COIN_CURRENCY: return balances.balancecoin();
+        case TypeCurrency::HEART_CURRENCY: return balances.balanceheart();
+        case TypeCurrency::GP_CURRENCY: return balances.balancegp();
+        case TypeCurrency::BOOSTER_LIGHT_BULB: return balances.balanceboosterlightbulb();
+        case TypeCurrency::BOOSTER_TARGET: return balances.balanceboostertarget();
+        case TypeCurrency::BOOSTER_WAND: return balances.balanceboosterwand();
+        default: return 0;
+    }
+}
+
+// A prize that the backend has booked by the time it answers, and that the screen counts only when it is collected.
+struct BookedPrize {
+    // Make it when the answer comes, since one without balances is held against the player's of that moment.
+    template <class Answer>
+    static BookedPrize From(const Answer& answer, TypeCurrency currency, int amount, const PlayerController& player) {
+        return {currency, amount,
+                answer.has_userbalance() ? BalanceIn(answer.userbalance(), currency)
+                                         : SaturatingAdd(BalanceOf(player, currency), amount)};
+    }
+
+    TypeCurrency currency = TypeCurrency::EMPTY;
+    int amount = 0;
+    // With the prize in it.
+    int balance = 0;
+};
+
+// Adds as much of the prize as no later answer has brought in already. Nothing is sent.
+void AddBookedPrize(PlayerController& player, const BookedPrize& prize);
+
+template <class Balances>
+void SetBalancesButBoosters(PlayerController& player, const Balances& balances) {
+    player.SetGPValue(balances.balancegp());
+    player.SetCoinsValue(balances.balancecoin());
+    player.SetHeartValue(balances.balanceheart());
+    player.SetRealMoneyValue(balances.balancereal());
+    player.SetPendingCoinsValue(balances.balancepiggybank());
+}
+
+// Copies in every balance from the backend, whatever screen is there by then.
+void ReloadBalances(Client& client, PlayerController& player);
 
 }  // namespace core

@@ -67,8 +67,7 @@ void BasePopupController::BlockPathMap(bool blocked) const {
     const engine::Container& scene = Services().Resolve<engine::SceneManager>().SceneServices();
     if (auto* map = scene.TryResolve<PathMapSwitches>()) {
         Signals().Fire(BlockScrollingMap{.isBlockScrolling = blocked});
-        map->ScrollingEnabled = !blocked;
-        map->IsClickEnabled = !blocked;
+        map->SetBlocked(blocked);
     }
 }
 

@@ -1,20 +1,13 @@
 #include "hud/counters/CounterController.h"
 
+#include "core/CurrencyNames.h"
+#include "engine/widgets/DisableDuring.h"
+
 namespace hud {
 
 void CounterView::Init(const CounterModel& model) {
     model.text.Subscribe(Life(), [this](const std::string& text) { _button->SetText(text); });
-    _button->OnClick(Life(), [this, onClick = model.onClick] { Click(onClick); });
-}
-
-engine::Task<> CounterView::Click(std::function<engine::Task<>()> onClick) {
-    _button->SetInteractable(false);
-    try {
-        co_await onClick();
-    } catch (const std::exception&) {
-        engine::Log::Unhandled(std::current_exception());
-    }
-    _button->SetInteractable(true);
+    _button->OnClick(Life(), [this, onClick = model.onClick] { engine::DisableDuring(*_button, onClick()); });
 }
 
 void CounterController::Awake() {
@@ -23,7 +16,7 @@ void CounterController::Awake() {
 }
 
 void CounterController::ShowAmount(int value, core::TypeCurrency currency) {
-    ShowText(FormatAmount(value, currency));
+    ShowText(core::FormatAmount(value, currency));
     FloatRise(value, currency);
 }
 

@@ -27,8 +27,6 @@ public:
     FlyTextCounterController& FlyTextCounter() const { return *_flyTextCounter; }
 
 private:
-    engine::Task<> Click(std::function<engine::Task<>()> onClick);
-
     engine::Button* _button = nullptr;
     FlyTextCounterController* _flyTextCounter = nullptr;
 };

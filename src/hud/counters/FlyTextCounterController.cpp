@@ -1,6 +1,6 @@
 #include "hud/counters/FlyTextCounterController.h"
 
-#include "core/Money.h"
+#include "core/CurrencyNames.h"
 
 namespace hud {
 namespace {
@@ -11,13 +11,9 @@ constexpr double kFading = 0.3;
 
 }  // namespace
 
-std::string FormatAmount(int value, core::TypeCurrency typeCurrency) {
-    return typeCurrency == core::TypeCurrency::REAL_CURRENCY ? "$" + core::FormatCents(value) : std::to_string(value);
-}
-
 void FlyTextCounterView::Init(const FlyTextCounterModel& model) {
     _counterText->SetColor(_textColor);
-    _counterText->SetText("+" + FormatAmount(model.CounterValue, model.TypeCurrency));
+    _counterText->SetText("+" + core::FormatAmount(model.CounterValue, model.TypeCurrency));
     _counterText->SetAlpha(0);
     _counterText->SetActive(true);
     _counterText->SetLocalPosition({0, _offsetStartPosition});

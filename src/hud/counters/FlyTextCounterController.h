@@ -5,9 +5,6 @@
 
 namespace hud {
 
-// An amount as a counter shows it: "250", or "$2.50" for cash.
-std::string FormatAmount(int value, core::TypeCurrency typeCurrency);
-
 struct FlyTextCounterModel {
     int CounterValue = 0;
     core::TypeCurrency TypeCurrency = core::TypeCurrency::COIN_CURRENCY;

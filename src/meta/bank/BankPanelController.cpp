@@ -1,7 +1,6 @@
 #include "meta/bank/BankPanelController.h"
 
 #include "core/popups/WaitingCover.h"
-#include "core/signals/Signals.h"
 
 namespace meta {
 
@@ -12,13 +11,11 @@ void BankPanelController::Init(std::shared_ptr<core::BasePopupModel> baseModel) 
     _togglesPanelController->Init(Showing(), _firstActivePanel,
                                   [this](BankPanelNames tab) { _contentPanelController->SetActivePanel(tab); });
 
-    Signals().Subscribe<core::ChangeGameScreenSignal>(Showing(), [this](const core::ChangeGameScreenSignal& signal) {
-        if (!signal.HideAllControls) {
-            Close();
-        }
-    });
-    Signals().Fire(core::ChangeGameScreenSignal{.HideAllControls = true});
-    Signals().Fire(core::BlockScrollingMap{.isBlockScrolling = true});
+    Signals().Subscribe<core::ChangeGameScreenSignal>(
+        Showing(), [this](const core::ChangeGameScreenSignal& signal) { OnChangedGameScreenSignal(signal); });
+    HoldScreen(true);
+    // However the bank goes: the roads to a payout hide it too.
+    Showing().OnEnd(Life().Guard([this] { HoldScreen(false); })).Keep();
     HideBanner();
 }
 
@@ -29,12 +26,22 @@ void BankPanelController::Show() {
 }
 
 void BankPanelController::OnClickBackButton() {
-    // This brings the controls of a play screen back, and closes the bank.
-    Signals().Fire(core::ChangeGameScreenSignal{.HideAllControls = false});
+    Close();
     if (_firstActivePanel != BankPanelNames::DAILY_PANEL) {
         OfferFreeCoins();
     }
     RestoreBanner();
+}
+
+void BankPanelController::OnChangedGameScreenSignal(const core::ChangeGameScreenSignal& signal) {
+    if (!signal.HideAllControls) {
+        Close();
+    }
+}
+
+void BankPanelController::HoldScreen(bool held) const {
+    Signals().Fire(core::ChangeGameScreenSignal{.HideAllControls = held});
+    Signals().Fire(core::BlockScrollingMap{.isBlockScrolling = held});
 }
 
 void BankEntrance::Start() {

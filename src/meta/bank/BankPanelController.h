@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signals/Signals.h"
 #include "meta/bank/ContentPanelController.h"
 #include "meta/popups/store/ShopPopupController.h"
 
@@ -27,6 +28,9 @@ protected:
 
 private:
     void OnClickBackButton();
+    void OnChangedGameScreenSignal(const core::ChangeGameScreenSignal& signal);
+    // Hides the controls of a play screen, and stops a map from scrolling.
+    void HoldScreen(bool held) const;
 
     engine::Button* _backButton = nullptr;
     TogglesPanelController* _togglesPanelController = nullptr;

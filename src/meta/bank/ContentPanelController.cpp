@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/popups/models/CashOutModels.h"
 #include "core/services/OfferwallManager.h"
+#include "engine/widgets/DisableDuring.h"
 
 namespace meta {
 
@@ -12,25 +13,18 @@ void OfferwallPanel::Init(const engine::LifetimeRef& showing) {
 
 void CashOutPanel::Init(const engine::LifetimeRef& showing) {
     _brainToRealMoneyButton->OnClick(showing, [this] {
-        Open(_brainToRealMoneyButton, core::PopupNames::CHOOSE_PAYMENT_GP_POPUP,
+        Open(*_brainToRealMoneyButton, core::PopupNames::CHOOSE_PAYMENT_GP_POPUP,
              std::make_shared<core::ChoosePaymentMethodGeniusPointsModel>(_player->GetGPValue()));
     });
     _moneyToRealMoneyButton->OnClick(showing, [this] {
-        Open(_moneyToRealMoneyButton, core::PopupNames::CASH_BALANCE_POPUP,
+        Open(*_moneyToRealMoneyButton, core::PopupNames::CASH_BALANCE_POPUP,
              std::make_shared<core::CashBalancePopupModel>(_player->GetRealMoneyValue(), core::PayMethod::PayPal));
     });
 }
 
-engine::Task<> CashOutPanel::Open(engine::Button* button, core::PopupNames popup,
-                                  std::shared_ptr<core::BasePopupModel> model) {
+void CashOutPanel::Open(engine::Button& button, core::PopupNames popup, std::shared_ptr<core::BasePopupModel> model) {
     Services().Resolve<core::MusicManager>().PlaySound(core::SoundsNames::MenuButtonClick);
-    button->SetInteractable(false);
-    try {
-        co_await Services().Resolve<core::PopupManager>().ShowPopup(popup, std::move(model));
-    } catch (...) {
-        engine::Log::Unhandled(std::current_exception());
-    }
-    button->SetInteractable(true);
+    engine::DisableDuring(button, Services().Resolve<core::PopupManager>().ShowPopup(popup, std::move(model)));
 }
 
 void ContentPanelController::Init(const engine::LifetimeRef& showing) {

@@ -30,7 +30,7 @@ public:
     void Init(const engine::LifetimeRef& showing);
 
 private:
-    engine::Task<> Open(engine::Button* button, core::PopupNames popup, std::shared_ptr<core::BasePopupModel> model);
+    void Open(engine::Button& button, core::PopupNames popup, std::shared_ptr<core::BasePopupModel> model);
 
     engine::Injected<core::PlayerController> _player{this};
     engine::Button* _brainToRealMoneyButton = nullptr;

@@ -1,7 +1,7 @@
 #include "meta/bank/DailyRewardsPanelController.h"
 
 #include "core/popups/PathMapSwitches.h"
-#include "core/popups/WaitingCover.h"
+#include "core/popups/Patience.h"
 #include "core/signals/Signals.h"
 
 namespace meta {
@@ -13,7 +13,7 @@ void DailyRewardsPanelController::Init(const engine::LifetimeRef& showing) {
         row->CollectButton().OnClick(showing, [this] { CollectCallback(); });
     }
     if (const auto& claim = _client->DailyRewardsData(); claim && claim->prize().amount() > 0) {
-        _client->GetBalance(Life(), [this](const auto& balances) { _player->SetBalances(balances); });
+        core::ReloadBalances(*_client, *_player);
     }
 }
 
@@ -24,35 +24,34 @@ void DailyRewardsPanelController::ShowDays(int dayLevel, bool canCollect) {
     }
 }
 
+// One claim at a time, unless it goes unanswered.
 void DailyRewardsPanelController::CollectCallback() {
     SetClaiming(true);
-    _client->GetDailyReward(
-        Life(), [this](const auto& claim) { OnAcceptReward(claim); }, [this] { SetClaiming(false); });
+    const core::Patience patience(Life(), [this] { SetClaiming(false); });
+    const auto onClaimed = [this, patience](const dailyReward::ResponseDailyRewardDto& claim) {
+        patience.End();
+        OnAcceptReward(claim);
+    };
+    _client->GetDailyReward(Life(), onClaimed, patience.OnFailure());
 }
 
 void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
     SetClaiming(false);
     if (claim.has_prize()) {
         ReportDayLevel(Services().Resolve<platform::Push>(), GetSelectedDay(*_client));
-        AddPrize(claim, *_player, Signals(), WorldPosition());
-        AddDollarReward(claim, *_player, Signals());
+        ClaimedReward(claim, *_player).AddTo(*_player, Signals(), WorldPosition());
         ShowDays(claim.dailyreward().daylevel(), false);
     }
     if (auto* map = Services().Resolve<engine::SceneManager>().SceneServices().TryResolve<core::PathMapSwitches>()) {
-        *map = {.ScrollingEnabled = true, .IsClickEnabled = true};
+        map->SetBlocked(false);
     }
     Signals().Fire(core::ShowScretchPopupSignal{.isScretchPopupActive = false});
     Signals().Fire(core::BlockScrollingMap{.isBlockScrolling = false});
 }
 
-// One claim at a time, unless it goes unanswered.
 void DailyRewardsPanelController::SetClaiming(bool claiming) {
     for (const DailyRewardItemController* row : Rows()) {
         row->CollectButton().SetInteractable(!claiming);
-    }
-    _patience.Renew();
-    if (claiming) {
-        engine::After(_patience, core::WaitingCover::kPatience, [this] { SetClaiming(false); });
     }
 }
 

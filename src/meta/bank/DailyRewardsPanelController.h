@@ -34,7 +34,6 @@ private:
 
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _player{this};
-    engine::Lifetime _patience{Life()};
 };
 
 }  // namespace meta

@@ -1,5 +1,6 @@
 #include "meta/bars/MapTopPanelView.h"
 
+#include "engine/widgets/DisableDuring.h"
 #include "meta/popups/settings/SettingsPopupController.h"
 
 namespace meta {
@@ -8,12 +9,10 @@ void MapTopPanelView::Start() {
     _settingsButton->OnClick(Life(), [this] { OpenSettings(); });
 }
 
-engine::Task<> MapTopPanelView::OpenSettings() {
+void MapTopPanelView::OpenSettings() {
     _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
-    _settingsButton->SetInteractable(false);
-    co_await _popupManager->ShowPopup(core::PopupNames::SETTINGS_POPUP,
-                                      std::make_shared<SettingsPopupModel>(_playerController->GetLevel()));
-    _settingsButton->SetInteractable(true);
+    const auto model = std::make_shared<SettingsPopupModel>(_playerController->GetLevel());
+    engine::DisableDuring(*_settingsButton, _popupManager->ShowPopup(core::PopupNames::SETTINGS_POPUP, model));
 }
 
 }  // namespace meta

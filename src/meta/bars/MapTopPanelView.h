@@ -18,7 +18,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Task<> OpenSettings();
+    void OpenSettings();
 
     engine::Button* _settingsButton = nullptr;
     engine::Injected<core::PlayerController> _playerController{this};

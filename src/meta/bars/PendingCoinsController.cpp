@@ -1,16 +1,14 @@
 #include "meta/bars/PendingCoinsController.h"
 
+#include "core/services/RewardedVideo.h"
+
 namespace meta {
 namespace {
 
-// Needs nothing of the map, so that a watched video pays even if the player has moved on.
-void Smash(core::Client& client, core::PlayerController& player) {
-    client.ScratchIncrementRewardAdCounter();
-    client.SmashPiggyBank(player.Life(), [&player](const balance::ResponseUserBalanceDto& balances) {
-        player.SetCoinsValue(balances.balancecoin());
-        player.SetHeartValue(balances.balanceheart());
-        player.SetPendingCoinsValue(balances.balancepiggybank());
-    });
+void OnBalanceCallback(core::PlayerController& player, const balance::ResponseUserBalanceDto& balances) {
+    player.SetCoinsValue(balances.balancecoin());
+    player.SetHeartValue(balances.balanceheart());
+    player.SetPendingCoinsValue(balances.balancepiggybank());
 }
 
 }  // namespace
@@ -33,10 +31,12 @@ void PendingCoinsController::CollectButtonCallback() {
     _client->CheckPiggyBank(Life(), [this](const auto& /*answer*/) { OnCheckPiggyBankCallback(); });
 }
 
+// The smash needs nothing of the map, so that a watched video pays even if the player has moved on.
 void PendingCoinsController::OnCheckPiggyBankCallback() {
     core::PlayerController& player = *_playerController;
-    _adMediationManager->ShowRewardedAd(player.Life(), [&client = *_client, &player] { Smash(client, player); });
-    player.ChangeTotalRewardedAdsSeenCount(1);
+    core::PlayRewardedVideo(Services(), player.Life(), [&client = *_client, &player] {
+        client.SmashPiggyBank(player.Life(), [&player](const auto& balances) { OnBalanceCallback(player, balances); });
+    });
 }
 
 }  // namespace meta

@@ -3,7 +3,6 @@
 #include "core/audio/MusicManager.h"
 #include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
-#include "core/services/AdMediationManager.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -46,7 +45,6 @@ private:
     PendingCoinsView* _view = nullptr;
     PendingCoinsModel _model;
     engine::Injected<core::PlayerController> _playerController{this};
-    engine::Injected<core::AdMediationManager> _adMediationManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
     engine::Injected<core::Client> _client{this};
 };

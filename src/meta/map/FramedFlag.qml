@@ -1,15 +1,17 @@
 import QtQuick
 import Quillory.Engine
 
-// A country's flag in a white frame, a little askew like a sticker on a suitcase.
-Panel {
+// A country's flag in a white frame, by default a little askew like a sticker on a suitcase.
+Node {
+    id: flag
+
     property alias picture: picture
+    readonly property real frame: Math.max(8, width * 0.035)
 
     width: 168
-    height: picture.height + 16
-    radius: 22
-    shadow: 8
+    height: (width - 2 * frame) * 2 / 3 + 2 * frame
     rotation: -4
 
-    Picture { id: picture; x: 8; y: 8; width: parent.width - 16; height: width * 2 / 3; radius: 15 }
+    Panel { id: mount; anchors.fill: parent; radius: Math.max(22, flag.width * 0.1); shadow: Math.min(flag.frame, 18) }
+    Picture { id: picture; anchors { fill: parent; margins: flag.frame } mode: Picture.Crop; radius: mount.radius * 0.7 }
 }

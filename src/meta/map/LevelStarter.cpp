@@ -1,17 +1,13 @@
 #include "meta/map/LevelStarter.h"
 
-#include "core/popups/WaitingCover.h"
+#include "core/popups/Patience.h"
 
 namespace meta {
 
 void LevelStarter::StartLevel(int level, engine::Action onFailure) {
-    const auto wait = std::make_shared<engine::Lifetime>(Life());
-    const engine::Action giveUp = engine::LifetimeRef(*wait).Guard([wait, onFailure = std::move(onFailure)] {
-        wait->End();
-        engine::Invoke(onFailure);
-    });
-    engine::After(*wait, core::WaitingCover::kPatience, giveUp);
-    _client->StartLevel(Life(), level, [this, level](const auto& response) { OnStartLevel(level, response); }, giveUp);
+    const core::Patience patience(Life(), std::move(onFailure));
+    _client->StartLevel(
+        Life(), level, [this, level](const auto& response) { OnStartLevel(level, response); }, patience.OnFailure());
 }
 
 void LevelStarter::OnStartLevel(int level, const crossword::ResponseStartLevelDto& response) {

@@ -16,6 +16,11 @@ protected:
         game.Backend().Seed([](backend::Books& books) { books.rewardDaysCollected = 6; });
         game.LogInAsGuest();
         PlaceBankDoors(game);
+        auto& signals = game.Service<engine::SceneManager>().SceneServices().Signals();
+        signals.Subscribe<core::ChangeGameScreenSignal>(
+            listening, [this](const auto& signal) { controlsHidden.push_back(signal.HideAllControls); });
+        signals.Subscribe<core::BlockScrollingMap>(
+            listening, [this](const auto& signal) { isMapBlocked = signal.isBlockScrolling; });
     }
 
     void Leave() {
@@ -23,15 +28,13 @@ protected:
         game.WaitUntilGone("bank");
     }
 
+    std::vector<bool> controlsHidden;
+    bool isMapBlocked = false;
     test::GameDriver game;
+    engine::Lifetime listening;
 };
 
 TEST_F(BankTest, OneTabIsShownAtATimeAndTheWayOutOffersFreeCoins) {
-    std::vector<bool> controlsHidden;
-    const engine::Lifetime listening;
-    game.Service<engine::SceneManager>().SceneServices().Signals().Subscribe<core::ChangeGameScreenSignal>(
-        listening, [&](const auto& signal) { controlsHidden.push_back(signal.HideAllControls); });
-
     game.Tap("bankOffers");
     const std::vector<std::string> tabs{"coins", "daily", "cashOut", "offers"};
     for (const std::string& chosen : tabs) {
@@ -51,6 +54,16 @@ TEST_F(BankTest, OneTabIsShownAtATimeAndTheWayOutOffersFreeCoins) {
     EXPECT_TRUE(game.IsShown("freeCoins"));
     EXPECT_TRUE(game.Service<platform::SimulatedAds>().IsBannerShown());
     EXPECT_THAT(controlsHidden, ElementsAre(true, false));
+    EXPECT_FALSE(isMapBlocked);
+}
+
+TEST_F(BankTest, APayoutThatHidesTheBankGivesTheScreenBack) {
+    game.Tap("bankCashOut");
+    game.Tap("cashOutPanel/cashOut");
+    game.EnterAmount("250");
+    game.WaitUntilGone("bank");
+    EXPECT_THAT(controlsHidden, ElementsAre(true, false));
+    EXPECT_FALSE(isMapBlocked);
 }
 
 TEST_F(BankTest, APackFromTheCoinsTabIsVerifiedAndBooked) {

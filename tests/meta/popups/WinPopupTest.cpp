@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/GameDriver.h"
+#include "support/game/ShopSteps.h"
 
 namespace {
 
@@ -98,6 +98,14 @@ TEST_F(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOn
     EXPECT_EQ(game.Books().balances.coins, 350);
 }
 
+TEST_F(WinPopup, APackBoughtFromItsCounterShowsOnIt) {
+    Win(7);
+    game.Tap("win/store");
+    BuyPack(game, "Silver");
+    game.WaitUntilGone("waiting");
+    EXPECT_EQ(game.Text("win/coins"), "1100");
+}
+
 TEST_F(WinPopup, TheVideoForGeniusPointsPaysThem) {
     Win(32);
     game.Tap("win/earnPoints");
@@ -173,6 +181,16 @@ TEST_F(WinPopup, AFailedStartAfterTheFlightLeadsToTheMap) {
     EXPECT_EQ(closes, 0);
 }
 
+TEST_F(WinPopup, AnUnansweredStartAfterTheFlightLeadsToTheMap) {
+    Win(20);
+    game.Backend().Hold(rpc::kStartLevel);
+    game.PlayOnToNextLevel();
+    game.WaitForScene(core::Scene::WorldMap);
+    game.Backend().Release();
+    game.Wait(1s);
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(WinPopup, TheWayToTheMapTakesThePlaneTooButStartsNoLevel) {
     Win(20);
     game.Backend().ForgetCalls();
@@ -210,6 +228,18 @@ TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 0);
 
     game.Tap("gift/collect");
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 250);
+}
+
+TEST_F(WinPopup, AGiftOfCashDoesNotTakeBackWhatWasEarnedWhileItLayUnopened) {
+    GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
+    game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
+    Win(7);
+    game.WaitFor("gift/amount");
+    game.Player().ChangeCoins(50, core::TypeBalance::PER_LEVEL);
+    game.Tap("gift/collect");
+    game.Settle();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 350);
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 250);
 }
 

@@ -25,12 +25,12 @@ void MapListCountriesPanelView::ShowPanel(bool isShow) {
 void MapListCountriesPanelView::BlockMap(bool blocked) const {
     Signals().Fire(core::BlockScrollingMap{.isBlockScrolling = blocked});
     if (auto* pathMap = Services().TryResolve<core::PathMapSwitches>()) {
-        *pathMap = {.ScrollingEnabled = !blocked, .IsClickEnabled = !blocked};
+        pathMap->SetBlocked(blocked);
     }
 }
 
 void MapListCountriesPanelView::DestroyItems() {
-    std::ranges::for_each(std::exchange(_rows, {}), &engine::Node::Destroy);
+    std::ranges::for_each(std::exchange(_countriesList, {}), &engine::Node::Destroy);
 }
 
 void MapListCountriesPanelView::SetDataToPanel() {
@@ -48,12 +48,12 @@ void MapListCountriesPanelView::SetDataToPanel() {
         QQmlComponent* blueprint = RowFor(country, nextLevel);
         auto& row = Instantiate<MapListItemBaseController>(blueprint, *_contentTransform);
         row.Init(country, nextLevel);
-        _rows.push_back(&row);
+        _countriesList.push_back(&row);
         if (blueprint == _selectedItemController) {
             selected = &row;
         }
     }
-    _rows.push_back(&Instantiate(_promotionalItemController, *_contentTransform));
+    _countriesList.push_back(&Instantiate(_promotionalItemController, *_contentTransform));
     if (selected) {
         ScrollToSelectItem(*selected);
     }

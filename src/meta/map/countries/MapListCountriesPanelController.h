@@ -40,7 +40,7 @@ private:
 
     engine::Injected<core::FlagsOnMapSettings> _flagSettings{this};
     engine::Injected<core::PlayerController> _playerController{this};
-    std::vector<engine::Node*> _rows;
+    std::vector<engine::Node*> _countriesList;
 };
 
 // The list of all countries, which slides in over the map: the last at the top, the first at the bottom.

@@ -32,16 +32,19 @@ void AmountPopupView::Init(const std::string& balance, const TextHandler& onChan
 }
 
 void AmountPopupController::AskForEmail(const std::shared_ptr<ConfirmEmailPopupModel>& payout) {
-    const auto open = [this, payout] { _popupManager->ShowPopup(core::PopupNames::CONFIRM_EMAIL_POPUP, payout); };
     if (_socialLogin->IsLoggedIn()) {
-        _socialLogin->Query(Life(), "/me/?fields=email", [payout, open](const std::string& answer) {
-            payout->Email = FBEmailData(answer).email;
-            open();
-        });
+        _socialLogin->Query(Life(), "/me/?fields=email",
+                            [this, payout](const std::string& answer) { OnLoadedEmailFromFb(payout, answer); });
     } else {
-        open();
+        _popupManager->ShowPopup(core::PopupNames::CONFIRM_EMAIL_POPUP, payout);
     }
     Close();
+}
+
+void AmountPopupController::OnLoadedEmailFromFb(const std::shared_ptr<ConfirmEmailPopupModel>& payout,
+                                                const std::string& answer) {
+    payout->Email = FBEmailData(answer).email;
+    _popupManager->ShowPopup(core::PopupNames::CONFIRM_EMAIL_POPUP, payout);
 }
 
 }  // namespace meta

@@ -42,6 +42,8 @@ protected:
     AmountPopupView* _view = nullptr;
 
 private:
+    void OnLoadedEmailFromFb(const std::shared_ptr<ConfirmEmailPopupModel>& payout, const std::string& answer);
+
     engine::Injected<platform::SocialLogin> _socialLogin{this};
 };
 

@@ -30,16 +30,12 @@ CashOutCongratulationsPopupController {
         PopupText { style: Theme.note; size: 40; text: "Keep an eye on your inbox." }
         PopupButton { id: playMore; objectName: "playMore"; text: "Play More" }
     }
-    Particles {
+    ConfettiBurst {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -260
-        sources: ["effects/confetti_1.svg", "effects/confetti_2.svg", "effects/confetti_3.svg", "effects/confetti_4.svg"]
         burst: 60
-        size: 60
-        speed: 1500
         spread: 150
         gravity: 1700
         lifeSpan: 2
-        spin: 420
     }
 }

@@ -1,6 +1,7 @@
 #include "meta/popups/cash_out/ConfirmEmailPopupController.h"
 
 #include "core/Money.h"
+#include "core/player/BookedPrizes.h"
 #include "meta/popups/cash_out/PayoutMessagePopups.h"
 
 namespace meta {
@@ -65,8 +66,7 @@ void ConfirmEmailPopupController::Send(const Payout& payout) {
 // Only the answer to the last request may have been lost, and then the balance shows it.
 void ConfirmEmailPopupController::SendUnlessBooked(const Payout& payout) {
     const auto onBalance = [this, payout](const balance::ResponseUserBalanceDto& balances) {
-        const int held = payout->Type() == TypeCurrency::GP_CURRENCY ? balances.balancegp() : balances.balancereal();
-        if (WasPaidOut(payout->Balance, payout->heldBefore, held)) {
+        if (WasPaidOut(payout->Balance, payout->heldBefore, core::BalanceIn(balances, payout->Type()))) {
             OnPaidOut(*payout);
         } else {
             Send(payout);
@@ -86,11 +86,7 @@ void ConfirmEmailPopupController::OnPaidOut(const ConfirmEmailPopupModel& payout
 }
 
 void ConfirmEmailPopupController::OnUpdatedBalance(const balance::ResponseUserBalanceDto& balances) {
-    _playerController->SetGPValue(balances.balancegp());
-    _playerController->SetCoinsValue(balances.balancecoin());
-    _playerController->SetHeartValue(balances.balanceheart());
-    _playerController->SetRealMoneyValue(balances.balancereal());
-    _playerController->SetPendingCoinsValue(balances.balancepiggybank());
+    core::SetBalancesButBoosters(*_playerController, balances);
 }
 
 }  // namespace meta

@@ -1,8 +1,8 @@
 #include "meta/popups/coins/BuyHeartsPopupController.h"
 
-#include "core/popups/WaitingCover.h"
+#include "core/Money.h"
+#include "core/services/RewardedVideo.h"
 #include "core/signals/Signals.h"
-#include "meta/popups/coins/RewardedVideo.h"
 
 namespace meta {
 
@@ -42,13 +42,22 @@ void BuyHeartsPopupController::OnClickBuyHeartButtonCallback() {
     if (RedeemOwedHeart()) {
         return;
     }
-    const auto onCharged = [this](const balance::ResponseUserBalanceDto& balances) {
-        _player->SetCoinsValue(balances.balancecoin());
-        RequestHeart();
+    const auto onFailure = [this, coins = _player->GetCoinsValue()] {
+        AskIfBooked([this, coins](const Balances& balances) {
+            if (balances.balancecoin() < coins) {
+                BuyHeartCallback(balances);
+            }
+        });
     };
     SetBusy(true);
-    _client->UpdateBalance(Life(), core::TypeCurrency::COIN_CURRENCY, core::TypeBalance::REDUCE,
-                           _balanceSettings->GetPriceHeart(), onCharged, [this] { SetBusy(false); });
+    _client->UpdateBalance(
+        Life(), core::TypeCurrency::COIN_CURRENCY, core::TypeBalance::REDUCE, _balanceSettings->GetPriceHeart(),
+        [this](const Balances& balances) { BuyHeartCallback(balances); }, onFailure);
+}
+
+void BuyHeartsPopupController::BuyHeartCallback(const Balances& balances) {
+    _player->SetCoinsValue(balances.balancecoin());
+    RequestHeart();
 }
 
 void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
@@ -56,16 +65,21 @@ void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
     if (RedeemOwedHeart()) {
         return;
     }
-    PlayRewardedVideo(Services(), Life(), [this, model = _model] {
+    core::PlayRewardedVideo(Services(), Life(), [this, model = _model] {
         engine::Invoke(model->AdWatched);
         RequestHeart();
     });
 }
 
 void BuyHeartsPopupController::RequestHeart() {
-    const auto onFailure = [this, key = OwedHeartsKey()] {
-        _preferences->SetInt(key, _preferences->GetInt(key) + 1);
-        SetBusy(false);
+    const auto onFailure = [this, key = OwedHeartsKey(), hearts = _player->GetHeartValue()] {
+        ChangeOwedHearts(key, 1);
+        AskIfBooked([this, key, hearts](const Balances& balances) {
+            if (balances.balanceheart() > hearts && _preferences->GetInt(key) > 0) {
+                ChangeOwedHearts(key, -1);
+                AddedHeartCallback(balances);
+            }
+        });
     };
     SetBusy(true);
     _client->UpdateBalance(
@@ -74,7 +88,7 @@ void BuyHeartsPopupController::RequestHeart() {
         [this](const auto& balances) { engine::Guarded([&] { AddedHeartCallback(balances); }); }, onFailure);
 }
 
-void BuyHeartsPopupController::AddedHeartCallback(const balance::ResponseUserBalanceDto& balances) {
+void BuyHeartsPopupController::AddedHeartCallback(const Balances& balances) {
     SetBusy(false);
     Signals().Fire(core::HeartFlyAnimationSignal{.startPosition = _view->GetBuyHeartButtonPosition(), .count = 1});
     _player->SetHeartValue(balances.balanceheart());
@@ -85,26 +99,37 @@ void BuyHeartsPopupController::AddedHeartCallback(const balance::ResponseUserBal
     }
 }
 
+// A call that has failed may have lost only its answer, and then the balances show it.
+void BuyHeartsPopupController::AskIfBooked(std::function<void(const Balances&)> judge) {
+    const auto onBalances = [this, judge = std::move(judge)](const Balances& balances) {
+        SetBusy(false);
+        judge(balances);
+    };
+    _client->GetBalance(Life(), onBalances, [this] { SetBusy(false); });
+}
+
 bool BuyHeartsPopupController::RedeemOwedHeart() {
-    const int owed = OwedHearts();
-    if (owed <= 0) {
+    if (OwedHearts() <= 0) {
         return false;
     }
-    _preferences->SetInt(OwedHeartsKey(), owed - 1);
+    ChangeOwedHearts(OwedHeartsKey(), -1);
     RequestHeart();
     return true;
+}
+
+void BuyHeartsPopupController::ChangeOwedHearts(const std::string& key, int change) {
+    _preferences->SetInt(key, core::SaturatingAdd(_preferences->GetInt(key), change));
+    _preferences->Save();
 }
 
 std::string BuyHeartsPopupController::OwedHeartsKey() const {
     return fmt::format("HeartsOwed.{}", _player->GetUserId());
 }
 
-// A call that is never answered must not lock the offer for the rest of the run.
 void BuyHeartsPopupController::SetBusy(bool busy) {
-    _isBusy = busy;
-    _patience.Renew();
+    _call.End();
     if (busy) {
-        engine::After(_patience, core::WaitingCover::kPatience, [this] { SetBusy(false); });
+        _call = core::Patience(Life(), [this] { ShowOffer(); });
     }
     ShowOffer();
 }
@@ -114,7 +139,7 @@ void BuyHeartsPopupController::ShowOffer() {
     _view->ShowOffer({.priceCoins = price,
                       .isAffordable = _player->GetCoinsValue() >= price,
                       .isPaidFor = OwedHearts() > 0,
-                      .isBusy = _isBusy});
+                      .isBusy = !_call.IsOver()});
 }
 
 }  // namespace meta

@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/player/PlayerController.h"
 #include "core/popups/BasePopupController.h"
+#include "core/popups/Patience.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/settings/BalanceSettings.h"
 
@@ -46,13 +47,19 @@ protected:
     void OnBackKey() override { OnClickCloseButtonCallback(); }
 
 private:
+    using Balances = balance::ResponseUserBalanceDto;
+
     void OnClickCloseButtonCallback();
     void OnClickBuyHeartButtonCallback();
     void OnClickWatchAdsButtonCallback();
 
+    void BuyHeartCallback(const Balances& balances);
     void RequestHeart();
-    void AddedHeartCallback(const balance::ResponseUserBalanceDto& balances);
+    void AddedHeartCallback(const Balances& balances);
+    void AskIfBooked(std::function<void(const Balances&)> judge);
+
     bool RedeemOwedHeart();
+    void ChangeOwedHearts(const std::string& key, int change);
     std::string OwedHeartsKey() const;
     int OwedHearts() const { return _preferences->GetInt(OwedHeartsKey()); }
 
@@ -67,8 +74,7 @@ private:
     BuyHeartsPopupView* _view = nullptr;
     // Empty while the popup is hidden.
     std::shared_ptr<core::BuyHeartsPopupModel> _model;
-    bool _isBusy = false;
-    engine::Lifetime _patience{Life()};
+    core::Patience _call;
 };
 
 }  // namespace meta

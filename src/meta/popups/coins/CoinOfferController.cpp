@@ -3,8 +3,8 @@
 #include "core/player/PlayerController.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/services/OfferwallManager.h"
+#include "core/services/RewardedVideo.h"
 #include "core/signals/Signals.h"
-#include "meta/popups/coins/RewardedVideo.h"
 
 namespace meta {
 
@@ -25,16 +25,20 @@ void FreeMoneyPopupView::BindChoice(engine::Button& button, engine::Action choic
 void CoinOfferController::Offer(FreeMoneyPopupView& view) {
     view.Init(
         _balanceSettings->GetWatchVideoReward(), [this, &view] { WatchAds(view.WatchVideoPosition()); },
-        [this] { Services().Resolve<core::OfferwallManager>().ShowOfferwall(); });
+        [this] { OpenOfferwall(); });
 }
 
 // The popup is gone long before the video ends, so the reward hangs on its life and not on this showing.
 void CoinOfferController::WatchAds(engine::Vec2 flightStart) {
-    PlayRewardedVideo(Services(), Life(), [this, flightStart] {
+    core::PlayRewardedVideo(Services(), Life(), [this, flightStart] {
         const int reward = _balanceSettings->GetWatchVideoReward();
         Services().Resolve<core::PlayerController>().ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
         Signals().Fire(core::CoinsFlyAnimationSignal{flightStart, reward});
     });
+}
+
+void CoinOfferController::OpenOfferwall() const {
+    Services().Resolve<core::OfferwallManager>().ShowOfferwall();
 }
 
 void ErnMoreCoinsController::Init(std::shared_ptr<core::BasePopupModel> /*baseModel*/) {

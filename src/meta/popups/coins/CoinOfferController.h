@@ -50,6 +50,7 @@ protected:
 
 private:
     void WatchAds(engine::Vec2 flightStart);
+    void OpenOfferwall() const;
 
     engine::Injected<core::BalanceSettings> _balanceSettings{this};
 };

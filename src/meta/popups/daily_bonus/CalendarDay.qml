@@ -44,7 +44,7 @@ DailyBonusItemController {
         Picture { x: 50; y: 84; width: 210; height: width; source: "props/gift_open.svg" }
         Picture { x: parent.width - width - 50; y: 84; width: 200; height: width; source: "props/chest_open.svg" }
     }
-    DailyPrizeIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 146; height: width; opacity: day.isCollected ? 0.45 : 1 }
+    PrizeIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 146; height: width; opacity: day.isCollected ? 0.45 : 1 }
     Label { id: amount; objectName: "amount"; x: 20; y: 222; width: parent.width - 40; style: Theme.heading; size: 56; opacity: icon.opacity }
     Picture { objectName: "collected"; anchors.centerIn: icon; width: 116; height: width; rotation: -8; visible: day.isCollected; source: "icons/check_badge.svg" }
 }

@@ -48,10 +48,9 @@ DailyBonusPopupController {
         }
         PopupButton { id: collect; objectName: "collect"; text: "Collect" }
     }
-    Particles {
+    ConfettiBurst {
         anchors { horizontalCenter: card.horizontalCenter; top: card.top }
         width: 700
-        sources: ["effects/confetti_1.svg", "effects/confetti_2.svg", "effects/confetti_3.svg", "effects/confetti_4.svg"]
         burst: 36
         speed: 700
         spread: 160

@@ -14,6 +14,10 @@ void DailyBonusPopupView::Init(const core::Client& client, engine::Action collec
     _closeButton->SetActive(false);
 }
 
+void DailyBonusPopupController::OnUpdatedBalance(const dailyReward::ResponseUserBalanceDto& balances) {
+    core::SetBalancesButBoosters(Services().Resolve<core::PlayerController>(), balances);
+}
+
 void DailyBonusPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     ModelAs<core::DailyBonusPopupModel>(baseModel);
     _collected = false;

@@ -29,6 +29,10 @@ class DailyBonusPopupController : public core::BasePopupController {
     QML_ELEMENT
     Q_PROPERTY(meta::DailyBonusPopupView* view MEMBER _view REQUIRED)
 
+public:
+    // Takes all but the boosters. A claim does not use it: its prize is counted when it has been unwrapped.
+    void OnUpdatedBalance(const dailyReward::ResponseUserBalanceDto& balances);
+
 protected:
     void Init(std::shared_ptr<core::BasePopupModel> baseModel) override;
     void OnBackKey() override;

@@ -96,7 +96,7 @@ DailyRewardConfirmPopupController {
                     gravity: 300
                     lifeSpan: 1.1
                 }
-                DailyPrizeIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; width: 330; height: width }
+                PrizeIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; width: 330; height: width }
                 Label { id: amount; objectName: "amount"; y: 316; width: parent.width; style: Theme.display; size: 130 }
                 Picture {
                     id: dollar

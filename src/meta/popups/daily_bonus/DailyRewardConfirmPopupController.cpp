@@ -1,7 +1,5 @@
 #include "meta/popups/daily_bonus/DailyRewardConfirmPopupController.h"
 
-#include "meta/popups/daily_bonus/DailyRewards.h"
-
 namespace meta {
 namespace {
 
@@ -27,9 +25,10 @@ void DailyRewardConfirmPopupView::Init(const DailyRewardConfirmPopupModel& model
 
 void DailyRewardConfirmPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     AddReward();
-    _model = ModelAs<DailyRewardConfirmPopupModel>(baseModel);
+    const auto model = ModelAs<DailyRewardConfirmPopupModel>(baseModel);
+    _reward.emplace(model->Data, *_player);
     _view->Init(
-        *_model, [this] { _musicManager->PlaySound(core::SoundsNames::ClampRewardLevelCompleted); },
+        *model, [this] { _musicManager->PlaySound(core::SoundsNames::ClampRewardLevelCompleted); },
         [this] { OnClickCollect(); });
 }
 
@@ -44,9 +43,8 @@ void DailyRewardConfirmPopupController::OnClickCollect() {
 }
 
 void DailyRewardConfirmPopupController::AddReward() {
-    if (const auto model = std::exchange(_model, {})) {
-        AddPrize(model->Data, *_player, Signals(), WorldPosition());
-        AddDollarReward(model->Data, *_player, Signals());
+    if (const auto reward = std::exchange(_reward, std::nullopt)) {
+        reward->AddTo(*_player, Signals(), WorldPosition());
     }
 }
 

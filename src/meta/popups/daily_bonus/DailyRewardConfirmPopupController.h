@@ -3,6 +3,7 @@
 #include "core/audio/MusicManager.h"
 #include "core/player/PlayerController.h"
 #include "core/popups/BasePopupController.h"
+#include "meta/popups/daily_bonus/DailyRewards.h"
 
 namespace meta {
 
@@ -69,8 +70,8 @@ private:
     engine::Injected<core::MusicManager> _musicManager{this};
     engine::Injected<core::PlayerController> _player{this};
     DailyRewardConfirmPopupView* _view = nullptr;
-    // Empty once its reward has been added.
-    std::shared_ptr<DailyRewardConfirmPopupModel> _model;
+    // Empty once it has been added.
+    std::optional<ClaimedReward> _reward;
 };
 
 }  // namespace meta

@@ -1,10 +1,11 @@
 #include "meta/popups/daily_bonus/DailyRewards.h"
 
-#include "core/Money.h"
-#include "core/signals/Signals.h"
+#include "hud/flights/FlyAnimationInvoker.h"
 
 namespace meta {
 namespace {
+
+using core::TypeCurrency;
 
 constexpr int kDayLevelWhenUnknown = 1;
 constexpr const char* kDayLevelName = "DailyRewardLevel";
@@ -14,11 +15,6 @@ DayState StateOf(int cell, int dayLevel) {
         return DayState::Current;
     }
     return cell < dayLevel ? DayState::Collected : DayState::ToCome;
-}
-
-int Raised(int shown, int amount, const dailyReward::ResponseDailyRewardDto& claim, int booked) {
-    const int sum = core::SaturatingAdd(shown, amount);
-    return claim.has_userbalance() ? std::min(sum, std::max(shown, booked)) : sum;
 }
 
 }  // namespace
@@ -52,32 +48,26 @@ void ReportDayLevel(platform::Push& push, int dayLevel) {
     push.SetIntTag(kDayLevelName, dayLevel);
 }
 
-void AddPrize(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player,
-              const engine::SignalBus& signalBus, engine::Vec2 flightStart) {
-    const int amount = claim.prize().amount();
-    const dailyReward::ResponseUserBalanceDto& booked = claim.userbalance();
-    switch (static_cast<core::TypeCurrency>(claim.prize().currency())) {
-        case core::TypeCurrency::COIN_CURRENCY:
-            player.SetCoinsValue(Raised(player.GetCoinsValue(), amount, claim, booked.balancecoin()));
-            signalBus.Fire(core::CoinsFlyAnimationSignal{flightStart, amount});
-            break;
-        case core::TypeCurrency::HEART_CURRENCY:
-            player.SetHeartValue(Raised(player.GetHeartValue(), amount, claim, booked.balanceheart()));
-            break;
-        case core::TypeCurrency::GP_CURRENCY:
-            player.SetGPValue(Raised(player.GetGPValue(), amount, claim, booked.balancegp()));
-            signalBus.Fire(core::GpFlyAnimationSignal{flightStart, amount});
-            break;
-        default: break;
+ClaimedReward::ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, const core::PlayerController& player)
+    : _prize(core::BookedPrize::From(claim, static_cast<TypeCurrency>(claim.prize().currency()), claim.prize().amount(),
+                                     player)) {
+    if (claim.isdollarreward()) {
+        _dollar = core::BookedPrize::From(claim, TypeCurrency::REAL_CURRENCY, core::kCentsPerDollar, player);
     }
 }
 
-void AddDollarReward(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player,
-                     const engine::SignalBus& signalBus) {
-    if (claim.isdollarreward()) {
-        const int booked = claim.userbalance().balancereal();
-        player.SetRealMoneyValue(Raised(player.GetRealMoneyValue(), core::kCentsPerDollar, claim, booked));
-        signalBus.Fire(core::RealMoneyFlySignal{});
+void ClaimedReward::AddTo(core::PlayerController& player, const engine::SignalBus& signals,
+                          engine::Vec2 flightStart) const {
+    const bool flies = _prize.currency == TypeCurrency::COIN_CURRENCY || _prize.currency == TypeCurrency::GP_CURRENCY;
+    if (flies || _prize.currency == TypeCurrency::HEART_CURRENCY) {
+        core::AddBookedPrize(player, _prize);
+    }
+    if (flies) {
+        hud::AnnounceFlight(signals, _prize.currency, flightStart, _prize.amount);
+    }
+    if (_dollar) {
+        core::AddBookedPrize(player, *_dollar);
+        hud::AnnounceFlight(signals, _dollar->currency, flightStart, _dollar->amount);
     }
 }
 

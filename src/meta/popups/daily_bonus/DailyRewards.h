@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/gateway/Client.h"
-#include "core/player/PlayerController.h"
+#include "core/player/BookedPrizes.h"
 #include "engine/base/Math.h"
 #include "engine/base/SignalBus.h"
 #include "platform/Push.h"
@@ -28,11 +29,17 @@ std::vector<DailyBonusItemModel> LayOutDays(const dailyReward::ResponseRewards& 
 
 void ReportDayLevel(platform::Push& push, int dayLevel);
 
-// The backend has booked a claim by the time it answers. These two only add it to the balances on screen, as far as
-// no later answer has brought it in already.
-void AddPrize(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player,
-              const engine::SignalBus& signalBus, engine::Vec2 flightStart);
-void AddDollarReward(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player,
-                     const engine::SignalBus& signalBus);
+// What a claim has won, from the moment of its answer until the player collects it.
+class ClaimedReward {
+public:
+    ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, const core::PlayerController& player);
+
+    // Counts coins, hearts, genius points and the dollar on screen. Any other prize comes with the next balances.
+    void AddTo(core::PlayerController& player, const engine::SignalBus& signals, engine::Vec2 flightStart) const;
+
+private:
+    core::BookedPrize _prize;
+    std::optional<core::BookedPrize> _dollar;
+};
 
 }  // namespace meta

@@ -1,6 +1,7 @@
 #include "meta/popups/gift/LevelCongratulationPopupController.h"
 
 #include "core/Money.h"
+#include "engine/widgets/DisableDuring.h"
 
 namespace meta {
 namespace {
@@ -25,8 +26,8 @@ void LevelCongratulationPopupView::Init(const LevelCongratulationData* data,
                                         LevelCongratulationPopupController& controller,
                                         const LevelCongratulationPopupModel& model) {
     _collect->OnClick(Showing(), [&controller] { controller.Close(); });
-    _infoButton->OnClick(Showing(), [this] { SwitchInfoPanel(_infoButton, true); });
-    _closeInfoPanelButton->OnClick(Showing(), [this] { SwitchInfoPanel(_closeInfoPanelButton, false); });
+    _infoButton->OnClick(Showing(), [this] { SwitchInfoPanel(*_infoButton, true); });
+    _closeInfoPanelButton->OnClick(Showing(), [this] { SwitchInfoPanel(*_closeInfoPanelButton, false); });
     _infoPanel->SetScale(0);
     _popUpPrizeRoot->SetActive(true);
 
@@ -49,11 +50,9 @@ void LevelCongratulationPopupView::ShowPrize(const LevelCongratulationData& data
     _winAmount->SetMarkup(WithSprite(data.spriteId, displayIncome));
 }
 
-engine::Task<> LevelCongratulationPopupView::SwitchInfoPanel(engine::Button* button, bool open) {
-    button->SetInteractable(false);
+void LevelCongratulationPopupView::SwitchInfoPanel(engine::Button& button, bool open) {
     _popUpPrizeRoot->SetActive(!open);
-    co_await InfoPanelAnimation(open ? 1 : 0);
-    button->SetInteractable(true);
+    engine::DisableDuring(button, InfoPanelAnimation(open ? 1 : 0));
 }
 
 int LevelCongratulationPopupController::GetGPAmount() const {

@@ -55,7 +55,7 @@ public:
 
 private:
     void ShowPrize(const LevelCongratulationData& data, const std::string& displayIncome);
-    engine::Task<> SwitchInfoPanel(engine::Button* button, bool open);
+    void SwitchInfoPanel(engine::Button& button, bool open);
 
     engine::Label* _winAmount = nullptr;
     engine::Label* _gpWin = nullptr;

@@ -7,8 +7,7 @@ namespace meta {
 using core::SoundsNames;
 using core::TypeCurrency;
 
-void LevelGiftDraw::OnShowScratch(const engine::LifetimeRef& win, const core::LevelData& level) {
-    _win = win;
+void LevelGiftDraw::OnShowScratch(const core::LevelData& level) {
     _level = level.Clone();
     _client->GetScratchCard(
         Life(), [this](const auto& data) { OnLoadedScratchCard(data); }, [this] { FailScratchLoad(); });
@@ -22,23 +21,16 @@ void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDt
     const auto currency = static_cast<TypeCurrency>(data.currency());
     if (currency == TypeCurrency::REAL_CURRENCY) {
         ConfirmCash(Wrap(currency, core::FormatCents(amount), amount));
-    } else {
-        ShowBookedGift(Wrap(currency, std::to_string(amount), amount));
+        return;
     }
-}
-
-// The balances are read again once it is collected, so that its hearts or boosters can be used at once.
-void LevelGiftDraw::ShowBookedGift(const Gift& gift) {
-    gift->CollectCallBack = [this] {
-        _client->GetBalance(Life(), [this](const auto& balances) { _playerController->SetBalances(balances); });
-    };
     _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(gift);
+    Show(Wrap(currency, std::to_string(amount), amount),
+         core::BookedPrize::From(data, currency, amount, *_playerController));
 }
 
 void LevelGiftDraw::FailScratchLoad() {
     _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(Wrap(TypeCurrency::EMPTY, "", 0));
+    Show(Wrap(TypeCurrency::EMPTY, "", 0), {});
 }
 
 engine::Task<> LevelGiftDraw::ConfirmCash(Gift gift) {
@@ -48,23 +40,20 @@ engine::Task<> LevelGiftDraw::ConfirmCash(Gift gift) {
 }
 
 void LevelGiftDraw::OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model) {
-    model->CollectCallBack = [this, data, win = _win] {
-        _playerController->SetRealMoneyValue(data.balancereal());
-        // Once the next level has started, the other balances of this answer are out of date.
-        if (win.Alive()) {
-            _playerController->SetCoinsValue(data.balancecoin());
-            _playerController->SetHeartValue(data.balanceheart());
-            _playerController->SetGPValue(data.balancegp());
-        }
-    };
-    Show(model);
+    Show(model, {.currency = TypeCurrency::REAL_CURRENCY, .amount = model->income, .balance = data.balancereal()});
 }
 
 LevelGiftDraw::Gift LevelGiftDraw::Wrap(TypeCurrency currency, std::string display, int amount) const {
     return std::make_shared<LevelCongratulationPopupModel>(currency, std::move(display), _level.Clone(), amount);
 }
 
-void LevelGiftDraw::Show(const Gift& gift) {
+// A gift may lie unopened while a video pays or the next level starts, so the balances are read anew when it is
+// collected. That also brings in a prize whose answer was lost.
+void LevelGiftDraw::Show(const Gift& gift, const core::BookedPrize& prize) {
+    gift->CollectCallBack = Life().Guard([this, prize] {
+        core::AddBookedPrize(*_playerController, prize);
+        core::ReloadBalances(*_client, *_playerController);
+    });
     _popupManager->ShowPopup(core::PopupNames::LEVEL_CONGRATULATION_GIFT, gift);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/player/PlayerController.h"
+#include "core/player/BookedPrizes.h"
 #include "meta/popups/gift/LevelCongratulationPopupController.h"
 
 namespace meta {
@@ -11,25 +11,22 @@ class LevelGiftDraw : public engine::Component {
     QML_ELEMENT
 
 public:
-    // The lifetime is that of the win popup's showing.
-    void OnShowScratch(const engine::LifetimeRef& win, const core::LevelData& level);
+    void OnShowScratch(const core::LevelData& level);
 
 private:
     using Gift = std::shared_ptr<LevelCongratulationPopupModel>;
 
     void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data);
     void FailScratchLoad();
-    void ShowBookedGift(const Gift& gift);
     engine::Task<> ConfirmCash(Gift gift);
     void OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model);
     Gift Wrap(core::TypeCurrency currency, std::string display, int amount) const;
-    void Show(const Gift& gift);
+    void Show(const Gift& gift, const core::BookedPrize& prize);
 
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _playerController{this};
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
-    engine::LifetimeRef _win;
     core::LevelData _level;
 };
 

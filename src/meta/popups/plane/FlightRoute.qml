@@ -40,9 +40,9 @@ Animator {
         }
     }
     Picture { x: origin.x - 70; y: origin.y + 90; width: 440; height: 220; source: "props/cloud_1.svg" }
-    WinFlag { id: origin; x: route.from.x - width / 2; y: route.from.y + 30; width: 300 }
+    FramedFlag { id: origin; x: route.from.x - width / 2; y: route.from.y + 30; width: 300; rotation: 0 }
     Picture { x: destination.x - 70; y: destination.y + 90; width: 440; height: 220; source: "props/cloud_1.svg" }
-    WinFlag { id: destination; x: route.to.x - width / 2; y: route.to.y + 30; width: 300 }
+    FramedFlag { id: destination; x: route.to.x - width / 2; y: route.to.y + 30; width: 300; rotation: 0 }
 
     Picture {
         readonly property real t: route.progress

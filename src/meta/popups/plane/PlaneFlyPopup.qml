@@ -56,7 +56,7 @@ PlaneFlyPopupController {
                 color: Theme.gold
             }
             Picture { x: 90; y: 940; width: 900; height: 400; source: "props/cloud_2.svg" }
-            WinFlag { id: finalFlag; anchors.horizontalCenter: parent.horizontalCenter; y: 500; width: 660 }
+            FramedFlag { id: finalFlag; anchors.horizontalCenter: parent.horizontalCenter; y: 500; width: 660; rotation: 0 }
             Picture { x: 170; y: 790; width: 400; height: width; source: "props/traveller.svg" }
             Picture { x: 620; y: 930; width: 260; height: width; source: "props/suitcase.svg" }
             Twinkles { anchors { fill: finalFlag; margins: -90 } }

@@ -5,15 +5,6 @@
 namespace meta {
 namespace {
 
-std::optional<core::TypeCurrency> CurrencyNamed(std::string_view name) {
-    for (int code = 0; code <= static_cast<int>(core::TypeCurrency::BOOSTER_WAND); ++code) {
-        if (const auto currency = static_cast<core::TypeCurrency>(code); core::NameOf(currency) == name) {
-            return currency;
-        }
-    }
-    return std::nullopt;
-}
-
 template <class Value>
 Value ReadNamed(const core::DataRow& row, const std::string& key, std::optional<Value> (*named)(std::string_view)) {
     const std::optional<Value> value = named(row.Text(key));
@@ -26,7 +17,7 @@ Value ReadNamed(const core::DataRow& row, const std::string& key, std::optional<
 }  // namespace
 
 PrizeData::PrizeData(const core::DataRow& row)
-    : currencyType(ReadNamed(row, "currencyType", CurrencyNamed)), sprite{row.Text("sprite")} {
+    : currencyType(ReadNamed(row, "currencyType", core::CurrencyNamed)), sprite{row.Text("sprite")} {
     if (!row.Has("isNotHaveSound") || !row.Flag("isNotHaveSound")) {
         soundName = ReadNamed(row, "soundName", core::SoundNamed);
     }

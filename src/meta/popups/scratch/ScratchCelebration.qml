@@ -1,5 +1,6 @@
 import QtQuick
 import Quillory.Engine
+import Quillory.Meta
 
 // Confetti for every prize, and a rain of banknotes or coins for those two.
 Animator {
@@ -8,17 +9,14 @@ Animator {
     readonly property int cash: 1
     readonly property int coins: 2
 
-    component Cannon: Particles {
+    component Cannon: ConfettiBurst {
         y: celebration.height * 0.72
         visible: celebration.flag
-        sources: ["effects/confetti_1.svg", "effects/confetti_2.svg", "effects/confetti_3.svg", "effects/confetti_4.svg"]
         burst: 32
-        size: 58
         speed: 2300
         spread: 44
         gravity: 2000
         lifeSpan: 2
-        spin: 480
     }
 
     Cannon { direction: 68 }

@@ -16,30 +16,24 @@ ScratchItemController {
         Panel { anchors { fill: parent; margins: 2 } radius: 40; color: Theme.gold; gloss: 0.8; borderWidth: 7 }
         Picture { anchors.fill: parent; source: "effects/rays.svg" }
     }
-    Animator {
+    PrizeIcon {
         id: icon
-
-        // By the code of the currency. The boosters, from the sixth on, are slimmer and so drawn larger.
-        readonly property var pictures: ["", "icons/cash.svg", "icons/coin.svg", "icons/star.svg", "icons/heart.svg", "icons/gp.svg", "icons/light_bulb.svg", "icons/target.svg", "icons/wand.svg"]
-
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -28
+        // The boosters, from the sixth currency on, are slimmer and so drawn larger.
         width: phase >= 6 ? 164 : 146
         height: width
+        opacity: phase > 0 ? 1 : 0
+        heaped: false
+        resolution: 1.3
 
-        Picture {
-            anchors.fill: parent
-            resolution: 1.3
-            source: icon.pictures[icon.phase] ?? ""
-
-            SequentialAnimation on rotation {
-                running: icon.flag
-                loops: Animation.Infinite
-                alwaysRunToEnd: true
-                NumberAnimation { to: -14; duration: 80; easing.type: Easing.OutSine }
-                NumberAnimation { to: 14; duration: 160; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 0; duration: 80; easing.type: Easing.InSine }
-            }
+        SequentialAnimation on rotation {
+            running: icon.flag
+            loops: Animation.Infinite
+            alwaysRunToEnd: true
+            NumberAnimation { to: -14; duration: 80; easing.type: Easing.OutSine }
+            NumberAnimation { to: 14; duration: 160; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0; duration: 80; easing.type: Easing.InSine }
         }
     }
     Panel {

@@ -1,28 +1,19 @@
 #include "meta/popups/scratch/ScratchData.h"
 
-#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "core/CurrencyNames.h"
 #include "core/WholeNumber.h"
 
 namespace meta {
 namespace {
 
-// In the order of their codes.
-constexpr std::array<std::string_view, 9> kCurrencyNames{
-    "EMPTY",       "REAL_CURRENCY",      "COIN_CURRENCY",  "PREMIUM_CURRENCY", "HEART_CURRENCY",
-    "GP_CURRENCY", "BOOSTER_LIGHT_BULB", "BOOSTER_TARGET", "BOOSTER_WAND",
-};
-
+// By its name or by its code.
 std::optional<core::TypeCurrency> ParseCurrency(std::string_view text) {
-    const auto named = std::ranges::find(kCurrencyNames, text) - kCurrencyNames.begin();
-    const auto code = core::ParseWholeNumber(text).value_or(static_cast<int>(named));
-    if (code < 0 || code >= std::ssize(kCurrencyNames)) {
-        return std::nullopt;
-    }
-    return static_cast<core::TypeCurrency>(code);
+    const std::optional<int> code = core::ParseWholeNumber(text);
+    return core::CurrencyNamed(code ? core::NameOf(static_cast<core::TypeCurrency>(*code)) : text);
 }
 
 int ParseCount(std::string_view entry) {

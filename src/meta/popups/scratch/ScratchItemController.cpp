@@ -33,11 +33,13 @@ void ScratchItemController::Init(ScratchItemModel model, const ScratchCardEffect
     _model = std::move(model);
     _entired = false;
     _view->Show(_model.content);
-    foil.Painting().Subscribe(_filled.Renew(), [this](const engine::PointerEvent& event) {
-        if (Contains(event.position) && !std::exchange(_entired, true)) {
-            engine::Invoke(_model.onEnterCallback, _model.ItemNumber);
-        }
-    });
+    foil.Painting().Subscribe(_filled.Renew(), [this](const engine::PointerEvent& event) { IsEnter(event); });
+}
+
+void ScratchItemController::IsEnter(const engine::PointerEvent& event) {
+    if (Contains(event.position) && !std::exchange(_entired, true)) {
+        engine::Invoke(_model.onEnterCallback, _model.ItemNumber);
+    }
 }
 
 void ScratchItemController::Clear() {

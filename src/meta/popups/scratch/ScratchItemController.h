@@ -49,6 +49,8 @@ protected:
     void OnDisable() override { Clear(); }
 
 private:
+    void IsEnter(const engine::PointerEvent& event);
+
     ScratchItemView* _view = nullptr;
     ScratchItemModel _model;
     bool _entired = false;

@@ -1,7 +1,6 @@
 #include "meta/popups/scratch/ScratchPopupController.h"
 
-#include "core/Money.h"
-#include "core/player/BookedPrizes.h"
+#include "core/CurrencyNames.h"
 #include "core/popups/models/NoticeModels.h"
 #include "core/popups/models/WinModels.h"
 #include "core/signals/Signals.h"
@@ -22,7 +21,7 @@ void ScratchPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMode
     engine::Log::Info("[ScratchPopupController] {}", _model->ScratchData.ShortDebugString());
     _rewards = ParsePayload(_model->ScratchData);
     _prize = PrizeOf(_model->ScratchData);
-    _heldAtStart = core::BalanceOf(*_playerController, _prize.type);
+    _booked = core::BookedPrize::From(_model->ScratchData, _prize.type, _prize.count, *_playerController);
     SetState(State::Scratching);
 
     _view->Init(_rewards, _model->IsShowWinBackground);
@@ -94,7 +93,7 @@ void ScratchPopupController::OnClickedCollectButton() {
     if (_prize.type == TypeCurrency::REAL_CURRENCY) {
         CollectCash();
     } else {
-        AddPrize();
+        core::AddBookedPrize(*_playerController, _booked);
         Congratulate();
     }
 }
@@ -108,15 +107,7 @@ void ScratchPopupController::CollectUnseen() {
     if (_prize.type == TypeCurrency::COIN_CURRENCY) {
         _musicManager->PlayMusic(SoundsNames::GameMusic);
     }
-    AddPrize();
-}
-
-// The backend booked the prize with the card, so a balance that was read since then holds it already.
-void ScratchPopupController::AddPrize() {
-    const int gained = core::SaturatingSubtract(core::BalanceOf(*_playerController, _prize.type), _heldAtStart);
-    if (gained < _prize.count) {
-        core::AddBookedPrize(*_playerController, _prize.type, _prize.count);
-    }
+    core::AddBookedPrize(*_playerController, _booked);
 }
 
 // The backend pays a prize once, however often it is confirmed.
@@ -153,8 +144,7 @@ void ScratchPopupController::Congratulate() {
         return;
     }
     SetState(State::Collected);
-    const std::string income = _prize.type == TypeCurrency::REAL_CURRENCY ? "$" + core::FormatCents(_prize.count)
-                                                                          : std::to_string(_prize.count);
+    const std::string income = core::FormatAmount(_prize.count, _prize.type);
     const auto model = std::make_shared<core::CongratulationPopupModel>(_prize.type, income, _prize.count);
     _popupManager->ShowPopup(core::PopupNames::CONGRATULATION_POPUP, model)
         .Then(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/audio/MusicManager.h"
-#include "core/player/PlayerController.h"
+#include "core/player/BookedPrizes.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/ScratchModels.h"
 #include "meta/popups/scratch/ScratchPopupView.h"
@@ -32,7 +32,6 @@ private:
     void PlayWinSound();
     void OnClickedCollectButton();
     void CollectUnseen();
-    void AddPrize();
     void ConfirmCash(engine::Action onConfirmed, engine::Action onFailure);
     void CollectCash();
     void Congratulate();
@@ -51,8 +50,8 @@ private:
     std::shared_ptr<core::ScratchPopupModel> _model;
     std::vector<ScratchData> _rewards;
     ScratchData _prize;
-    // Of the prize's currency, when the card was handed out.
-    int _heldAtStart = 0;
+    // Unless it is cash, the prize was booked with the card.
+    core::BookedPrize _booked;
     State _state = State::Scratching;
 };
 

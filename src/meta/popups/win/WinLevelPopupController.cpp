@@ -2,6 +2,8 @@
 
 #include "core/Money.h"
 #include "core/popups/models/StoreModels.h"
+#include "core/services/PurchaserManager.h"
+#include "core/services/RewardedVideo.h"
 #include "core/signals/Signals.h"
 
 namespace meta {
@@ -35,6 +37,8 @@ void WinLevelPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMod
     // The level's own counter lies behind the sky, so a gift of coins flies to this one.
     Signals().Subscribe<core::CoinsFlyAnimationSignal>(Showing(),
                                                        [this](const auto& signal) { FlyToCounter(signal.coins, 1); });
+    Services().Resolve<core::PurchaserManager>().OnPurchaseBooked().Subscribe(
+        Showing(), [this](const core::PurchaseData& /*purchase*/) { OnPurchaseBooked(); });
     ReportCompletion();
 }
 
@@ -104,7 +108,7 @@ engine::Task<> WinLevelPopupController::Celebrate(engine::LifetimeRef showing) {
 // Also on the way out, or a player who is quicker than the buttons' entrance would lose the gift.
 void WinLevelPopupController::DrawGiftIfDue() {
     if (std::exchange(_isShowScratchCard, false)) {
-        _giftDraw->OnShowScratch(Showing(), _model->LevelData);
+        _giftDraw->OnShowScratch(_model->LevelData);
     }
 }
 
@@ -129,26 +133,29 @@ void WinLevelPopupController::OnClickDoubleRewardCallback() {
             ActivateNextBtnAfterReward(ClaimReward(kDoubled));
         }
     };
-    ShowVideo(onReward, offer.Guard([this, reward] {
+    const auto onNoReward = offer.Guard([this, reward] {
         _view->OnChangeCoinsReward(reward);
         SetClaimHandlers();
-    }));
+    });
+    // Unlike every other video, this one is not reported to the backend.
+    _adMediationManager->ShowRewardedAd(Life(), onReward, onNoReward);
+    _playerController->ChangeTotalRewardedAdsSeenCount(1);
+    _model->isShowInterstitial = false;
 }
 
 void WinLevelPopupController::OnClickErnMoreGp() {
     _musicManager->PlaySound(SoundsNames::MenuButtonClick);
     _view->HideErnGp();
-    const auto onReward = [this] {
-        _client->ScratchIncrementRewardAdCounter();
+    core::PlayRewardedVideo(Services(), Life(), [this] {
         _playerController->ChangeGP(kGeniusPointsForVideo, core::TypeBalance::PER_LEVEL);
-    };
-    ShowVideo(onReward, {});
+    });
+    _model->isShowInterstitial = false;
 }
 
-void WinLevelPopupController::ShowVideo(engine::Action onReward, engine::Action onNoReward) {
-    _adMediationManager->ShowRewardedAd(Life(), std::move(onReward), std::move(onNoReward));
-    _model->isShowInterstitial = false;
-    _playerController->ChangeTotalRewardedAdsSeenCount(1);
+// The balances that come with a purchase hold the level's reward, which the counter shows only once it is claimed.
+void WinLevelPopupController::OnPurchaseBooked() {
+    const int unclaimed = _model->isShowReward ? _model->coinsReward.Value() : 0;
+    _coinsPanel->Init(std::max(0, core::SaturatingSubtract(_playerController->GetCoinsValue(), unclaimed)));
 }
 
 engine::Seconds WinLevelPopupController::ClaimReward(int multiplierReward) {

@@ -39,7 +39,7 @@ private:
     void OnClickClaimRewardCallback();
     void OnClickDoubleRewardCallback();
     void OnClickErnMoreGp();
-    void ShowVideo(engine::Action onReward, engine::Action onNoReward);
+    void OnPurchaseBooked();
     // Returns how long the coins fly.
     engine::Seconds ClaimReward(int multiplierReward);
     engine::Seconds FlyToCounter(int coins, int multiplier);
@@ -53,7 +53,6 @@ private:
     engine::Injected<core::AdMediationManager> _adMediationManager{this};
     engine::Injected<core::AdsManager> _adsManager{this};
     engine::Injected<core::MapDataHolder> _mapDataHolder{this};
-    engine::Injected<core::Client> _client{this};
     engine::Injected<core::MusicManager> _musicManager{this};
     engine::Injected<platform::Push> _push{this};
     WinLevelPopupView* _view = nullptr;

@@ -1,5 +1,7 @@
 #include "meta/popups/win/WinLevelPopupView.h"
 
+#include "engine/widgets/DisableDuring.h"
+
 namespace meta {
 namespace {
 
@@ -72,15 +74,9 @@ void WinLevelPopupView::ShowButtons(const WinButtons& buttons) {
     _ernMoreGP->SetActive(buttons.geniusPoints);
 }
 
-engine::Task<> WinLevelPopupView::OnClickNextLevelButton() {
+void WinLevelPopupView::OnClickNextLevelButton() {
     if (const auto handler = _model->onClickNextLevelButton) {
-        _nextLevelButton->SetInteractable(false);
-        try {
-            co_await handler();
-        } catch (const std::exception&) {
-            engine::Log::Unhandled(std::current_exception());
-        }
-        _nextLevelButton->SetInteractable(true);
+        engine::DisableDuring(*_nextLevelButton, handler());
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void BindButtons();
     void ShowProgress();
     void ShowButtons(const WinButtons& buttons);
-    engine::Task<> OnClickNextLevelButton();
+    void OnClickNextLevelButton();
 
     engine::Injected<core::PlayerController> _playerController{this};
     engine::Button* _doubleRewardButon = nullptr;

@@ -1,6 +1,8 @@
 #include "meta/popups/win/WinPopupExits.h"
 
 #include "core/Scene.h"
+#include "core/player/BookedPrizes.h"
+#include "core/popups/Patience.h"
 
 namespace meta {
 namespace {
@@ -41,7 +43,7 @@ void WinPopupExits::NextLevel() {
 engine::Task<> WinPopupExits::LoadGameScene(engine::Seconds delay) {
     _staying.End();
     // The level's reward was booked by the backend alone, and the map would not show it otherwise.
-    _client->GetBalance(Life(), [this](const auto& balances) { _playerController->SetBalances(balances); });
+    core::ReloadBalances(*_client, *_playerController);
     co_await engine::Delay(delay);
     const engine::Task<> loading = _sceneManager->LoadScene(core::Scene::WorldMap);
     while (loading.IsPending()) {
@@ -109,17 +111,24 @@ engine::Task<> WinPopupExits::ShowPlaneFlyPopup(std::shared_ptr<PlaneFlyModel> f
     co_await _popupManager->ShowPopup(core::PopupNames::PLANE_FLY_POUP, flight);
 }
 
-// The level is uncovered without waiting for the answer. One that has not started would not be counted, so a failure
-// leads to the map.
+// The level is uncovered without waiting for the answer. One that has not started would not be counted, so a call that
+// fails or stays unanswered leads to the map.
 void WinPopupExits::StartNextLevelAfterFlyPlane() {
     _sceneManager->OnSceneLoaded().Subscribe(_staying, [this](int /*scene*/) { _staying.End(); });
-    const engine::LifetimeRef inLevel = _staying;
-    const auto onStarted = [this, model = _model](const auto& answer) {
+    const core::Patience patience(_staying, [this] { LeaveUnstartedLevel(); });
+    const auto onStarted = [this, patience, model = _model](const auto& answer) {
         _playerController->SetHeartValue(answer.balanceheart());
-        CheckShowAddForCurrentLevel(*model);
+        if (!patience.IsOver()) {
+            patience.End();
+            CheckShowAddForCurrentLevel(*model);
+        }
     };
-    _client->StartLevel(Life(), _model->completedLevel + 1, onStarted,
-                        inLevel.Guard([this] { _sceneManager->LoadScene(core::Scene::WorldMap); }));
+    _client->StartLevel(Life(), _model->completedLevel + 1, onStarted, patience.OnFailure());
+}
+
+void WinPopupExits::LeaveUnstartedLevel() {
+    core::ReloadBalances(*_client, *_playerController);
+    _sceneManager->LoadScene(core::Scene::WorldMap);
 }
 
 }  // namespace meta

@@ -34,6 +34,7 @@ private:
     engine::Task<> ShowFlyPlaneWithDelay(std::shared_ptr<PlaneFlyModel> flight);
     engine::Task<> ShowPlaneFlyPopup(std::shared_ptr<PlaneFlyModel> flight);
     void StartNextLevelAfterFlyPlane();
+    void LeaveUnstartedLevel();
 
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::WaitingCover> _waitingCover{this};

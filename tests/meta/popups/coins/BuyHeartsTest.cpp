@@ -110,6 +110,18 @@ TEST_F(BuyHeartsTest, AFailedChargeOwesNothing) {
     ExpectBooks(0, 3);
 }
 
+TEST_F(BuyHeartsTest, LostAnswersNeitherCostTheCoinsNorDoubleTheHeart) {
+    StartWith(200);
+    game.TolerateFailedCalls();
+    game.Backend().LoseAnswer(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+    ExpectBooks(100, 3);
+
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+}
+
 TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillComes) {
     StartWith(300);
     game.Backend().Hold(rpc::kUpdateBalance);

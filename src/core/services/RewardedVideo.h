@@ -2,10 +2,10 @@
 
 #include "engine/base/Container.h"
 
-namespace meta {
+namespace core {
 
 // Shows a rewarded video and keeps its two counts: the player's when it is asked for, the backend's when it has been
 // watched. Only a video that is watched to its end pays.
 void PlayRewardedVideo(const engine::Container& services, const engine::LifetimeRef& life, engine::Action pay);
 
-}  // namespace meta
+}  // namespace core
