@@ -5,6 +5,7 @@
 namespace meta {
 
 void InAppsPopupView::Init(engine::Action onClose) {
+    _shop->OnLeftWaiting().Subscribe(Showing(), onClose);
     _closeButton->OnClick(Showing(), std::move(onClose));
     _shelves->SetOffset(0);
     _shop->Open(Showing());

@@ -1,6 +1,7 @@
 #include "meta/popups/store/PackShop.h"
 
 #include "core/audio/MusicManager.h"
+#include "engine/scene/Stage.h"
 #include "meta/popups/store/PackCard.h"
 #include "platform/Attribution.h"
 
@@ -14,7 +15,7 @@ void PackShop::Awake() {
 
     const auto onSettled = [this](const core::PurchaseData& purchase) {
         if (purchase.token == _awaitedToken) {
-            _waiting.End();
+            StopWaiting();
         }
     };
     _purchaserManager->OnSuccessPurchase().Subscribe(Life(), std::bind_front(&PackShop::OnSuccessPurchase, this));
@@ -30,7 +31,7 @@ void PackShop::Open(const engine::LifetimeRef& showing) {
     for (const PackCard* card : engine::FindAll<PackCard>(*this)) {
         card->BuyButton().OnClick(showing, [this, card] { Buy(card->ProductId()); });
     }
-    showing.OnEnd(Life().Guard([this] { _waiting.End(); })).Keep();
+    showing.OnEnd(Life().Guard([this] { StopWaiting(); })).Keep();
 }
 
 void PackShop::Buy(const std::string& productId) {
@@ -40,7 +41,7 @@ void PackShop::Buy(const std::string& productId) {
     Report("af_pressed_iap", productId);
     Services().Resolve<core::MusicManager>().PlaySound(core::SoundsNames::MenuButtonClick);
     _awaitedToken.reset();
-    _waiting = _waitingCover->ForPlayer();
+    Wait(_waitingCover->ForPlayer());
     _purchaserManager->BuyItemFromID(productId);
 }
 
@@ -53,12 +54,26 @@ void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
     engine::Log::Info("Item bought {}", purchase.itemId);
     if (_showing.Alive()) {
         _awaitedToken = purchase.token;
-        _waiting = _waitingCover->ForAnswer();
+        Wait(_waitingCover->ForAnswer(Life().Guard([this] { StopWaiting(); })));
     }
 }
 
 void PackShop::FailedPurchase() {
     _isPurchasing = false;
+    StopWaiting();
+}
+
+// The back key is taken above the waiting popup, or a purchase that never reports back would hold the player for good.
+void PackShop::Wait(core::Waiting waiting) {
+    _waiting = std::move(waiting);
+    engine::Input::Current().OnBack(_backKey.Renew(), engine::Stage::Current().OverlayLayer(), [this] {
+        StopWaiting();
+        _onLeftWaiting.Raise();
+    });
+}
+
+void PackShop::StopWaiting() {
+    _backKey.End();
     _waiting.End();
 }
 

@@ -18,6 +18,8 @@ public:
     void Open(const engine::LifetimeRef& showing);
     // Whether anything has been bought here in this run.
     bool HasSold() const { return _purchased; }
+    // The player has pressed the back key over the waiting popup.
+    const engine::Event<>& OnLeftWaiting() const { return _onLeftWaiting; }
 
 protected:
     void Awake() override;
@@ -26,12 +28,16 @@ private:
     void Buy(const std::string& productId);
     void OnSuccessPurchase(const core::PurchaseData& purchase);
     void FailedPurchase();
+    void Wait(core::Waiting waiting);
+    void StopWaiting();
     void Report(const std::string& event, const std::string& productId) const;
 
     engine::Injected<core::PurchaserManager> _purchaserManager{this};
     engine::Injected<core::WaitingCover> _waitingCover{this};
     engine::LifetimeRef _showing;
     core::Waiting _waiting;
+    engine::Lifetime _backKey{Life()};
+    engine::Event<> _onLeftWaiting;
     // The purchase whose booking is waited for.
     std::optional<std::string> _awaitedToken;
     bool _isPurchasing = false;

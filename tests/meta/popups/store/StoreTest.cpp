@@ -117,6 +117,20 @@ TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
     EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
 }
 
+TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting) {
+    TapPack(game, "Gold");
+    game.WaitFor("purchaseSheet/accept");
+    game.PressBack();
+    game.WaitUntilGone("purchaseSheet");
+    EXPECT_TRUE(game.IsOpen(PopupNames::IN_APPS_POUP));
+
+    game.Backend().Hold(rpc::kVerifyInApp);
+    BuyPack(game, "Gold");
+    game.PressBack();
+    EXPECT_FALSE(game.IsOpen(PopupNames::IN_APPS_POUP));
+    EXPECT_FALSE(game.IsOpen(PopupNames::WAITING_POUP));
+}
+
 TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
     BuyPack(game, "Gold");
