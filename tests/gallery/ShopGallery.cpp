@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/popups/models/StoreModels.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(Gallery, DailyBonus) {
     test::GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.rewardDaysCollected = 3; });
     game.LogInAsGuest();
-    OpenDailyBonus(game);
+    game.OpenDailyBonus();
     game.Wait(1s);
     game.SavePicture("daily_bonus");
 
@@ -48,7 +48,7 @@ TEST(Gallery, Bank) {
     test::GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.rewardDaysCollected = 2; });
     game.LogInAsGuest();
-    PlaceBankDoors(game);
+    game.PlaceBankDoors();
     game.Tap("bankCashOut");
     for (const auto& [tab, picture] : {std::pair("coinsTab", "bank_coins"), std::pair("offersTab", "bank_offers"),
                                        std::pair("dailyTab", "bank_daily"), std::pair("cashOutTab", "bank_cash_out")}) {

@@ -6,7 +6,7 @@
 
 #include "core/levels/LevelList.h"
 #include "game/Soak.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void LeaveTraces(GameDriver& game) {
     game.Tap("offerwall/close");
     game.Tap("mapTopBar/coins");
     game.Backend().Fail(test::rpc::kVerifyInApp);
-    BuyPack(game, "Silver");
+    game.BuyPack("Silver");
     game.Quit();
     game.Backend().Heal();
 }

@@ -3,7 +3,7 @@
 #include "backend/Defaults.h"
 #include "game/Soak.h"
 #include "play/level/BaseCrosswordManager.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void ExpectScreenAgreesWithBackend(GameDriver& game) {
     // Until the last reward has flown to its counter.
     game.Wait(3s);
     game.ExpectCountersMatchBackend();
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
 void FollowBoosterLessons(GameDriver& game) {

@@ -1,7 +1,7 @@
 #include "game/Roads.h"
 
 #include "play/level/BaseCrosswordManager.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace test {
 namespace {
@@ -144,7 +144,7 @@ std::vector<Road> WinRoads() {
         {"DoubledReward", ToWin<25>,
          [](GameDriver& game) {
              game.Tap("win/double");
-             WatchVideo(game);
+             game.WatchVideo();
              game.Tap("win/map");
          }},
         {"HeartForCoins",
@@ -165,19 +165,19 @@ std::vector<Road> MapRoads() {
         {"Purchase", ToMap,
          [](GameDriver& game) {
              game.Tap("mapTopBar/coins");
-             BuyPack(game, "Silver");
+             game.BuyPack("Silver");
          }},
         {"FreeCoins", ToMap,
          [](GameDriver& game) {
              game.Tap("mapTopBar/coins");
              game.Tap("store/close");
              game.Tap("freeCoins/video");
-             WatchVideo(game);
+             game.WatchVideo();
          }},
         {"PiggyBank", ToMap,
          [](GameDriver& game) {
              game.Tap("piggyBank");
-             WatchVideo(game);
+             game.WatchVideo();
          }},
         {"Offerwall", ToMap,
          [](GameDriver& game) {

@@ -2,7 +2,7 @@
 
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAds.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
     BankTest() {
         game.Backend().Seed([](backend::Books& books) { books.rewardDaysCollected = 6; });
         game.LogInAsGuest();
-        PlaceBankDoors(game);
+        game.PlaceBankDoors();
         auto& signals = game.Service<engine::SceneManager>().SceneServices().Signals();
         signals.Subscribe<core::ChangeGameScreenSignal>(
             listening, [this](const auto& signal) { controlsHidden.push_back(signal.HideAllControls); });
@@ -83,7 +83,7 @@ TEST_F(BankTest, TheDaysRewardIsClaimedOnceWithItsDollar) {
     game.Backend().Heal();
     game.WaitFor("bank/day7/collected");
     EXPECT_EQ(game.Books().balances.cash, 100);
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 
     Leave();
     EXPECT_FALSE(game.IsShown("freeCoins"));

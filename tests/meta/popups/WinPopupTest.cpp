@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOn
 TEST_F(WinPopup, APackBoughtFromItsCounterShowsOnIt) {
     Win(7);
     game.Tap("win/store");
-    BuyPack(game, "Silver");
+    game.BuyPack("Silver");
     game.WaitUntilGone("waiting");
     EXPECT_EQ(game.Text("win/coins"), "1100");
 }

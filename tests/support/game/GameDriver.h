@@ -89,6 +89,8 @@ public:
     bool IsIn(core::Scene scene) const;
     void WaitForScene(core::Scene scene);
 
+    // The balances that the game shows, in the form of the backend's books.
+    backend::Balances ShownBalances() const;
     // Every counter that is shown reads what the backend's books say.
     void ExpectCountersMatchBackend();
     // Logs in behind the boot screen, and covers that with a node that has this QML as its body.
@@ -109,6 +111,17 @@ public:
     // With one flick of the finger; rows count from 0 at the top.
     void ScratchRow(int row);
     void ScratchCard();
+
+    // Scrolls the store to the pack and taps it.
+    void TapPack(const std::string& pack);
+    // The same, and pays.
+    void BuyPack(const std::string& pack);
+    void WatchVideo();
+    void AbandonVideo();
+    // Loads the reward table and the progress, as the level screen does, and shows the calendar.
+    void OpenDailyBonus();
+    // Puts the bank's four doors over the present scene.
+    void PlaceBankDoors();
 
     // Of the run or of the present scene.
     template <class Wanted>

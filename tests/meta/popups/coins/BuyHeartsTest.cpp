@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/popups/models/StoreModels.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         game.Settle();
         EXPECT_EQ(game.Books().balances.coins, coins);
         EXPECT_EQ(game.Books().balances.hearts, hearts);
-        EXPECT_EQ(ShownBalances(game), game.Books().balances);
+        EXPECT_EQ(game.ShownBalances(), game.Books().balances);
     }
 
     void BuyAndLoseTheHeart() {
@@ -65,11 +65,11 @@ TEST_F(BuyHeartsTest, AHeartIsBoughtForItsPriceAndNotWithoutIt) {
 TEST_F(BuyHeartsTest, OnlyAVideoThatIsWatchedToItsEndGivesAHeart) {
     StartWith(0);
     game.Tap("buyHearts/video");
-    AbandonVideo(game);
+    game.AbandonVideo();
     ExpectBooks(0, 2);
 
     game.Tap("buyHearts/video");
-    WatchVideo(game);
+    game.WatchVideo();
     ExpectBooks(0, 3);
     EXPECT_THAT(heard, ElementsAre("video", "heart", "closed"));
 }

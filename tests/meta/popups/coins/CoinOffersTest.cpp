@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/popups/models/StoreModels.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -24,20 +24,20 @@ TEST_F(CoinOffersTest, AWatchedVideoPaysOnceHoweverManyWereAbandonedBeforeIt) {
     EXPECT_EQ(game.Text("freeCoins/video"), "VIDEO +25");
     game.Tap("freeCoins/video");
     EXPECT_FALSE(game.IsOpen(PopupNames::FREE_COINS_POPUP));
-    AbandonVideo(game);
+    game.AbandonVideo();
     OfferMoreCoins();
     game.Tap("earnCoins/video");
-    AbandonVideo(game);
+    game.AbandonVideo();
     EXPECT_EQ(game.Books().balances.coins, 300);
 
     OfferFreeCoins();
     game.Tap("freeCoins/video");
-    WatchVideo(game);
+    game.WatchVideo();
     EXPECT_EQ(game.Books().balances.coins, 325);
 
     OfferMoreCoins();
     game.Tap("earnCoins/video");
-    WatchVideo(game);
+    game.WatchVideo();
     EXPECT_EQ(game.Books().balances.coins, 350);
     EXPECT_EQ(game.Player().GetCoinsValue(), 350);
     EXPECT_EQ(game.Books().rewardedVideosSeen, 2);

@@ -3,7 +3,7 @@
 #include "meta/popups/daily_bonus/DailyRewards.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     void StartAfter(int daysCollected) {
         game.Backend().Seed([daysCollected](backend::Books& books) { books.rewardDaysCollected = daysCollected; });
         game.LogInAsGuest();
-        OpenDailyBonus(game);
+        game.OpenDailyBonus();
     }
 
     void Unwrap() {
@@ -67,7 +67,7 @@ TEST_F(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
     Unwrap();
 
     EXPECT_EQ(game.Books().balances.geniusPoints, 250);
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
     EXPECT_EQ(game.Service<platform::SimulatedPush>().Tags().at("DailyRewardLevel"), platform::PushValue(4));
     EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_accept_daily_bonus"),
                 ElementsAre(ElementsAre(Pair("af_date_a", "3")), ElementsAre(Pair("af_date_a", "4"))));
@@ -79,14 +79,14 @@ TEST_F(DailyBonusTest, TheLastDayAddsItsPrizeAndItsDollarOnceAndTheSeriesBeginsA
     game.WaitFor("dailyReward");
     game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP);
     EXPECT_EQ(game.Books().balances.cash, 100);
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 
     game.Player().SetRealMoneyValue(0);
     game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP);
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 0);
 
     game.SkipAhead(24h);
-    OpenDailyBonus(game);
+    game.OpenDailyBonus();
     EXPECT_TRUE(game.IsShown("day1/today"));
     EXPECT_FALSE(game.IsShown("dailyBonus/collected"));
 }
@@ -97,7 +97,7 @@ TEST_F(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
     game.WaitFor("dailyReward");
     game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL);
     Unwrap();
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
 TEST_F(DailyBonusTest, AFailedClaimCanBeRepeated) {
@@ -112,7 +112,7 @@ TEST_F(DailyBonusTest, AFailedClaimCanBeRepeated) {
     game.Tap("dailyBonus/collect");
     Unwrap();
     EXPECT_EQ(game.Player().GetHeartValue(), 13);
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
 TEST_F(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {

@@ -27,17 +27,6 @@ void TakeReward(test::GameDriver& game) {
     game.Wait(4s);
 }
 
-backend::Balances Shown(const core::PlayerController& player) {
-    return {.cash = player.GetRealMoneyValue(),
-            .coins = player.GetCoinsValue(),
-            .hearts = player.GetHeartValue(),
-            .geniusPoints = player.GetGPValue(),
-            .lightBulbs = player.GetBalanceBoosterLightBulb(),
-            .targets = player.GetBalanceBoosterTarget(),
-            .wands = player.GetBalanceBoosterWand(),
-            .piggyBank = player.GetPendingCoins()};
-}
-
 QColor ColorAt(test::GameDriver& game, QQuickItem& item, double x, double y) {
     return game.Screenshot().pixelColor(item.mapToScene({item.width() * x, item.height() * y}).toPoint());
 }
@@ -62,7 +51,7 @@ TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
         TakeReward(game);
 
         EXPECT_EQ(game.Books().balances, expected);
-        EXPECT_EQ(Shown(game.Player()), expected);
+        EXPECT_EQ(game.ShownBalances(), expected);
         EXPECT_EQ(game.Backend().CallCount(rpc::kConfirmCash), cash ? 1 : 0);
     }
 }

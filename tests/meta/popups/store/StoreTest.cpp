@@ -5,7 +5,7 @@
 #include "platform/simulated/SimulatedAds.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedStore.h"
-#include "support/game/ShopSteps.h"
+#include "support/game/GameDriver.h"
 
 namespace {
 
@@ -64,12 +64,12 @@ TEST_F(StoreTest, EveryProductIsShownWithWhatTheBackendBooksAndWhatThePurchaseSe
 
 TEST_F(StoreTest, ABoughtPackIsBookedAndShownAndEndsTheOffersOfFreeCoins) {
     EXPECT_FALSE(IsBannerShown());
-    BuyPack(game, "Smart");
+    game.BuyPack("Smart");
     game.WaitUntilGone("waiting");
 
     EXPECT_EQ(game.Text("store/balance"), "1800");
     EXPECT_EQ(game.Books().balances.wands, 3);
-    EXPECT_EQ(ShownBalances(game), game.Books().balances);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
     const platform::Attribution::Parameters product{{"af_content_id", "coins_energy_booster_package_2_android"}};
     auto& events = game.Service<platform::SimulatedAttribution>().Events();
     EXPECT_THAT(events.Named("af_pressed_iap"), ElementsAre(product));
@@ -83,7 +83,7 @@ TEST_F(StoreTest, ABoughtPackIsBookedAndShownAndEndsTheOffersOfFreeCoins) {
 }
 
 TEST_F(StoreTest, APackWithoutAdsTakesTheBannerAwayAtOnce) {
-    BuyPack(game, "Double");
+    game.BuyPack("Double");
     CloseStore();
     EXPECT_TRUE(game.Books().adsDisabled);
     EXPECT_FALSE(IsBannerShown());
@@ -91,8 +91,8 @@ TEST_F(StoreTest, APackWithoutAdsTakesTheBannerAwayAtOnce) {
 
 TEST_F(StoreTest, APurchaseThatIsCancelledOrCannotStartCostsNothingAndFreeCoinsFollow) {
     game.Service<platform::SimulatedStore>().script.unavailableProducts = {"coins_package_1_android"};
-    TapPack(game, "Bronze");
-    TapPack(game, "Silver");
+    game.TapPack("Bronze");
+    game.TapPack("Silver");
     game.Tap("purchaseSheet/cancel");
     game.WaitUntilGone("purchaseSheet");
     game.WaitUntilGone("waiting");
@@ -105,7 +105,7 @@ TEST_F(StoreTest, APurchaseThatIsCancelledOrCannotStartCostsNothingAndFreeCoinsF
 
 TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
     game.Backend().Hold(rpc::kVerifyInApp);
-    BuyPack(game, "Gold");
+    game.BuyPack("Gold");
     game.Wait(5s);
     EXPECT_FALSE(game.CanTap("store/Gold/buy"));
     CloseStore();
@@ -118,14 +118,14 @@ TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
 }
 
 TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting) {
-    TapPack(game, "Gold");
+    game.TapPack("Gold");
     game.WaitFor("purchaseSheet/accept");
     game.PressBack();
     game.WaitUntilGone("purchaseSheet");
     EXPECT_TRUE(game.IsOpen(PopupNames::IN_APPS_POUP));
 
     game.Backend().Hold(rpc::kVerifyInApp);
-    BuyPack(game, "Gold");
+    game.BuyPack("Gold");
     game.PressBack();
     EXPECT_FALSE(game.IsOpen(PopupNames::IN_APPS_POUP));
     EXPECT_FALSE(game.IsOpen(PopupNames::WAITING_POUP));
@@ -133,7 +133,7 @@ TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting)
 
 TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
-    BuyPack(game, "Gold");
+    game.BuyPack("Gold");
     game.Quit();
     game.Backend().Heal();
     game.ReturnAsGuest();
@@ -146,7 +146,7 @@ TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswer
 TEST_F(StoreTest, AFailedVerificationFreesTheStoreAndIsMadeUpAfterTheNextLogin) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kVerifyInApp);
-    BuyPack(game, "Bronze");
+    game.BuyPack("Bronze");
     game.Wait(1s);
     EXPECT_TRUE(game.CanTap("store/close"));
     EXPECT_EQ(game.Books().balances.coins, 300);
