@@ -1,6 +1,7 @@
 #include "core/player/PlayerController.h"
 
 #include "core/Money.h"
+#include "core/player/Transaction.h"
 
 namespace core {
 namespace {
@@ -62,7 +63,12 @@ void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, 
         SetBalances(balances);
         reply.Succeed(balances);
     };
-    _client.UpdateBalance(Life(), currency, type, value, onBooked, [reply] { reply.Fail(); });
+    const auto onFailure = [reply] { reply.Fail(); };
+    if (type == TypeBalance::REDUCE) {
+        Transaction{currency, type, value}.Send(_client, *this, {Life(), onBooked, onFailure});
+    } else {
+        _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
+    }
 }
 
 void PlayerController::SetProfileData(const auth::Profile& profile) {

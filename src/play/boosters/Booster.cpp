@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/player/Transaction.h"
 #include "core/settings/BalanceSettings.h"
 
 namespace play {
@@ -71,7 +72,8 @@ void Booster::Pay(BoosterPayment payment, Use use) const {
             Refund(TypeCurrency::COIN_CURRENCY, _price);
         }
     };
-    _client.UpdateBalance(_player.Life(), TypeCurrency::COIN_CURRENCY, core::TypeBalance::REDUCE, _price, onPaid);
+    const core::Transaction charge{TypeCurrency::COIN_CURRENCY, core::TypeBalance::REDUCE, _price};
+    charge.Send(_client, _player, {.life = _player.Life(), .onAnswer = onPaid});
 }
 
 void Booster::ReportUsage() const {

@@ -96,6 +96,18 @@ TEST_P(EachBooster, OpensNothingIfThePaymentFails) {
     EXPECT_TRUE(game.CanTap(GetParam().button));
 }
 
+TEST_P(EachBooster, WorksIfItsPaymentIsBookedAndOnlyTheAnswerIsLost) {
+    const bool paysInCoins = GetParam().button == "target";
+    StartWith(paysInCoins ? 0 : 1, GetParam().price);
+    game.TolerateFailedCalls();
+    game.Backend().LoseAnswer(rpc::kUpdateBalance);
+    Use();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    game.ExpectCountersMatchBackend();
+}
+
 TEST_P(EachBooster, KeepsItsLettersIfTheScreenIsLeftWhileItWorks) {
     StartWith(1, 0);
     Use();
