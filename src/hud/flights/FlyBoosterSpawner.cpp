@@ -6,6 +6,8 @@ namespace hud {
 namespace {
 
 constexpr double kJumpHeight = 1 / engine::Node::kCanvasUnitsPerWorldUnit;
+// More than any prize or pack holds; an absurd count must not keep them flying for ever.
+constexpr int kMostIcons = 30;
 constexpr double kLandingScale = 0.6;
 // The last shares of the jump.
 constexpr double kShrinking = 0.3;
@@ -60,7 +62,7 @@ void FlyBoosterSpawner::OnEnable() {
 
 void FlyBoosterSpawner::PlayAnimation(const core::BoosterFlySignal& signal) {
     if (signal.TypeBooster == CurrencyOf(_typeBooster)) {
-        _count = signal.Count;
+        _count = std::min(signal.Count, kMostIcons);
         SpawnIcons(signal.TypeBooster);
     }
 }

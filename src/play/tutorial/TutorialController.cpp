@@ -1,5 +1,7 @@
 #include "play/tutorial/TutorialController.h"
 
+#include "core/Money.h"
+
 namespace play {
 
 void TutorialController::Awake() {
@@ -20,10 +22,11 @@ void TutorialController::SetButtonsState(bool value) const {
 }
 
 void TutorialController::OnProgressLoaded(int step) {
-    if (step + 1 == std::ssize(_tutorials)) {
+    const int nextStep = core::SaturatingAdd(step, 1);
+    if (nextStep == std::ssize(_tutorials)) {
         return;
     }
-    if (const auto next = std::ranges::find(_tutorials, step + 1, &TutorialObject::Step); next != _tutorials.end()) {
+    if (const auto next = std::ranges::find(_tutorials, nextStep, &TutorialObject::Step); next != _tutorials.end()) {
         Begin(**next);
     }
 }

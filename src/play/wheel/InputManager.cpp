@@ -1,5 +1,6 @@
 #include "play/wheel/InputManager.h"
 
+#include "core/Money.h"
 #include "play/tutorial/TutorialController.h"
 
 namespace play {
@@ -32,7 +33,7 @@ void InputManager::Awake() {
 void InputManager::OnNewWord(const std::string& word, int letterCount, bool isLast) {
     const auto show = Life().Guard([this](int gpToAdd) { GpAnimation(gpToAdd); });
     const auto credit = [show, letterCount, &player = *_player](const geniusPoints::ResponseCheckMain& answer) {
-        OnCheckedWordOnServerCallback(player, letterCount * answer.gp_per_letter(), show);
+        OnCheckedWordOnServerCallback(player, core::SaturatingMultiply(letterCount, answer.gp_per_letter()), show);
     };
     _client->CheckMainWord(_player->Life(), word, CurrentLevel(), isLast, credit);
 }
