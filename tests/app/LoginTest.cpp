@@ -163,6 +163,25 @@ TEST_F(Login, ASecondTapIsIgnoredAndALateAnswerStillLeadsToTheMap) {
     game.WaitForScene(Scene::WorldMap);
 }
 
+TEST_F(Login, TheLateAnswerToAnAttemptThatWasRepeatedLeavesThePlayerInTheLevel) {
+    for (const char* method : {rpc::kLogin, rpc::kGetAdRules}) {
+        game.Quit();
+        engine::Preferences(game.DataDir()).DeleteKey(core::LoginFlow::GuestTokenKey);
+        game.Launch();
+        game.Backend().HoldAnswer(method);
+        game.Backend().TreatOnly(method, 1);
+        game.Tap("boot/guest");
+        game.LogInAsGuest();
+        game.StartLevel(1);
+
+        game.Backend().Release();
+        game.Wait(1s);
+
+        EXPECT_TRUE(game.IsIn(Scene::Level)) << method;
+        EXPECT_EQ(game.Player().GetMapLevel(), 1) << method;
+    }
+}
+
 TEST_F(Login, APlayerWithoutHeartsCanGoOnToTheMap) {
     game.Backend().Seed([](backend::Books& books) { books.balances.hearts = 0; });
     game.LogInAsGuest();

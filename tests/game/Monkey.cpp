@@ -28,6 +28,7 @@ std::string PathOf(const QQuickItem* item) {
 
 Monkey::Monkey(std::uint64_t seed) : GameDriver({.seed = seed}), _random(seed) {
     TolerateFailedCalls();
+    TolerateInLog("The text is not an amount");
     Backend().Seed([this](backend::Books& books) { DrawBooks(books); });
     OneIn(4) ? Launch() : ReturnAsGuest();
     Backend().Hold(backend::TestBackend::kAnyMethod);

@@ -24,6 +24,10 @@ BackendLink::~BackendLink() {
 }
 
 engine::Task<auth::Profile> BackendLink::LogIn(auth::AuthLogin request) {
+    return AwaitLogin(_latestLogin.Renew(), std::move(request));
+}
+
+engine::Task<auth::Profile> BackendLink::AwaitLogin(engine::LifetimeRef /*life*/, auth::AuthLogin request) {
     const auth::ResponseLogin answer = co_await Send(&Rpcs<auth::AuthService>::login, std::move(request));
     _token = answer.accesstoken();
     if (answer.user().empty()) {

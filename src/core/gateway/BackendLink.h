@@ -24,7 +24,8 @@ public:
 
     void Open(const Endpoints& endpoints) { _services.emplace(endpoints); }
 
-    // From its answer on, calls are made in that player's name.
+    // From its answer on, calls are made in that player's name. It cancels an earlier login that is still under
+    // way, whose late answer would change the account or its progress in the middle of play.
     engine::Task<auth::Profile> LogIn(auth::AuthLogin request);
 
     // Throws before the first login.
@@ -74,6 +75,8 @@ private:
         return call->outcome.GetTask();
     }
 
+    engine::Task<auth::Profile> AwaitLogin(engine::LifetimeRef life, auth::AuthLogin request);
+
     // Keeps the call until it is settled, and returns what gRPC is to call at its end.
     OnStatus Track(const std::shared_ptr<Call>& call);
 
@@ -84,6 +87,7 @@ private:
     std::optional<std::string> _token;
     std::optional<auth::Profile> _user;
     std::set<std::shared_ptr<Call>> _inFlight;
+    engine::Lifetime _latestLogin{Life()};
 };
 
 }  // namespace core

@@ -86,9 +86,13 @@ void LoginFlow::TakeAccountSettings(const auth::Profile& profile) {
 }
 
 void LoginFlow::EnterMap() {
-    _client.GetAdShowSettings(Life(), [this, waiting = _cover.ForAnswer()](const scratchCard::ResponseGetAdDto& rules) {
+    const std::optional<int> scene = _scenes.ActiveScene();
+    _client.GetAdShowSettings(Life(), [this, scene, waiting = _cover.ForAnswer()](const auto& rules) {
         OnLoadedAdSettings(rules);
-        _scenes.LoadScene(Scene::WorldMap).Then(Life(), [waiting] { waiting.End(); });
+        // A player who has given up waiting and gone on is not pulled out of their level.
+        if (_scenes.ActiveScene() == scene) {
+            _scenes.LoadScene(Scene::WorldMap).Then(Life(), [waiting] { waiting.End(); });
+        }
     });
 }
 

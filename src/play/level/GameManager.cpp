@@ -47,6 +47,10 @@ void GameManager::OnChangeGameScreenSettings(const core::ChangeGameScreenSignal&
 }
 
 void GameManager::OnChangePlayerLevel(int levelValue) {
+    // A login from a popup over the level has brought an account without progress, and the map comes next.
+    if (levelValue < 1) {
+        return;
+    }
     BlockScreenPanel(false);
     ShowLine(true);
     if (const core::CityData* city = Services().Resolve<core::MapDataHolder>().TryGetCityDataByLevel(levelValue)) {
