@@ -13,6 +13,7 @@ constexpr std::array kWaysOut{
     "cancel",
     "question/yes",
     "closeInfo",
+    "dailyBonus/close",
     "collect",
     "gotIt",
     "playMore",
