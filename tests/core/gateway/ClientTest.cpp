@@ -53,11 +53,13 @@ TEST_F(Gateway, AFailedLoginKeepsThePlayerAndOnlyAFailedMergeIsLogged) {
     const auth::Profile profile = LogIn();
     server.Fail(rpc::kLogin);
     client.TryLogin(life, kNeverCalled, CountFailure());
+    Settle();
     client.TryLoginFB(life, "social", kNeverCalled, CountFailure());
     Settle();
     EXPECT_THAT(log.Problems(), IsEmpty());
 
     client.MergeToFB(life, "social", kNeverCalled, CountFailure());
+    Settle();
     client.MergeToGuest(life, "social", kNeverCalled, CountFailure());
     Settle();
     EXPECT_EQ(log.Count("Unhandled error"), 2);
