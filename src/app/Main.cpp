@@ -1,11 +1,11 @@
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QStandardPaths>
 #include <future>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/WindowSize.h"
 #include "backend/Server.h"
 #include "engine/Engine.h"
 #include "engine/time/FrameLoop.h"
@@ -14,8 +14,6 @@ namespace {
 
 constexpr QSize kSmallestWindow{270, 480};
 constexpr QSize kIconSize{128, 128};
-// How much of the screen's height the window takes at first.
-constexpr double kScreenShare = 0.9;
 
 // Needs no display, so that --help works anywhere.
 std::variant<app::CommandLine, app::EarlyExit> ReadCommandLine(int argc, char** argv) {
@@ -37,11 +35,10 @@ std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
 }
 
 void Dress(QQuickWindow& window) {
-    const int height = qRound(window.screen()->availableSize().height() * kScreenShare);
     window.setTitle("Quillory");
     window.setIcon(QPixmap::fromImage(engine::PictureCache::Rasterise({"brand/app_icon.svg", kIconSize})));
     window.setMinimumSize(kSmallestWindow);
-    window.resize(qRound(height * engine::Stage::kWidth / engine::Stage::kHeight), height);
+    window.resize(app::FirstWindowSize(*window.screen()));
 }
 
 // A phone suspends the game; on a desktop the nearest thing is a minimised window.

@@ -4,7 +4,6 @@
 #include <grpcpp/security/credentials.h>
 
 namespace core {
-namespace {
 
 std::shared_ptr<grpc::Channel> OpenChannel(const Endpoints& endpoints, const std::string& package) {
     grpc::ChannelArguments arguments;
@@ -14,8 +13,6 @@ std::shared_ptr<grpc::Channel> OpenChannel(const Endpoints& endpoints, const std
     }
     return grpc::CreateCustomChannel(endpoints.Target(package), grpc::InsecureChannelCredentials(), arguments);
 }
-
-}  // namespace
 
 ServiceClients::ServiceClients(const Endpoints& endpoints)
     : _chanelAuth(OpenChannel(endpoints, "auth")),

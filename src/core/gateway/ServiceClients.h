@@ -19,6 +19,8 @@ namespace core {
 template <class Service>
 using Rpcs = std::remove_pointer_t<decltype(std::declval<typename Service::Stub&>().async())>;
 
+std::shared_ptr<grpc::Channel> OpenChannel(const Endpoints& endpoints, const std::string& package);
+
 // One plain-text channel for each schema package, and the generated clients of the services that the game uses.
 class ServiceClients {
 public:

@@ -68,6 +68,7 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
         _panelController->InitLevel(_currentLevel, _currentLevel.GetMaxRowCount(), _currentLevel.GetMaxColumnCount());
     }
     _onCompleteInitLevel.Raise();
+    engine::Log::Info("[CrosswordManager] Level {} is laid out", levelNumber);
 }
 
 void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords) {
