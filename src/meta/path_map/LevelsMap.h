@@ -121,7 +121,6 @@ private:
     Path _path;
     WaypointsMover _waypointsMover{Life(), _path};
     int _characterLevel = 1;
-    engine::Lifetime _awaitingStart{Life()};
     // By their index from the bottom.
     std::map<int, City*> _blocks;
     std::unique_ptr<IMapProgressManager> _mapProgressManager;

@@ -1,5 +1,5 @@
 #include "core/SceneNames.h"
-#include "core/popups/WaitingCover.h"
+#include "core/popups/Patience.h"
 #include "core/popups/models/NoticeModels.h"
 #include "core/popups/models/StoreModels.h"
 #include "meta/path_map/LevelsMap.h"
@@ -23,14 +23,15 @@ void LevelsMap::OnLevelSelected(int number) {
         return;
     }
     // An answer that comes after the taps are back still starts the level.
-    engine::After(_awaitingStart.Renew(), core::WaitingCover::kPatience, [this] { _switches->IsClickEnabled = true; });
-    ClientGRPC->StartLevel(
-        Life(), number, [this, number](const auto& data) { CallBackAfterNextLevel(data, number); },
-        [this, number] { OnStartFailed(number); });
+    const core::Patience patience(Life(), [this, number] { OnStartFailed(number); });
+    const auto onAnswer = [this, number, patience](const crossword::ResponseStartLevelDto& data) {
+        patience.End();
+        CallBackAfterNextLevel(data, number);
+    };
+    ClientGRPC->StartLevel(Life(), number, onAnswer, patience.OnFailure());
 }
 
 void LevelsMap::CallBackAfterNextLevel(const crossword::ResponseStartLevelDto& data, int number) {
-    _awaitingStart.End();
     if (data.isnewlevel() && _playerController->GetHeartValue() <= 0) {
         OfferHearts();
         return;
@@ -45,7 +46,6 @@ void LevelsMap::CallBackAfterNextLevel(const crossword::ResponseStartLevelDto& d
 
 // A backend may refuse a new level outright to a player without hearts.
 void LevelsMap::OnStartFailed(int number) {
-    _awaitingStart.End();
     if (number == GetNotLockedLevelsCount() && _playerController->GetHeartValue() <= 0) {
         OfferHearts();
     } else {

@@ -4,7 +4,7 @@
 
 #include "core/Scene.h"
 #include "core/map/MapDataHolder.h"
-#include "core/popups/WaitingCover.h"
+#include "core/popups/Patience.h"
 #include "core/popups/models/WinModels.h"
 #include "core/settings/BalanceSettings.h"
 #include "platform/Attribution.h"
@@ -100,14 +100,10 @@ engine::Task<> GameManager::ShowDollars() {
 
 // If the level cannot be counted its words are still on the backend, so entering it again completes it.
 void GameManager::CountLevel(int level) {
-    const engine::LifetimeRef counting = _counting.Renew();
-    const auto giveUp = counting.Guard([this] {
-        _counting.End();
-        ReturnToMap();
-    });
-    const auto onCounted = [this, counting, level, &player = *_player] {
-        if (counting.Alive()) {
-            _counting.End();
+    const core::Patience patience(Life(), [this] { ReturnToMap(); });
+    const auto onCounted = [this, patience, level, &player = *_player] {
+        if (!patience.IsOver()) {
+            patience.End();
             OnLevelUpSuccess(level);
         } else {
             // The player has gone without the popups, but the next level is theirs.
@@ -115,8 +111,7 @@ void GameManager::CountLevel(int level) {
             player.SetMaxGameLevel(std::max(player.GetMaxGameLevel(), level + 1));
         }
     };
-    engine::After(counting, core::WaitingCover::kPatience, giveUp);
-    _client->IncrementLevelCounter(_player->Life(), onCounted, giveUp);
+    _client->IncrementLevelCounter(_player->Life(), onCounted, patience.OnFailure());
 }
 
 void GameManager::OnLevelUpSuccess(int level) {

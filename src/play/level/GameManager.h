@@ -44,7 +44,6 @@ private:
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<CrosswordManager> _crosswordManager{this};
-    engine::Lifetime _counting{Life()};
 };
 
 }  // namespace play
