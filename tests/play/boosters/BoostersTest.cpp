@@ -182,6 +182,21 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
 }
 
+TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });
+    game.ReturnToLevel(6);
+    game.TolerateFailedCalls();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("lightBulb");
+    game.Tap("lightBulb");
+    game.Settle();
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), 1);
+}
+
 TEST(Boosters, ALightBulbThatWasPaidForOpensItsLetterThoughATutorialHasBegun) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) {
