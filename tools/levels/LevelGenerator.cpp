@@ -26,8 +26,10 @@ constexpr int kWheelJitter = 10;
 // How many words beyond those of the recipe the layout may choose from.
 constexpr std::size_t kSpareWords = 6;
 
-std::string Sorted(std::string letters) {
+// Each letter once, so that wheels which differ only in a doubled letter count as the same.
+std::string LetterSet(std::string letters) {
     std::ranges::sort(letters);
+    letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
     return letters;
 }
 
@@ -94,7 +96,7 @@ std::vector<const LevelGenerator::Wheel*> LevelGenerator::RankWheels(const Level
     Ranking<const Wheel*> scored;
     for (const Wheel& wheel : _wheels) {
         if (std::ssize(wheel.key->text) != recipe.letterCount || std::ssize(wheel.others) < otherCount ||
-            _usedLetters.contains(Sorted(wheel.key->text))) {
+            _usedLetters.contains(LetterSet(wheel.key->text))) {
             continue;
         }
         std::vector<int> appeals;
@@ -130,7 +132,7 @@ int LevelGenerator::Appeal(const Word& word) const {
 
 void LevelGenerator::Remember(const std::vector<std::string>& words) {
     ++_levelsMade;
-    _usedLetters.insert(Sorted(words.front()));
+    _usedLetters.insert(LetterSet(words.front()));
     for (const std::string& word : words) {
         Usage& usage = _usage[word];
         usage = {.count = usage.count + 1, .lastLevel = _levelsMade};

@@ -5,7 +5,7 @@ import Quillory.Engine
 Animator {
     id: traveller
 
-    property real stride: 0
+    property real stride
 
     NumberAnimation on stride { from: 0; to: 1; duration: 260; loops: Animation.Infinite; running: traveller.flag }
 

@@ -136,12 +136,13 @@ TEST(ShippedLevels, EveryLevelIsOneCompactCrosswordOfKnownWordsThatItsWheelSpell
     }
 }
 
-TEST(ShippedLevels, ClassicLevelsGrowHarderAndNeverRepeatAWheel) {
+TEST(ShippedLevels, ClassicLevelsGrowHarderAndNeverShareTheirLetters) {
     const auto levels = ShippedLevels("levels.json");
-    std::set<std::string> wheels;
+    std::set<std::set<char>> letterSets;
     for (const core::LevelData& level : levels) {
         EXPECT_THAT(SortedWheel(level).size(), AllOf(Ge(3), Le(7))) << level.level;
-        EXPECT_TRUE(wheels.insert(SortedWheel(level)).second) << level.level;
+        const std::string wheel = SortedWheel(level);
+        EXPECT_TRUE(letterSets.emplace(wheel.begin(), wheel.end()).second) << level.level;
     }
     EXPECT_EQ(levels.front().words.size(), 2);
     EXPECT_EQ(SortedWheel(levels.front()).size(), 3);

@@ -7,7 +7,7 @@ import Quillory.Meta
 LevelCongratulationPopupController {
     id: popup
 
-    readonly property list<string> sprites: [
+    readonly property var sprites: [
         "icons/coin.svg", "icons/gp.svg", "icons/cash.svg", "icons/heart.svg",
         "icons/light_bulb.svg", "icons/target.svg", "icons/wand.svg"
     ]

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory.Engine
 import Quillory.Meta
@@ -8,7 +9,7 @@ Animator {
 
     property alias origin: origin.picture
     property alias destination: destination.picture
-    property real progress: 0
+    property real progress
 
     readonly property point from: Qt.point(220, 800)
     readonly property point to: Qt.point(860, 560)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory.Engine
 import Quillory.Core
@@ -78,7 +79,6 @@ ScratchPopupController {
                 PointerArea { id: area; anchors.fill: parent }
                 Picture {
                     id: hint
-                    x: 200
                     y: 330
                     width: 220
                     height: width
@@ -87,7 +87,7 @@ ScratchPopupController {
                     SequentialAnimation on x {
                         running: hint.visible
                         loops: Animation.Infinite
-                        NumberAnimation { to: 440; duration: 550; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 200; to: 440; duration: 550; easing.type: Easing.InOutSine }
                         NumberAnimation { to: 200; duration: 550; easing.type: Easing.InOutSine }
                     }
                 }

@@ -11,13 +11,13 @@ ServiceSheet {
     property alias note: note.text
     property alias acceptText: accept.text
     property color accent: Theme.blue
-    property real risen: 0
+    property real risen
 
     anchors.fill: parent
     acceptButton: accept
     closeButton: cancel
 
-    NumberAnimation on risen { to: 1; duration: 240; easing.type: Easing.OutCubic }
+    NumberAnimation on risen { from: 0; to: 1; duration: 240; easing.type: Easing.OutCubic }
 
     Veil { opacity: 0.66 * sheet.risen }
     Panel {
