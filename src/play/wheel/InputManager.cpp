@@ -18,7 +18,7 @@ void OnCheckedWordOnServerCallback(core::PlayerController& player, int gpToAdd, 
 void CheckBonusWordServerCallback(core::PlayerController& player, const geniusPoints::ResponseCheck& data,
                                   const ShowPoints& show) {
     if (data.balancegp() > 0) {
-        show(data.balancegp() - player.GetGPValue());
+        show(core::SaturatingSubtract(data.balancegp(), player.GetGPValue()));
         player.SetGPValue(data.balancegp());
     }
 }
