@@ -6,6 +6,7 @@
 #include "meta/map/world/GlobalMapView.h"
 #include "play/level/BaseCrosswordManager.h"
 #include "play/wheel/WheelView.h"
+#include "support/engine/Sight.h"
 
 namespace bench {
 namespace {
@@ -41,7 +42,8 @@ void TapThroughWin(LiveGame& game) {
         game.WaitUntil([&] { return isThrough() || wayOn() != waysOn.end(); }, "a way on from the win");
         game.Wait(kPauseBeforeTap);
         if (const auto way = game.Frames().Aside(wayOn); way != waysOn.end()) {
-            game.Tap(*way);
+            game.PressAt(game.Frames().Aside([&] { return test::sight::PositionOf(*game.Find(*way)); }));
+            game.Release();
         }
     }
 }
