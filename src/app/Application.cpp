@@ -31,7 +31,12 @@ Application::Application(QQuickWindow& window, const ApplicationOptions& options
     if (options.testScene) {
         services.Make<TestSceneRequest>();
     }
-    services.Resolve<engine::SceneManager>().LoadScene(core::Scene::Boot);
+
+    // Their files are read while the window opens.
+    auto& scenes = services.Resolve<engine::SceneManager>();
+    scenes.Prepare(static_cast<int>(core::Scene::Boot));
+    scenes.Prepare(static_cast<int>(core::Scene::Level));
+    scenes.LoadScene(core::Scene::Boot);
 }
 
 }  // namespace app

@@ -33,6 +33,8 @@ void PreloaderController::Start() {
         .settingsButtonCallback = [this] { return OnClickSettingsButton(); },
         .playButtonCallback = [this] { _loginFlow->EnterMap(); },
     });
+    // The keychain is slow to answer, so it is asked first.
+    _storedToken = _tokens->Read();
     RunJob(engine::Dispatcher::Current().RunInBackground([&client = *_client] { client.InitServices(); }));
     _popupManager->PreloadedPopupsProgress().Subscribe(Life(), [this](const core::PopupPreloadProgress& progress) {
         _view->LoadingScreenView().SetValue(progress.loaded - 1, progress.total);
@@ -53,7 +55,6 @@ engine::Task<> PreloaderController::RunJob(engine::Task<> job) {
 
 engine::Task<> PreloaderController::Preload() {
     co_await RunJob(_popupManager->PreloadPopups());
-    _scenes->Prepare(static_cast<int>(Scene::Level));
     _scenes->Prepare(static_cast<int>(Scene::WorldMap));
     co_await RunJob(_mapDataHolder->PreloadCountryModels());
 }
@@ -69,7 +70,7 @@ engine::Task<> PreloaderController::AutoLogin() {
     engine::After(Life(), core::WaitingCover::kPatience, offerButtons);
 
     const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
-    const std::optional<std::string> token = co_await _tokens->Read();
+    const std::optional<std::string> token = co_await *_storedToken;
     if (token && !wantsTestScene) {
         _client->TryLoginFB(Life(), *token, onSuccess, offerButtons);
     } else if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {

@@ -46,6 +46,7 @@ private:
     engine::Injected<engine::Preferences> _preferences{this};
     engine::Injected<engine::SceneManager> _scenes{this};
     PreloaderView* _view = nullptr;
+    std::optional<engine::Task<std::optional<std::string>>> _storedToken;
     int _loadedOperations = 0;
 };
 

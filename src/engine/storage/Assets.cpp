@@ -1,7 +1,7 @@
 #include "engine/storage/Assets.h"
 
 #include <QFile>
-#include <QSvgRenderer>
+#include <QFileInfo>
 
 #include <fmt/format.h>
 
@@ -17,14 +17,18 @@ std::string Assets::ReadData(const std::string& name) {
     return file.readAll().toStdString();
 }
 
+// The drawing is read only when a picture knows the size at which it is to be shown.
 Task<Sprite> Assets::LoadSprite(const std::string& reference) {
-    return Dispatcher::Current().RunInBackground([reference] {
-        const QString path = PathOf(QString::fromStdString(reference));
-        if (!QFile::exists(path) || !QSvgRenderer(path).isValid()) {
-            throw std::runtime_error(fmt::format("[Assets] Cannot load the picture {}", reference));
+    const TaskSource<Sprite> source;
+    Dispatcher::Current().Expect([source, reference] {
+        if (QFileInfo(PathOf(QString::fromStdString(reference))).isFile()) {
+            source.Resolve(Sprite{reference});
+        } else {
+            source.Fail(std::make_exception_ptr(
+                std::runtime_error(fmt::format("[Assets] Cannot load the picture {}", reference))));
         }
-        return Sprite{reference};
-    });
+    })();
+    return source.GetTask();
 }
 
 }  // namespace engine
