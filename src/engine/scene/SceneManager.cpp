@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "engine/time/Dispatcher.h"
+#include "engine/widgets/Picture.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,15 @@ Task<> NextTurnOfEventLoop(const LifetimeRef& life) {
     const TaskSource<> source;
     Post(life, [source] { source.Resolve(); });
     return source.GetTask();
+}
+
+// Before the cache is told to let go of what no scene holds.
+void ClaimPictures(Node& root) {
+    for (Picture* picture : FindAll<Picture>(root)) {
+        if (picture->isVisible()) {
+            picture->ensurePolished();
+        }
+    }
 }
 
 }  // namespace
@@ -61,6 +71,7 @@ void SceneManager::Replace(int index, QQmlComponent& blueprint) {
         installer->InstallBindings(*_sceneServices);
     }
     Component::Activate(root, *_sceneServices);
+    ClaimPictures(root);
     _onSceneLoaded.Raise(index);
 }
 
