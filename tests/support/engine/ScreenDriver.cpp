@@ -7,77 +7,20 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include "engine/scene/Stage.h"
+#include "support/engine/Sight.h"
 
 namespace test {
 namespace {
 
 using engine::Clock;
 using engine::Vec2;
+using sight::LabelTexts;
+using sight::ToWindow;
 
 constexpr int kFrameMilliseconds = 17;
 constexpr int kWheelNotch = 120;
 // An item that moves less than this in a frame, in world units, is at rest.
 constexpr double kAtRest = 0.01;
-
-bool IsVisibleToThePlayer(const QQuickItem& item) {
-    constexpr double kUnnoticeable = 0.01;
-    return item.isVisible() && item.opacity() > kUnnoticeable && item.scale() > kUnnoticeable;
-}
-
-QList<QQuickItem*> ChildrenInDrawingOrder(const QQuickItem& item) {
-    QList<QQuickItem*> children = item.childItems();
-    // Most are in order already, and then the list need not be copied.
-    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    }
-    return children;
-}
-
-void CollectShown(QQuickItem& item, std::vector<QQuickItem*>& shown) {
-    if (IsVisibleToThePlayer(item)) {
-        shown.push_back(&item);
-        const QList<QQuickItem*> children = ChildrenInDrawingOrder(item);
-        for (QQuickItem* child : children) {
-            CollectShown(*child, shown);
-        }
-    }
-}
-
-std::vector<QQuickItem*> Shown(QQuickItem& root) {
-    std::vector<QQuickItem*> shown;
-    CollectShown(root, shown);
-    return shown;
-}
-
-std::vector<std::string> LabelTexts(QQuickItem& root) {
-    std::vector<std::string> texts;
-    for (QQuickItem* item : Shown(root)) {
-        if (const auto* label = qobject_cast<engine::Label*>(item); label && !label->Text().empty()) {
-            texts.push_back(label->Text());
-        }
-    }
-    return texts;
-}
-
-// The item that a press at this point of the window goes to.
-QQuickItem* Receiver(QQuickItem& item, QPointF point) {
-    const bool inside = item.contains(item.mapFromScene(point));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !inside)) {
-        return nullptr;
-    }
-    const QList<QQuickItem*> children = ChildrenInDrawingOrder(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* receiver = Receiver(**child, point)) {
-            return receiver;
-        }
-    }
-    return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) && item.parentItem() ? &item : nullptr;
-}
-
-QPoint ToWindow(Vec2 world) {
-    return engine::Stage::Current().WorldToWindow(world).toPoint();
-}
 
 }  // namespace
 
@@ -157,13 +100,7 @@ void ScreenDriver::Settle() {
 }
 
 void ScreenDriver::Tap(const std::string& name) {
-    TapWhenReady(
-        [&]() -> QQuickItem* {
-            const std::vector<QQuickItem*> items = FindAll(name);
-            const auto found = std::find_if(items.rbegin(), items.rend(), [](auto* item) { return CanTap(*item); });
-            return found == items.rend() ? nullptr : *found;
-        },
-        name);
+    TapWhenReady([&] { return sight::FindTappable(*_window.contentItem(), name); }, name);
 }
 
 void ScreenDriver::Tap(QQuickItem& item) {
@@ -172,14 +109,11 @@ void ScreenDriver::Tap(QQuickItem& item) {
 }
 
 bool ScreenDriver::CanTap(const std::string& name) const {
-    return std::ranges::any_of(FindAll(name), [](QQuickItem* item) { return CanTap(*item); });
+    return sight::FindTappable(*_window.contentItem(), name);
 }
 
 bool ScreenDriver::CanTap(QQuickItem& item) {
-    QQuickItem* receiver =
-        item.window() ? Receiver(*item.window()->contentItem(), ToWindow(PositionOf(item))) : nullptr;
-    const auto* area = qobject_cast<engine::PointerArea*>(receiver);
-    return receiver && (receiver == &item || item.isAncestorOf(receiver)) && (!area || area->IsInteractable());
+    return sight::CanTap(item);
 }
 
 void ScreenDriver::TapAt(Vec2 position) {
@@ -254,22 +188,15 @@ bool ScreenDriver::Shows(const std::string& text) const {
 }
 
 Vec2 ScreenDriver::PositionOf(const QQuickItem& item) {
-    return engine::Stage::Current().WindowToWorld(item.mapToScene(item.boundingRect().center()));
+    return sight::PositionOf(item);
 }
 
 std::vector<QQuickItem*> ScreenDriver::FindAll(const std::string& name) const {
-    std::vector<QQuickItem*> found{_window.contentItem()};
-    for (const QString& step : QString::fromStdString(name).split('/')) {
-        for (QQuickItem* outer : std::exchange(found, {})) {
-            std::ranges::copy_if(Shown(*outer), std::back_inserter(found),
-                                 [&](QQuickItem* item) { return item != outer && item->objectName() == step; });
-        }
-    }
-    return found;
+    return sight::FindAll(*_window.contentItem(), name);
 }
 
 std::vector<QQuickItem*> ScreenDriver::ShownItems() const {
-    return Shown(*_window.contentItem());
+    return sight::Shown(*_window.contentItem());
 }
 
 void ScreenDriver::Resize(QSize size) {
