@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QWaveDecoder>
+#include <map>
 #include <span>
 
 #include "engine/storage/Assets.h"
@@ -42,7 +43,13 @@ private:
 }  // namespace
 
 std::optional<AudioClip> AudioClip::Open(const std::string& reference) {
-    const auto samples = static_cast<double>(WaveFile(reference).SampleCount());
+    // Every play of a sound asks, and the files are part of the program.
+    thread_local std::map<std::string, double> sampleCounts;
+    const auto [entry, isNew] = sampleCounts.try_emplace(reference);
+    if (isNew) {
+        entry->second = static_cast<double>(WaveFile(reference).SampleCount());
+    }
+    const double samples = entry->second;
     return samples > 0 ? std::optional(AudioClip{reference, Seconds(samples / kSampleRate)}) : std::nullopt;
 }
 
