@@ -4,6 +4,7 @@
 #include <QSGImageNode>
 
 #include "engine/scene/Stage.h"
+#include "engine/widgets/PictureCache.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ QImage Graphic::Render() const {
         Paint(painter);
     }
     return image;
+}
+
+QImage Graphic::RenderOnce(const QByteArray& look) const {
+    return PictureCache::Current().Painted(look, [this] { return Graphic::Render(); });
 }
 
 QSize Graphic::PixelSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QImage>
 
 #include "engine/scene/Node.h"
@@ -34,6 +35,15 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     virtual QImage Render() const;
 
+    // For a widget that is costly to paint: those of one size and colour that agree in these traits share an image.
+    template <class... Traits>
+    QImage RenderShared(const Traits&... traits) const {
+        QByteArray look = metaObject()->className();
+        QDataStream stream(&look, QIODevice::Append);
+        ((stream << PixelSize() << PaintedRect() << GetColor()) << ... << traits);
+        return RenderOnce(look);
+    }
+
     // The size of the painted rectangle on the device.
     QSize PixelSize() const;
 
@@ -41,6 +51,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    QImage RenderOnce(const QByteArray& look) const;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override;
 
     Color _color;

@@ -101,6 +101,13 @@ void Label::Paint(QPainter& painter) const {
     }
 }
 
+QImage Label::Render() const {
+    const TextStyle& style = Style();
+    return RenderShared(_text, _markup, _sprites, _align, _textScale, _laidOutSize, style.outline, style.drop,
+                        style.weight, style.outlineColor, _outlineColor, _highlightedLink.value_or(-1),
+                        _highlightColor);
+}
+
 void Label::componentComplete() {
     Graphic::componentComplete();
     Parse();

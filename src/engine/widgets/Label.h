@@ -72,6 +72,7 @@ protected:
     Color DefaultColor() const override { return Style().color; }
     QRectF PaintedRect() const override;
     void Paint(QPainter& painter) const override;
+    QImage Render() const override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

@@ -51,6 +51,10 @@ void Panel::Paint(QPainter& painter) const {
     painter.fillPath(Rounded(face, _radius, -_borderWidth), _gloss > 0 ? QBrush(gloss) : QBrush(color));
 }
 
+QImage Panel::Render() const {
+    return RenderShared(_radius, _borderWidth, _borderColor, _lip, _gloss, _shadow);
+}
+
 void Panel::PaintShadow(QPainter& painter) const {
     // A layer is too faint for its edge to show, and smoothing it would cost more than the whole plate.
     painter.setRenderHint(QPainter::Antialiasing, false);

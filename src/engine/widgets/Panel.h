@@ -24,6 +24,7 @@ public:
 protected:
     QRectF PaintedRect() const override;
     void Paint(QPainter& painter) const override;
+    QImage Render() const override;
 
 private:
     void PaintShadow(QPainter& painter) const;

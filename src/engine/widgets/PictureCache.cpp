@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+constexpr qsizetype kMegabyte = 1 << 20;
+constexpr qsizetype kPictureBudget = 16 * kMegabyte;
+constexpr qsizetype kPaintedBudget = 8 * kMegabyte;
+
 QImage Blank(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -29,6 +33,8 @@ QImage WithRoundCorners(const QImage& image, int radius) {
 
 }  // namespace
 
+PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {}
+
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
     if (const QImage* image = _images.object(request)) {
         return CompletedTask<QImage>(*image);
@@ -42,6 +48,17 @@ Task<QImage> PictureCache::Get(const PictureRequest& request) {
         });
     }
     return *task;
+}
+
+QImage PictureCache::Painted(const QByteArray& look, const std::function<QImage()>& paint) {
+    if (const QImage* image = _painted.object(look)) {
+        return *image;
+    }
+    QImage image = paint();
+    if (!image.isNull()) {
+        _painted.insert(look, new QImage(image), image.sizeInBytes());
+    }
+    return image;
 }
 
 void PictureCache::ReleaseUnused() {

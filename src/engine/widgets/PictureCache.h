@@ -31,8 +31,14 @@ inline size_t qHash(const PictureRequest& request, size_t seed) {
 // Rasterises pictures off the main thread and keeps those used last.
 class PictureCache : public Ambient<PictureCache> {
 public:
+    PictureCache();
+
     // Already done if the picture is at hand. The task fails if the file is missing or damaged.
     Task<QImage> Get(const PictureRequest& request);
+
+    // The image of a widget with this look, which is painted now unless it is at hand. The render thread may ask while
+    // the main thread waits for it.
+    QImage Painted(const QByteArray& look, const std::function<QImage()>& paint);
 
     // Frees the pictures that only the cache still holds.
     void ReleaseUnused();
@@ -41,9 +47,8 @@ public:
     static QImage Rasterise(const PictureRequest& request);
 
 private:
-    static constexpr qsizetype kBudgetInBytes = qsizetype{16} << 20;
-
-    QCache<PictureRequest, QImage> _images{kBudgetInBytes};
+    QCache<PictureRequest, QImage> _images;
+    QCache<QByteArray, QImage> _painted;
     QHash<PictureRequest, std::optional<Task<QImage>>> _underWay;
     Lifetime _life;
 };
