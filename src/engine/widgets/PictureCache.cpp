@@ -4,6 +4,9 @@
 #include <QSvgRenderer>
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/storage/Assets.h"
 #include "engine/time/Dispatcher.h"
@@ -12,8 +15,16 @@ namespace engine {
 namespace {
 
 constexpr qsizetype kMegabyte = 1 << 20;
-constexpr qsizetype kPictureBudget = 16 * kMegabyte;
-constexpr qsizetype kPaintedBudget = 8 * kMegabyte;
+constexpr qsizetype kPictureBudget = 10 * kMegabyte;
+constexpr qsizetype kPaintedBudget = 4 * kMegabyte;
+
+// Left to itself, glibc soon takes blocks of a picture's size from its heaps, which then never shrink.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
+    mallopt(M_TRIM_THRESHOLD, kMegabyte);
+#endif
+}
 
 QImage Blank(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -33,7 +44,9 @@ QImage WithRoundCorners(const QImage& image, int radius) {
 
 }  // namespace
 
-PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {}
+PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {
+    ReturnLargeBlocksToTheSystem();
+}
 
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
     if (const QImage* image = _images.object(request)) {
