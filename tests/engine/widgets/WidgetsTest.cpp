@@ -41,6 +41,24 @@ TEST_F(Widgets, ALabelStaysInsideTheRoomItIsGiven) {
     }
 }
 
+TEST_F(Widgets, WidgetsThatDifferInOneTraitDoNotShareAnImage) {
+    const std::map<std::string, std::vector<std::string>> traits{
+        {R"(Panel { width: 300; height: 200; borderWidth: 20; )",
+         {"", "color: 'red'", "radius: 60", "borderColor: 'red'", "lip: 20"}},
+        {R"(Label { width: 300; height: 300; text: "<color=red>a</color> b"; wrap: true; style: Theme.title; )",
+         {"", "color: 'red'", "outlineColor: 'red'", "markup: true", "align: Qt.AlignLeft", "size: 16"}},
+    };
+    std::vector<QImage> seen;
+    for (const auto& [widget, variants] : traits) {
+        for (const std::string& variant : variants) {
+            Node& screen = Show(widget + variant + "}");
+            EXPECT_EQ(std::ranges::count(seen, Screenshot()), 0) << widget << variant;
+            seen.push_back(Screenshot());
+            screen.Destroy();
+        }
+    }
+}
+
 TEST_F(Widgets, AStillSceneIsNotDrawnAgain) {
     Show(R"(Backdrop { source: "backdrops/boot.svg" }
             PillButton { objectName: "play"; anchors.centerIn: parent; text: "Play" }
