@@ -8,7 +8,7 @@ namespace {
 
 using engine::Vec2;
 
-// The last of a city, so that the wins include a gift and a flight.
+// Near the end of a country, so that the wins include a gift and a flight.
 constexpr int kFirstLevel = 59;
 constexpr int kLevels = 3;
 constexpr int kSceneChanges = 9;
