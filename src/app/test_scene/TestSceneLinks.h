@@ -48,7 +48,7 @@ protected:
     virtual void Follow() = 0;
 };
 
-class PageLink : public TestLink {
+class PageLink : public app::TestLink {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* page MEMBER _page REQUIRED)
@@ -58,7 +58,7 @@ class PageLink : public TestLink {
     QQmlComponent* _page = nullptr;
 };
 
-class SceneLink : public TestLink {
+class SceneLink : public app::TestLink {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sceneName MEMBER _sceneName REQUIRED)
@@ -70,7 +70,7 @@ class SceneLink : public TestLink {
 };
 
 // Opens a popup that the game never does, with a model made up for it.
-class PopupLink : public TestLink {
+class PopupLink : public app::TestLink {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString popupName MEMBER _popupName REQUIRED)
@@ -86,7 +86,7 @@ class PopupLink : public TestLink {
 };
 
 // Switches the frame-rate readout on and off. It stays on through every scene.
-class FrameRateLink : public TestLink {
+class FrameRateLink : public app::TestLink {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* readout MEMBER _readout REQUIRED)

@@ -25,7 +25,7 @@ private:
 struct BlockScreenPopupModel : BasePopupModel {};
 
 // A popup that only covers the screen.
-class BlockScreenPopupController : public BasePopupController {
+class BlockScreenPopupController : public core::BasePopupController {
     Q_OBJECT
     QML_ELEMENT
 

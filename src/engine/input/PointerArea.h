@@ -6,7 +6,7 @@
 namespace engine {
 
 // Takes the pointer where it lies on top. It draws nothing itself.
-class PointerArea : public Node {
+class PointerArea : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
@@ -68,7 +68,7 @@ private:
 };
 
 // Keeps taps and the mouse wheel away from whatever lies under it.
-class Blocker : public PointerArea {
+class Blocker : public engine::PointerArea {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ namespace engine {
 
 // A piece of game logic that a scene or template places and hands its widgets to. When its template is
 // instantiated, every component in it gets Awake; then those that are shown get OnEnable, and then Start.
-class Component : public Node {
+class Component : public engine::Node {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -90,7 +90,7 @@ private:
 };
 
 // Fills its scene's container before any component of the scene wakes.
-class Installer : public Node {
+class Installer : public engine::Node {
     Q_OBJECT
     QML_ANONYMOUS
 

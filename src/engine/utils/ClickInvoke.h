@@ -6,7 +6,7 @@
 namespace engine {
 
 // A source of taps that accepts one in half a second and drops the rest.
-class ClickInvoke : public Component {
+class ClickInvoke : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Fits a rectangle into the part of the screen that no notch or system bar covers.
-class SafeAreaController : public Component {
+class SafeAreaController : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Node* safeAreaRectTransform MEMBER _safeAreaRectTransform REQUIRED)
@@ -28,7 +28,7 @@ private:
 };
 
 // Works out the cell size with which a grid fills this rectangle. The grid's cells bind to cellSize.
-class GridLayoutGroupResizer : public Component {
+class GridLayoutGroupResizer : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int numColumnsOverride MEMBER numColumnsOverride)

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Opens the links of a label in the browser, and colours the one under the pointer.
-class OpenHyperlinks : public Component {
+class OpenHyperlinks : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Label* label MEMBER _label REQUIRED)

@@ -6,7 +6,7 @@
 namespace engine {
 
 // Shows the frame rate, over every scene from the one that places it.
-class FPSCounter : public Component {
+class FPSCounter : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Label* displayText MEMBER _display_Text REQUIRED)
@@ -27,7 +27,7 @@ private:
 };
 
 // Tells when its object goes.
-class DestroyebleComponent : public Component {
+class DestroyebleComponent : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -44,7 +44,7 @@ private:
 };
 
 // Tells when a frame has been drawn.
-class CameraPostEffect : public Component {
+class CameraPostEffect : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
@@ -61,17 +61,17 @@ private:
 };
 
 // These three mark an object and do nothing.
-class SpriteAnimation : public Component {
+class SpriteAnimation : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 };
 
-class CitySettings : public Component {
+class CitySettings : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 };
 
-class CountrySettings : public Component {
+class CountrySettings : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 };

@@ -9,7 +9,7 @@
 // The widgets whose state is here and whose look is a QML file that derives from them.
 namespace engine {
 
-class Button : public PointerArea {
+class Button : public engine::PointerArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)
@@ -28,7 +28,7 @@ private:
 };
 
 // A value between zero and a maximum.
-class Slider : public Node {
+class Slider : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value READ Value WRITE SetValue NOTIFY changed)
@@ -56,7 +56,7 @@ private:
 };
 
 // One line that the player types.
-class TextField : public Node {
+class TextField : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)
@@ -90,7 +90,7 @@ private:
 };
 
 // A window onto taller content, which it scrolls up and down.
-class ScrollView : public Node {
+class ScrollView : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Node* content MEMBER _content REQUIRED)
@@ -127,7 +127,7 @@ private:
 };
 
 // A look that animates by itself in QML. Game code raises its flag or sets its phase, and knows how long it takes.
-class Animator : public Node {
+class Animator : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool flag READ Flag NOTIFY flagChanged)

@@ -10,7 +10,7 @@ class QPainter;
 namespace engine {
 
 // A widget that is rasterised at the size at which it is shown, and only again when its look changes.
-class Graphic : public Node {
+class Graphic : public engine::Node {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QColor color READ GetColor WRITE SetColor NOTIFY lookChanged)

@@ -33,7 +33,7 @@ Q_SIGNALS:
 };
 
 // Text that is never clipped: it is as large as its text, or shrinks the text to the width and height it is given.
-class Label : public Graphic {
+class Label : public engine::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER _text NOTIFY textChanged)

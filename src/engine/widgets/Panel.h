@@ -5,7 +5,7 @@
 namespace engine {
 
 // A rounded plate: the body of cards, cells and buttons.
-class Panel : public Graphic {
+class Panel : public engine::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double radius MEMBER _radius NOTIFY lookChanged)

@@ -7,7 +7,7 @@ namespace engine {
 
 // Throws small tweened pictures from anywhere within its rectangle: a burst whenever it is shown, and a steady
 // stream for as long as it is. Lengths are in canvas units and times in seconds.
-class Particles : public Node {
+class Particles : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList sources MEMBER _sources REQUIRED)

@@ -100,7 +100,7 @@ void FillPicture::Paint(QPainter& painter) const {
 }
 
 Task<Pixels> PixelPicture::ReadPixels() const {
-    const QImage source = co_await PictureCache::Current().Get(RequestFor(_textureSize));
+    const QImage source = co_await PictureCache::Current().Get(RequestFor(_textureSize.toSize()));
     const QImage image = source.convertToFormat(QImage::Format_RGBA8888).mirrored();
     co_return Pixels{image.width(), image.height(), {image.constBits(), image.constBits() + image.sizeInBytes()}};
 }

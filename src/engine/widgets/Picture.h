@@ -7,7 +7,7 @@
 namespace engine {
 
 // Shows a drawing from assets/. Its colour multiplies the drawing's own, so white leaves it as it is.
-class Picture : public Graphic {
+class Picture : public engine::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source MEMBER _source NOTIFY lookChanged)
@@ -53,7 +53,7 @@ private:
 };
 
 // A picture of which only a part is drawn, from the left or clockwise from the top.
-class FillPicture : public Picture {
+class FillPicture : public engine::Picture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double fillAmount READ FillAmount WRITE SetFillAmount NOTIFY lookChanged)
@@ -82,10 +82,10 @@ struct Pixels {
 };
 
 // A picture whose pixels game code can change. It shows its source until pixels are applied.
-class PixelPicture : public Picture {
+class PixelPicture : public engine::Picture {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QSize textureSize MEMBER _textureSize REQUIRED)
+    Q_PROPERTY(QSizeF textureSize MEMBER _textureSize REQUIRED)
 
 public:
     using Picture::Picture;
@@ -99,7 +99,7 @@ protected:
     QImage Render() const override { return _applied.isNull() ? Picture::Render() : _applied; }
 
 private:
-    QSize _textureSize;
+    QSizeF _textureSize;
     QImage _applied;
 };
 

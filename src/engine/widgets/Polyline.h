@@ -7,7 +7,7 @@
 namespace engine {
 
 // A line with round ends through points in its own local space.
-class Polyline : public Graphic {
+class Polyline : public engine::Graphic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double thickness MEMBER _thickness NOTIFY lookChanged)

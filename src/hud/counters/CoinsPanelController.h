@@ -7,7 +7,7 @@
 namespace hud {
 
 // The player's coins. A tap opens the store.
-class CoinsPanelController : public CounterController {
+class CoinsPanelController : public hud::CounterController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::FlyCoinsAnimationController* animationController MEMBER _animationController REQUIRED)
@@ -24,7 +24,7 @@ private:
 };
 
 // The map's can be made deaf to taps.
-class MapCoinsPanelController : public CoinsPanelController {
+class MapCoinsPanelController : public hud::CoinsPanelController {
     Q_OBJECT
     QML_ELEMENT
 

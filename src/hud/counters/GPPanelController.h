@@ -8,7 +8,7 @@ namespace hud {
 
 // The player's genius points. A tap explains them until the player has acted on that once, and then offers to convert
 // them.
-class GpCounterController : public CounterController {
+class GpCounterController : public hud::CounterController {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(hud::FlyGpAnimationController* animationController MEMBER _animationController REQUIRED)
@@ -31,7 +31,7 @@ private:
 };
 
 // A play screen's tells when a flight is under way: a level waits for that after its last word.
-class GPPanelController : public GpCounterController {
+class GPPanelController : public hud::GpCounterController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -43,7 +43,7 @@ private:
 };
 
 // The map's can be made deaf to taps.
-class MapGPPanelController : public GpCounterController {
+class MapGPPanelController : public hud::GpCounterController {
     Q_OBJECT
     QML_ELEMENT
 

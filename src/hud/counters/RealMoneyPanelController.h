@@ -6,7 +6,7 @@
 namespace hud {
 
 // The player's cash, which rings at every change. A tap offers to cash it out.
-class GameRealMoneyPanelController : public CounterController {
+class GameRealMoneyPanelController : public hud::CounterController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::FlyRealMoneyAnimationController* animationController MEMBER _animationController REQUIRED)
@@ -23,7 +23,7 @@ private:
 };
 
 // The map's floats no rise from an empty wallet.
-class RealMoneyPanelController : public GameRealMoneyPanelController {
+class RealMoneyPanelController : public hud::GameRealMoneyPanelController {
     Q_OBJECT
     QML_ELEMENT
 

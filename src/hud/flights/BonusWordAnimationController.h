@@ -8,7 +8,7 @@
 namespace hud {
 
 // A bonus word on its plate: it pops up, and shrinks into the bonus-words button.
-class FlyBonusWord : public FlyingItem {
+class FlyBonusWord : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Label* text MEMBER _text REQUIRED)
@@ -32,7 +32,7 @@ private:
 };
 
 // Flies words into a button, which blinks as each arrives.
-class WordFlight : public RewardFlight {
+class WordFlight : public hud::RewardFlight {
     Q_OBJECT
     QML_ANONYMOUS
     // The button's picture. It is white, that is untinted, between blinks.
@@ -54,7 +54,7 @@ private:
 };
 
 // Shows each bonus word of the level screen, in the colour of the level's cells.
-class BonusWordAnimationController : public WordFlight {
+class BonusWordAnimationController : public hud::WordFlight {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double durationBlink MEMBER _durationBlink REQUIRED)

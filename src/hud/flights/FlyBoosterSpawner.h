@@ -26,7 +26,7 @@ public:
 };
 
 // One booster that was won: it pops up and jumps onto its button, at the same speed however far that is.
-class FlyBooster : public FlyingItem {
+class FlyBooster : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Picture* image MEMBER _image REQUIRED)
@@ -52,7 +52,7 @@ private:
 };
 
 // Flies the boosters of one kind to their button, one after another.
-class FlyBoosterSpawner : public RewardFlight {
+class FlyBoosterSpawner : public hud::RewardFlight {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::BoosterVisualData::Booster typeBooster MEMBER _typeBooster REQUIRED)

@@ -6,7 +6,7 @@
 namespace hud {
 
 // One coin of a stream: it follows an S-shaped path, and shrinks and fades as it arrives.
-class FlyCoinAnimation : public FlyingItem {
+class FlyCoinAnimation : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Node* image MEMBER _image REQUIRED)
@@ -24,7 +24,7 @@ private:
 };
 
 // A stream of coins, with their sound.
-class FlyCoinsAnimationController : public RewardFlight {
+class FlyCoinsAnimationController : public hud::RewardFlight {
     Q_OBJECT
     QML_ELEMENT
     // In seconds: between two coins, and of one coin's flight.

@@ -8,7 +8,7 @@ namespace hud {
 
 // One genius point: thrown out, and then pulled home ever harder. Speeds are in canvas units a step. It is also thrown
 // into the depth, which cannot be seen but makes it hang in the air before it turns.
-class FlyGP : public FlyingItem {
+class FlyGP : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
     // How fast the throw dies down, and the pull grows, each second.
@@ -43,7 +43,7 @@ private:
 };
 
 // A burst of genius points.
-class FlyGpAnimationController : public RewardFlight {
+class FlyGpAnimationController : public hud::RewardFlight {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count MEMBER _count REQUIRED)

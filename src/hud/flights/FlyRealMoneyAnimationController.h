@@ -6,7 +6,7 @@
 namespace hud {
 
 // One banknote: it drops onto the start point, waits, and glides off nose first.
-class FlyRealMoney : public FlyingItem {
+class FlyRealMoney : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::FollowRotationController* rotationController MEMBER _rotationController REQUIRED)
@@ -36,7 +36,7 @@ private:
 };
 
 // Banknotes peel off a first one, which stays parked at the start point and leaves last.
-class FlyRealMoneyAnimationController : public RewardFlight {
+class FlyRealMoneyAnimationController : public hud::RewardFlight {
     Q_OBJECT
     QML_ELEMENT
     // Besides the parked one.

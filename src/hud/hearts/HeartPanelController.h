@@ -7,7 +7,7 @@
 namespace hud {
 
 // A heart on its way to the counter.
-class FlyHeart : public FlyingItem {
+class FlyHeart : public hud::FlyingItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -16,7 +16,7 @@ public:
 };
 
 // Flies a heart to the counter, whose own heart beats meanwhile: each flight raises the flag anew.
-class HeartPanelView : public RewardFlight {
+class HeartPanelView : public hud::RewardFlight {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Animator* animator MEMBER _animator REQUIRED)
@@ -29,7 +29,7 @@ private:
 };
 
 // The player's hearts out of the most there can be. A tap offers more while any are missing.
-class HeartPanelController : public CounterController {
+class HeartPanelController : public hud::CounterController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::HeartPanelView* heartView MEMBER _heartView REQUIRED)

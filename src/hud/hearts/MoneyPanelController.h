@@ -31,7 +31,7 @@ private:
 };
 
 // The map's asks for the hearts even when they seem full, and can make its neighbours deaf to taps.
-class MapMoneyPanelController : public MoneyPanelController {
+class MapMoneyPanelController : public hud::MoneyPanelController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::MapCoinsPanelController* coinsPanelController MEMBER _coinsPanelController REQUIRED)

@@ -14,7 +14,7 @@ struct BankPanelModel : core::BasePopupModel {
 };
 
 // The bank: coin packs, the offerwall, daily rewards and cash-out, on four tabs that fill the screen.
-class BankPanelController : public ShopPopupController {
+class BankPanelController : public meta::ShopPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Button* backButton MEMBER _backButton REQUIRED)
@@ -39,7 +39,7 @@ private:
 };
 
 // Buttons that open the bank, each on its tab.
-class BankEntrance : public BankTabButtons {
+class BankEntrance : public meta::BankTabButtons {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace meta {
 
 // A day in the bank's list, with a button of its own.
-class DailyRewardItemController : public DailyBonusItemController {
+class DailyRewardItemController : public meta::DailyBonusItemController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Button* collectButton MEMBER _collectButton REQUIRED)

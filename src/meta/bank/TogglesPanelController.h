@@ -32,7 +32,7 @@ private:
 };
 
 // The bank's tab bar. The chosen tab is enlarged and takes no taps.
-class TogglesPanelController : public BankTabButtons {
+class TogglesPanelController : public meta::BankTabButtons {
     Q_OBJECT
     QML_ELEMENT
 

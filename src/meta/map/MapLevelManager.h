@@ -6,7 +6,7 @@
 namespace meta {
 
 // Every map scene holds one. It has the offerwall's earnings paid out, and starts the level picked on a path map.
-class MapLevelManager : public LevelStarter {
+class MapLevelManager : public meta::LevelStarter {
     Q_OBJECT
     QML_ELEMENT
 

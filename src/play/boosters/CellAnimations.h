@@ -54,7 +54,7 @@ private:
 };
 
 // A picture that appears on a booster's button, flies to the cell and plays a clip there.
-class ButtonFlightAnimation : public CellAnimation {
+class ButtonFlightAnimation : public play::CellAnimation {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(engine::Animator* animator MEMBER _animator REQUIRED)
@@ -77,7 +77,7 @@ private:
     double _durationFadeShow = 0.3;
 };
 
-class LightBulbAnimation : public ButtonFlightAnimation {
+class LightBulbAnimation : public play::ButtonFlightAnimation {
     Q_OBJECT
     QML_ELEMENT
 
@@ -85,7 +85,7 @@ protected:
     engine::Task<> FlyToCell(engine::Seconds duration) override;
 };
 
-class TargetAnimation : public ButtonFlightAnimation {
+class TargetAnimation : public play::ButtonFlightAnimation {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString curveMove MEMBER _curveMove REQUIRED)
@@ -99,7 +99,7 @@ private:
 };
 
 // A spark that jumps onto the cell from its far side, as seen from the middle of the crossword.
-class MagicWandAnimation : public CellAnimation {
+class MagicWandAnimation : public play::CellAnimation {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double distanceFromCell MEMBER _distanceFromCell)

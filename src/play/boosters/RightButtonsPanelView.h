@@ -5,7 +5,7 @@
 namespace play {
 
 // The level screen's boosters, with its way into the daily challenge. It also offers a daily bonus that is waiting.
-class RightButtonsPanelView : public BoosterButtonsView {
+class RightButtonsPanelView : public play::BoosterButtonsView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Button* dailyChallengeButton MEMBER _dailyChallengeButton REQUIRED)

@@ -9,7 +9,7 @@ namespace play {
 int DailyLevelNumber(std::chrono::year_month_day date);
 
 // The crossword of the daily challenge: the level of the UTC date on which the screen was opened.
-class DailyChallengeCrosswordManager : public BaseCrosswordManager {
+class DailyChallengeCrosswordManager : public play::BaseCrosswordManager {
     Q_OBJECT
     QML_ELEMENT
 

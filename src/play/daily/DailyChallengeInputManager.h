@@ -6,7 +6,7 @@
 namespace play {
 
 // The daily challenge's word input. It knows no bonus words, and its words earn no genius points.
-class DailyChallengeInputManager : public BaseInputManager {
+class DailyChallengeInputManager : public play::BaseInputManager {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace play {
 
 // A cell of the daily challenge, whose colours are the same every day.
-class DailyChallengeLetterView : public LetterView {
+class DailyChallengeLetterView : public play::LetterView {
     Q_OBJECT
     QML_ELEMENT
 

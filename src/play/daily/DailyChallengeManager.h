@@ -6,7 +6,7 @@
 namespace play {
 
 // Runs the daily challenge's screen. When the solved grid has sparkled, the trophies take over.
-class DailyChallengeManager : public BaseGameManager {
+class DailyChallengeManager : public play::BaseGameManager {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace play {
 
 // The crossword of the level screen: the player's map level, and after each win the next.
-class CrosswordManager : public BaseCrosswordManager {
+class CrosswordManager : public play::BaseCrosswordManager {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace play {
 
 // A cell of the level screen, in the colours of its level.
-class GameLetterView : public LetterView {
+class GameLetterView : public play::LetterView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@
 namespace play {
 
 // Runs the level screen: the city behind it, and everything from the last word to the next level.
-class GameManager : public BaseGameManager {
+class GameManager : public play::BaseGameManager {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Picture* background MEMBER _background REQUIRED)

@@ -19,7 +19,7 @@ public:
 };
 
 // Teaches a booster with a pulsing button of its own, which costs nothing.
-class BoosterTutorial : public TutorialObject {
+class BoosterTutorial : public play::TutorialObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString targetWord MEMBER _targetWord REQUIRED)
@@ -42,7 +42,7 @@ private:
 };
 
 // Opens one letter, with the effect of the light bulb or of the target.
-class TargetLetterTutorial : public BoosterTutorial {
+class TargetLetterTutorial : public play::BoosterTutorial {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString targetLetter MEMBER _targetLetter REQUIRED)
@@ -69,7 +69,7 @@ private:
 };
 
 // Opens one word. The player may also swipe it.
-class WandTutorial : public BoosterTutorial {
+class WandTutorial : public play::BoosterTutorial {
     Q_OBJECT
     QML_ELEMENT
 

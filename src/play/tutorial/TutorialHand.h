@@ -31,7 +31,7 @@ public:
 };
 
 // Teaches the swipe: all but the wheel is dimmed, and a hand shows the way through one word.
-class TutorialHand : public TutorialObject {
+class TutorialHand : public play::TutorialObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int wordId MEMBER _wordId REQUIRED)

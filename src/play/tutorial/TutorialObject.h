@@ -64,7 +64,7 @@ private:
 };
 
 // Stands for step 0, which a new player has behind them, so that each tutorial's step is its place in the list.
-class TutorialBeginning : public TutorialObject {
+class TutorialBeginning : public play::TutorialObject {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace play {
 
 // The level screen's word input. Level words and bonus words earn genius points, also if the screen has been left
 // by the time the backend answers.
-class InputManager : public BaseInputManager {
+class InputManager : public play::BaseInputManager {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(hud::BonusWordAnimationController* bonusWordAnimation MEMBER _bonusWordAnimation REQUIRED)

@@ -65,7 +65,7 @@ private:
     engine::Label* _countryLevels = nullptr;
 };
 
-class MapListDefaultItemView : public MapListItemView {
+class MapListDefaultItemView : public meta::MapListItemView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Picture* backgroundImage MEMBER _backgroundImage REQUIRED)
@@ -88,7 +88,7 @@ private:
 };
 
 // A country that is blocked or completed.
-class MapListDefaultItemController : public MapListItemBaseController {
+class MapListDefaultItemController : public meta::MapListItemBaseController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::MapListDefaultItemView* view MEMBER _view REQUIRED)
@@ -101,7 +101,7 @@ private:
     engine::Injected<core::FlagsOnMapSettings> _flagSettings{this};
 };
 
-class MapListSelectedItemView : public MapListItemView {
+class MapListSelectedItemView : public meta::MapListItemView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Slider* progressImage MEMBER _progerssImage REQUIRED)
@@ -114,7 +114,7 @@ private:
 };
 
 // The country in progress.
-class MapListSelectedItemController : public MapListItemBaseController {
+class MapListSelectedItemController : public meta::MapListItemBaseController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::MapListSelectedItemView* view MEMBER _view REQUIRED)

@@ -8,7 +8,7 @@
 namespace meta {
 
 // The world map, from which the player starts any level up to the highest one reached.
-class GlobalMapController : public LevelStarter {
+class GlobalMapController : public meta::LevelStarter {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::GlobalMapView* view MEMBER _view REQUIRED)

@@ -10,7 +10,7 @@ double HeightWithinBounds(double height, double lowerBound, double upperBound, d
 
 // The window onto the path map, which the player drags up and down. Its positions are in map units: world units
 // from the map's origin.
-class MapCamera : public MapDrag {
+class MapCamera : public meta::MapDrag {
     Q_OBJECT
     QML_ELEMENT
     // What it looks at: a point in its centre that holds the map.

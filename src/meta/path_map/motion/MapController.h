@@ -52,7 +52,7 @@ private:
 };
 
 // Drags the strip of city blocks.
-class MapInput : public MapDrag {
+class MapInput : public meta::MapDrag {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::MapController* mapController MEMBER mapController REQUIRED)

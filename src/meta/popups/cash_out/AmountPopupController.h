@@ -30,7 +30,7 @@ private:
 };
 
 // The step at which the player says how much.
-class AmountPopupController : public PayoutPopupController {
+class AmountPopupController : public meta::PayoutPopupController {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(meta::AmountPopupView* view MEMBER _view REQUIRED)

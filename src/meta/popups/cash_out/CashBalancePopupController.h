@@ -8,7 +8,7 @@ namespace meta {
 std::string CashBalanceText(int cents);
 
 // Takes an amount of dollars and holds it against the balance that the backend has.
-class CashBalancePopupController : public AmountPopupController {
+class CashBalancePopupController : public meta::AmountPopupController {
     Q_OBJECT
     QML_ELEMENT
 

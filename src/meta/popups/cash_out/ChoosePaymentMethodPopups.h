@@ -25,7 +25,7 @@ private:
 };
 
 // The first step of a cash-out.
-class ChoosePaymentMethodPopupController : public PayoutPopupController {
+class ChoosePaymentMethodPopupController : public meta::PayoutPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::ChoosePaymentMethodPopupView* view MEMBER _view REQUIRED)
@@ -40,7 +40,7 @@ private:
 };
 
 // The first step of a conversion, which cannot go on without a rate.
-class ChoosePaymentMethodGeniusPointsController : public PayoutPopupController {
+class ChoosePaymentMethodGeniusPointsController : public meta::PayoutPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::ChoosePaymentMethodPopupView* view MEMBER _view REQUIRED)

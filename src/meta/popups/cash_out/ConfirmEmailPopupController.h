@@ -52,7 +52,7 @@ private:
 };
 
 // The last step of both roads: it sends the payout, and sees it through even if it is closed meanwhile.
-class ConfirmEmailPopupController : public PayoutPopupController {
+class ConfirmEmailPopupController : public meta::PayoutPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::ConfirmEmailPopupView* view MEMBER _view REQUIRED)

@@ -14,7 +14,7 @@ struct GeniusPointsBalancePopupModel : core::BasePopupModel {
 };
 
 // Takes a number of genius points, and shows what they are worth as they are typed.
-class GeniusPointsBalancePopupController : public AmountPopupController {
+class GeniusPointsBalancePopupController : public meta::AmountPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Label* estimatedCashText MEMBER _estimatedCashText REQUIRED)

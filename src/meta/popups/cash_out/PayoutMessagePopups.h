@@ -18,7 +18,7 @@ struct CashOutCongratulationsPopupModel : core::BasePopupModel {
     engine::Action playMoreCallback;
 };
 
-class PayoutMessagePopupController : public PayoutPopupController {
+class PayoutMessagePopupController : public meta::PayoutPopupController {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(engine::Label* message MEMBER _message REQUIRED)
@@ -34,7 +34,7 @@ private:
     engine::Button* _mainButton = nullptr;
 };
 
-class NotEnoughCashPopupController : public PayoutMessagePopupController {
+class NotEnoughCashPopupController : public meta::PayoutMessagePopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -43,7 +43,7 @@ protected:
     void CloseCallback() override;
 };
 
-class NotEnoughBrainPopupController : public PayoutMessagePopupController {
+class NotEnoughBrainPopupController : public meta::PayoutMessagePopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -52,7 +52,7 @@ protected:
     void CloseCallback() override;
 };
 
-class CashOutCongratulationsPopupController : public PayoutMessagePopupController {
+class CashOutCongratulationsPopupController : public meta::PayoutMessagePopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -61,7 +61,7 @@ protected:
     void CloseCallback() override;
 };
 
-class CashOutTutorialPopupController : public PayoutMessagePopupController {
+class CashOutTutorialPopupController : public meta::PayoutMessagePopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -69,7 +69,7 @@ protected:
     void Init(std::shared_ptr<core::BasePopupModel> baseModel) override;
 };
 
-class GeniusPointsTutorialPopupController : public PayoutMessagePopupController {
+class GeniusPointsTutorialPopupController : public meta::PayoutMessagePopupController {
     Q_OBJECT
     QML_ELEMENT
 

@@ -27,7 +27,7 @@ private:
     engine::Button* _offersButton = nullptr;
 };
 
-class ErnMoreCoinsView : public FreeMoneyPopupView {
+class ErnMoreCoinsView : public meta::FreeMoneyPopupView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Button* goToBank MEMBER _goToBank REQUIRED)
@@ -56,7 +56,7 @@ private:
 };
 
 // Sees off a player who leaves the store or the bank.
-class FreeMoneyPoupController : public CoinOfferController {
+class FreeMoneyPoupController : public meta::CoinOfferController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::FreeMoneyPopupView* view MEMBER _view REQUIRED)
@@ -69,7 +69,7 @@ private:
 };
 
 // Comes when the coins do not cover a booster, and also leads to the store.
-class ErnMoreCoinsController : public CoinOfferController {
+class ErnMoreCoinsController : public meta::CoinOfferController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::ErnMoreCoinsView* view MEMBER _view REQUIRED)

@@ -70,7 +70,7 @@ private:
 };
 
 // The gift for a level's first completion, with the genius points that its letters were worth.
-class LevelCongratulationPopupController : public PrizePopupController {
+class LevelCongratulationPopupController : public meta::PrizePopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::LevelCongratulationPopupView* view MEMBER _view REQUIRED)

@@ -35,7 +35,7 @@ private:
 };
 
 // Shows a prize that the player has won, such as that of the scratch card.
-class CongratulationPopupController : public PrizePopupController {
+class CongratulationPopupController : public meta::PrizePopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::CongratulationPopupView* view MEMBER _view REQUIRED)

@@ -28,7 +28,7 @@ private:
     std::shared_ptr<RewardPopupModel> _model;
 };
 
-class AnimatioBrainPopupView : public RewardPopupView {
+class AnimatioBrainPopupView : public meta::RewardPopupView {
     Q_OBJECT
     QML_ELEMENT
 
@@ -36,7 +36,7 @@ protected:
     void Fly(engine::Vec2 start, int amount) const override;
 };
 
-class AnimationBucksPopupView : public RewardPopupView {
+class AnimationBucksPopupView : public meta::RewardPopupView {
     Q_OBJECT
     QML_ELEMENT
 
@@ -44,7 +44,7 @@ protected:
     std::string AmountText(int amount) const override;
 };
 
-class AnimationCoinsPopupView : public RewardPopupView {
+class AnimationCoinsPopupView : public meta::RewardPopupView {
     Q_OBJECT
     QML_ELEMENT
 
@@ -52,7 +52,7 @@ protected:
     void Fly(engine::Vec2 start, int amount) const override;
 };
 
-class AnimationHeartPopupView : public RewardPopupView {
+class AnimationHeartPopupView : public meta::RewardPopupView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Node* heartIcon MEMBER _heartIcon REQUIRED)
@@ -75,7 +75,7 @@ protected:
     RewardPopupView* _view = nullptr;
 };
 
-class AnimatioBrainPopupController : public RewardPopupController {
+class AnimatioBrainPopupController : public meta::RewardPopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -85,7 +85,7 @@ protected:
     }
 };
 
-class AnimationBucksPopupController : public RewardPopupController {
+class AnimationBucksPopupController : public meta::RewardPopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -95,7 +95,7 @@ protected:
     }
 };
 
-class AnimationCoinsPopupController : public RewardPopupController {
+class AnimationCoinsPopupController : public meta::RewardPopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -105,7 +105,7 @@ protected:
     }
 };
 
-class AnimationHeartPopupController : public RewardPopupController {
+class AnimationHeartPopupController : public meta::RewardPopupController {
     Q_OBJECT
     QML_ELEMENT
 

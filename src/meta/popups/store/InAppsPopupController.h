@@ -23,7 +23,7 @@ private:
 };
 
 // The store. Until something has been bought in it, whoever leaves is offered free coins.
-class InAppsPopupController : public ShopPopupController {
+class InAppsPopupController : public meta::ShopPopupController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(meta::InAppsPopupView* view MEMBER _view REQUIRED)

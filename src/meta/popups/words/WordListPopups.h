@@ -28,7 +28,7 @@ private:
 };
 
 // All the words in one line.
-class BonusWordsPopupView : public WordListPopupView {
+class BonusWordsPopupView : public meta::WordListPopupView {
     Q_OBJECT
     QML_ELEMENT
 
@@ -37,7 +37,7 @@ protected:
 };
 
 // One word at a time, with its description.
-class DictionaryPopupView : public WordListPopupView {
+class DictionaryPopupView : public meta::WordListPopupView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Button* prevWordButton MEMBER _prevWordButton REQUIRED)
@@ -77,7 +77,7 @@ private:
     WordListPopupView* _view = nullptr;
 };
 
-class BonusWordsPopupController : public WordListPopupController {
+class BonusWordsPopupController : public meta::WordListPopupController {
     Q_OBJECT
     QML_ELEMENT
 
@@ -85,7 +85,7 @@ protected:
     void Init(std::shared_ptr<core::BasePopupModel> model) override { InitAs<core::BonusWordsPopupModel>(model); }
 };
 
-class DictionaryPopupController : public WordListPopupController {
+class DictionaryPopupController : public meta::WordListPopupController {
     Q_OBJECT
     QML_ELEMENT
 

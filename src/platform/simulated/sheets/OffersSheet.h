@@ -33,7 +33,7 @@ private:
 };
 
 // The offerwall's list of offers, and its balance.
-class OffersSheet : public ServiceSheet {
+class OffersSheet : public platform::ServiceSheet {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Label* balance MEMBER _balance REQUIRED)

@@ -5,7 +5,7 @@
 namespace platform {
 
 // The rewarded video. Its picture follows the progress bar, whose maximum is its length in seconds.
-class VideoSheet : public ServiceSheet {
+class VideoSheet : public platform::ServiceSheet {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(engine::Slider* progress MEMBER _progress REQUIRED)
