@@ -25,11 +25,9 @@ Panel {
             numRowsOverride: shelf.rows
             spacing: Qt.size(22, 18)
 
-            Grid {
+            TileGrid {
                 id: grid
-
-                readonly property size cellSize: resizer.cellSize
-
+                cellSize: resizer.cellSize
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: shelf.columns
                 columnSpacing: resizer.spacing.width

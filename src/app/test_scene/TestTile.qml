@@ -1,5 +1,6 @@
 import QtQuick
 import Quillory.Engine
+import Quillory.App
 
 // A button of the test scene's menu: a picture over a text.
 IconButton {
@@ -8,8 +9,8 @@ IconButton {
     property alias picture: picture.source
     property alias color: plate.color
 
-    width: parent.cellSize.width
-    height: parent.cellSize.height
+    width: (parent as TileGrid).cellSize.width
+    height: (parent as TileGrid).cellSize.height
 
     Panel { id: plate; anchors.fill: parent; color: Theme.blue; radius: 36; lip: 10; gloss: 0.4; shadow: 6 }
     Picture { id: picture; anchors { fill: parent; margins: 18; bottomMargin: 78 } }

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // The genius points of a play screen. Give it a place, and a width from 200 to 300.

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // The cash of the map. Give it a place, and a width from 200 to 300.

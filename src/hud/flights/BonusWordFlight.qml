@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // Flies each word given to ListenBonusWord into the bonus-words button. Centre it on that button and name the button's

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // A stream of coins. Centre it on the coin that they fly to, and name that as `catcher` to make it bounce. They leave

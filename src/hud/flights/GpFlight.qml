@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // A burst of genius points. It is placed like CoinFlight.

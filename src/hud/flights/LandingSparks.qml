@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Hud
 
 // What an item throws up as it lands.
 Particles {

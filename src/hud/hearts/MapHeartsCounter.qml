@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Hud
 
 // The hearts of the map. It is placed like HeartsCounter, and told its neighbours:

@@ -1,5 +1,4 @@
 import QtQuick
-import Quillory.Engine
 import Quillory.Meta
 
 // Four buttons, which open the bank on each of its tabs.

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // One step of the trail behind a flying booster.
 Particles {

@@ -8,14 +8,14 @@ Bird {
 
     readonly property bool flying: motion.flag
     readonly property bool aside: motion.phase === 1 && !flying
-    // The wings are up in the first half of each beat.
-    property real beat: 0.5
+    // Runs down from 1 with each beat; the wings are up while it is above a half.
+    property real beat
 
     objectName: "bird"
     anchors.fill: parent
     animator: motion
 
-    NumberAnimation on beat { from: 0; to: 0.99; duration: 200; loops: Animation.Infinite; running: bird.flying || landing.running; alwaysRunToEnd: true }
+    NumberAnimation on beat { from: 0.99; to: 0; duration: 200; loops: Animation.Infinite; running: bird.flying || landing.running; alwaysRunToEnd: true }
 
     Panel {
         anchors.fill: parent
@@ -46,8 +46,8 @@ Bird {
             id: body
             width: parent.width; height: parent.height
 
-            Picture { anchors.fill: parent; resolution: 1.7; visible: bird.beat < 0.5; source: "props/bird.svg" }
-            Picture { anchors.fill: parent; resolution: 1.7; visible: bird.beat >= 0.5; source: "props/bird_flap.svg" }
+            Picture { anchors.fill: parent; resolution: 1.7; visible: bird.beat >= 0.5; source: "props/bird.svg" }
+            Picture { anchors.fill: parent; resolution: 1.7; visible: bird.beat < 0.5; source: "props/bird_flap.svg" }
         }
     }
     ParallelAnimation {

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // An icon over a word, as in the level's top bar.
 IconButton {

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // The celebration between the last word and the win popup. Its pieces exist only while it is shown.
 Node {
@@ -52,10 +51,10 @@ Node {
             Picture {
                 anchors { top: prize.bottom; topMargin: -20; horizontalCenter: parent.horizontalCenter }
                 width: 960; height: width * 2 / 9
-                scale: 0
                 source: "props/ribbon.svg"
 
                 SequentialAnimation on scale {
+                    PropertyAction { value: 0 }
                     PauseAnimation { duration: 220 }
                     NumberAnimation { to: 1; duration: 420; easing.type: Easing.OutBack }
                 }

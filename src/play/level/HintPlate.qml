@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // One line of advice, in the strip between the grid and the wheel.
 Panel {

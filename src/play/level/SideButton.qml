@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // A round button beside the wheel.
 IconButton {

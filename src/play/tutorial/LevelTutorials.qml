@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Quillory.Engine
 import Quillory.Play
 
 // The list of tutorials. Only step 2 and the last give the buttons back, so the three boosters share one level.

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Play
 
 // A hand whose fingertip lies on this node's centre.
 Node {

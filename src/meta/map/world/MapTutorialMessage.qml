@@ -19,7 +19,6 @@ Node {
     Picture {
         id: hand
         x: 104
-        y: -90
         width: 170
         height: width
         source: "props/hand.svg"
@@ -28,7 +27,7 @@ Node {
             running: message.visible
             loops: Animation.Infinite
 
-            NumberAnimation { to: -58; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -90; to: -58; duration: 450; easing.type: Easing.InOutSine }
             NumberAnimation { to: -90; duration: 450; easing.type: Easing.InOutSine }
         }
     }

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory.Engine
-import Quillory.Core
 import Quillory.Meta
 
 GlobalMapController {

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Engine
-import Quillory.Core
 import Quillory.Meta
 
 GeniusPointsTutorialPopupController {

@@ -1,7 +1,6 @@
 import QtQuick
 import Quillory.Engine
 import Quillory.Core
-import Quillory.Meta
 
 PopupCard {
     property alias picture: picture.source

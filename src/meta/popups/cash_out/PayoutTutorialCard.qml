@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory.Engine
 import Quillory.Core
-import Quillory.Meta
 
 // Three steps from playing to being paid, each a pair of an icon and a few words.
 PopupCard {

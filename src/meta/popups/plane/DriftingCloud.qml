@@ -8,7 +8,7 @@ Picture {
     // How far across it is at first, from 0 to 1.
     property real start: 0
     property int crossingTime: 30000
-    property real travelled: 0
+    property real travelled
 
     x: parent.width - ((start + travelled) % 1) * (parent.width + width)
     height: width / 2
