@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory.Engine
 import Quillory.Play
 
-// The large wand over the grid. Its pieces exist only while it is shown.
+// The large wand over the grid.
 MagicWandVisualization {
     id: wave
 
@@ -20,31 +19,25 @@ MagicWandVisualization {
 
         clipLength: 1080
 
-        Loader {
-            active: wave.visible
+        Picture { anchors.centerIn: parent; width: 1100; height: width; source: "effects/glow.svg"; color: Theme.purple }
+        Particles {
+            anchors.centerIn: parent
+            width: 520; height: 320
+            sources: ["effects/sparkle.svg", "effects/sparkle.svg", "icons/star.svg"]
+            burst: 10; rate: 45; size: 84; speed: 460; lifeSpan: 0.7
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: 460; height: width
+            transformOrigin: Item.BottomLeft
+            source: "icons/wand.svg"
 
-            sourceComponent: Item {
-                Picture { anchors.centerIn: parent; width: 1100; height: width; source: "effects/glow.svg"; color: Theme.purple }
-                Particles {
-                    anchors.centerIn: parent
-                    width: 520; height: 320
-                    sources: ["effects/sparkle.svg", "effects/sparkle.svg", "icons/star.svg"]
-                    burst: 10; rate: 45; size: 84; speed: 460; lifeSpan: 0.7
-                }
-                Picture {
-                    anchors.centerIn: parent
-                    width: 460; height: width
-                    transformOrigin: Item.BottomLeft
-                    source: "icons/wand.svg"
+            SequentialAnimation on rotation {
+                running: swing.flag
 
-                    SequentialAnimation on rotation {
-                        running: swing.flag
-
-                        NumberAnimation { to: -42; duration: swing.beat; easing.type: Easing.InOutSine }
-                        NumberAnimation { to: 20; duration: swing.beat; easing.type: Easing.InOutCubic }
-                        NumberAnimation { to: -8; duration: swing.beat; easing.type: Easing.OutBack }
-                    }
-                }
+                NumberAnimation { from: 0; to: -42; duration: swing.beat; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 20; duration: swing.beat; easing.type: Easing.InOutCubic }
+                NumberAnimation { to: -8; duration: swing.beat; easing.type: Easing.OutBack }
             }
         }
     }
