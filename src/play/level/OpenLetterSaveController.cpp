@@ -1,5 +1,7 @@
 #include "play/level/OpenLetterSaveController.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace play {
@@ -9,6 +11,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kOpenLetterSaveKey = "SaveOpenLetterInLevel ";
 constexpr const char* kPositions = "PositionsInCrossword";
+
+bool IsIndex(const Json& value) {
+    return value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+}
 
 }  // namespace
 
@@ -31,7 +37,9 @@ std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::L
         const Json record = Json::parse(*stored);
         std::vector<core::LetterPositionData> cells;
         for (const Json& cell : record.at(kPositions)) {
-            cells.push_back({.row = cell.at("row").get<int>(), .column = cell.at("column").get<int>()});
+            if (IsIndex(cell.at("row")) && IsIndex(cell.at("column"))) {
+                cells.push_back({.row = cell.at("row").get<int>(), .column = cell.at("column").get<int>()});
+            }
         }
         return cells;
     } catch (const Json::exception&) {
