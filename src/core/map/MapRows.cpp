@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
+
 namespace core {
 namespace {
 
@@ -61,7 +63,9 @@ std::vector<TierSettings> ReadTiers(const DataRow& file, const std::vector<confi
     for (const DataRow& row : file.Rows("CountiesIds")) {
         const int id = row.Integer("CountryID");
         if (std::ranges::find(countries, id, &configs::CountryModel::id) == countries.end()) {
-            row.Fail(fmt::format("no row of \"CountryModels\" has the id {}", id));
+            // The map goes on without this country's card.
+            engine::Log::Error("There is no CountryData for {} ID! Please, check your settings", id);
+            continue;
         }
         tiers.push_back(
             {.CountryID = id, .UseCashOut = row.Flag("UseCashOut"), .CashOutValue = row.Amount("CashOutValue")});

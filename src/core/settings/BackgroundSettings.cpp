@@ -17,7 +17,6 @@ engine::Color ReadColor(const DataRow& row, const std::string& key) {
 
 BackgroundData ReadBackground(const DataRow& row) {
     BackgroundData data{.ceilColor = ReadColor(row, "ceilColor"), .level = row.Integer("level", 1)};
-    data.lastLevel = row.Has("lastLevel") ? row.Integer("lastLevel", data.level) : data.level;
     if (row.Has("closedCeilColor")) {
         data.closedCeilColor = ReadColor(row, "closedCeilColor");
     }
@@ -32,7 +31,7 @@ BackgroundSettings::BackgroundSettings(const DataRow& file) {
 
 BackgroundData BackgroundSettings::RowFor(int level) const {
     for (const BackgroundData& row : _backgrounds) {
-        if (row.level <= level && level <= row.lastLevel) {
+        if (row.level == level) {
             return row;
         }
     }

@@ -12,11 +12,10 @@ struct BackgroundData {
     engine::Color ceilColor = Qt::white;
     engine::Color closedCeilColor = Qt::white;
     int level = 0;
-    // The same as `level`, unless the row stands for a run of levels.
-    int lastLevel = 0;
 };
 
-// The colours of the cells. A level takes the first row that names it, or else the first row of all.
+// The colours of the cells. A level takes the first row that names it, or else the first row of all, so that
+// the file holds a row for each level that is to look different from the first.
 class BackgroundSettings {
 public:
     explicit BackgroundSettings(const DataRow& file = ReadSettingsFile("backgrounds.json"));

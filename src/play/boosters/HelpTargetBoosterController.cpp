@@ -9,7 +9,7 @@ void HelpTargetBoosterController::Show() {
     _transform->SetLocalPosition({0, -_distanceMoveToHide});
     _transform->SetAlpha(0);
     _transform->SetActive(true);
-    Slide({}, 1, _durationShow, _show);
+    Slide({0, -_distanceMoveToShow}, 1, _durationShow, _show);
 }
 
 void HelpTargetBoosterController::Hide() {

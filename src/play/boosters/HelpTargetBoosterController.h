@@ -11,8 +11,9 @@ class HelpTargetBoosterController : public engine::Component {
     Q_PROPERTY(engine::Node* panel MEMBER _transform REQUIRED)
     Q_PROPERTY(double durationShow MEMBER _durationShow REQUIRED)
     Q_PROPERTY(double durationHide MEMBER _durationHide REQUIRED)
-    // How far below this object the hidden panel lies, in canvas units.
+    // How far below this object the hidden and the shown panel lie, in canvas units.
     Q_PROPERTY(double distanceMoveToHide MEMBER _distanceMoveToHide REQUIRED)
+    Q_PROPERTY(double distanceMoveToShow MEMBER _distanceMoveToShow)
     Q_PROPERTY(QString showCurve MEMBER _show REQUIRED)
     Q_PROPERTY(QString hideCurve MEMBER _hide REQUIRED)
 
@@ -29,6 +30,7 @@ private:
     double _durationShow = 0;
     double _durationHide = 0;
     double _distanceMoveToHide = 0;
+    double _distanceMoveToShow = 0;
     QString _show;
     QString _hide;
     bool _isShown = false;

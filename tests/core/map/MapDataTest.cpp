@@ -64,6 +64,15 @@ TEST(MapDataHolder, ALevelOffTheMapIsNowhere) {
     EXPECT_EQ(settings.GetCountryDataFromType(FlagCountryType::CUBA), nullptr);
 }
 
+TEST(FlagsOnMapSettings, ATierOfNoCountryIsLeftOffTheMap) {
+    const test::LogCapture log;
+    nlohmann::json map = SmallMap();
+    map["/CountiesIds/1/CountryID"_json_pointer] = 9;
+    const FlagsOnMapSettings settings(RowOf(map));
+    EXPECT_THAT(settings.GetCountriesTiers(), testing::ElementsAre(testing::Field(&TierSettings::CountryID, 1)));
+    EXPECT_TRUE(log.Has("There is no CountryData for 9 ID! Please, check your settings"));
+}
+
 TEST(FlagsOnMapSettings, AddLevelsAppendsEveryCountryInRowOrder) {
     FlagsOnMapSettings settings(RowOf(SmallMap()));
     settings.AddLevels();
@@ -78,7 +87,6 @@ TEST(FlagsOnMapSettings, AddLevelsAppendsEveryCountryInRowOrder) {
 
 TEST(FlagsOnMapSettings, NamesTheFileTheRowAndTheReasonOfAMistake) {
     const std::tuple<std::string, nlohmann::json, std::string> cases[] = {
-        {"/CountiesIds/1/CountryID", 9, R"(map.json, CountiesIds row 2: no row of "CountryModels" has the id 9)"},
         {"/CountiesIds/0/UseCashOut", 1, R"(CountiesIds row 1: "UseCashOut" must be true or false)"},
         {"/CountryModels/1/cityModels/1/LevelsCount", 0,
          R"(CountryModels row 2, cityModels row 2: "LevelsCount" must be at least 1)"},

@@ -28,9 +28,11 @@ TEST(BackgroundSettings, ALevelTakesTheFirstRowThatNamesItOrElseTheFirstOfAll) {
     const BackgroundSettings settings(DataRow::Parse(R"({"backgrounds": [
         {"level": 2, "ceilColor": "red", "closedCeilColor": "black"},
         {"level": 4, "ceilColor": "green"},
-        {"level": 4, "lastLevel": 6, "ceilColor": "blue"}]})",
+        {"level": 4, "ceilColor": "blue"},
+        {"level": 6, "ceilColor": "blue"}]})",
                                                      "backgrounds.json"));
-    const std::pair<int, const char*> cases[] = {{1, "red"}, {4, "green"}, {3, "red"}, {6, "blue"}, {7, "red"}};
+    const std::pair<int, const char*> cases[] = {{1, "red"}, {4, "green"}, {3, "red"},
+                                                 {5, "red"}, {6, "blue"},  {7, "red"}};
     for (const auto& [level, color] : cases) {
         EXPECT_EQ(settings.GetCeilColorForLevel(level), Color(color)) << level;
     }

@@ -71,9 +71,13 @@ void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
     });
 }
 
+// The heart is owed from the moment it is paid for until its credit is answered, so that neither a restart nor
+// a press while the credit is unanswered can cost a second payment.
 void BuyHeartsPopupController::RequestHeart() {
-    const auto onFailure = [this, key = OwedHeartsKey(), hearts = _player->GetHeartValue()] {
-        ChangeOwedHearts(key, 1);
+    const std::string key = OwedHeartsKey();
+    ChangeOwedHearts(key, 1);
+    const auto onFailure = [this, key, hearts = _player->GetHeartValue()] {
+        _isCrediting = false;
         AskIfBooked([this, key, hearts](const Balances& balances) {
             if (balances.balanceheart() > hearts && _preferences->GetInt(key) > 0) {
                 ChangeOwedHearts(key, -1);
@@ -81,11 +85,16 @@ void BuyHeartsPopupController::RequestHeart() {
             }
         });
     };
-    SetBusy(true);
-    _client->UpdateBalance(
-        Life(), core::TypeCurrency::HEART_CURRENCY, core::TypeBalance::PER_LEVEL, 1,
+    const auto onCredited = [this, key](const Balances& balances) {
+        _isCrediting = false;
+        ChangeOwedHearts(key, -1);
         // The gateway takes a callback that throws for a failure, which would owe this heart again.
-        [this](const auto& balances) { engine::Guarded([&] { AddedHeartCallback(balances); }); }, onFailure);
+        engine::Guarded([&] { AddedHeartCallback(balances); });
+    };
+    _isCrediting = true;
+    SetBusy(true);
+    _client->UpdateBalance(Life(), core::TypeCurrency::HEART_CURRENCY, core::TypeBalance::PER_LEVEL, 1, onCredited,
+                           onFailure);
 }
 
 void BuyHeartsPopupController::AddedHeartCallback(const Balances& balances) {
@@ -138,8 +147,8 @@ void BuyHeartsPopupController::ShowOffer() {
     const int price = _balanceSettings->GetPriceHeart();
     _view->ShowOffer({.priceCoins = price,
                       .isAffordable = _player->GetCoinsValue() >= price,
-                      .isPaidFor = OwedHearts() > 0,
-                      .isBusy = !_call.IsOver()});
+                      .isPaidFor = OwedHearts() > 0 && !_isCrediting,
+                      .isBusy = _isCrediting || !_call.IsOver()});
 }
 
 }  // namespace meta

@@ -136,4 +136,26 @@ TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillCome
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
 
+TEST_F(BuyHeartsTest, APaidHeartWhoseCreditIsUnansweredIsNeitherChargedAgainNorLost) {
+    StartWith(300);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    EXPECT_FALSE(game.CanTap("buyHearts/buy"));
+    EXPECT_FALSE(game.CanTap("buyHearts/video"));
+    game.PressBack();
+    Open();
+    game.Wait(1s);
+    EXPECT_FALSE(game.CanTap("buyHearts/buy"));
+    game.Quit();
+
+    game.ReturnAsGuest();
+    const int hearts = game.Books().balances.hearts;
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+    game.Tap("buyHearts/buy");
+    ExpectBooks(200, hearts + 1);
+}
+
 }  // namespace
