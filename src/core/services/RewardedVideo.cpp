@@ -5,12 +5,13 @@
 
 namespace core {
 
-void PlayRewardedVideo(const engine::Container& services, const engine::LifetimeRef& life, engine::Action pay) {
+void PlayRewardedVideo(const engine::Container& services, const engine::LifetimeRef& life, engine::Action pay,
+                       engine::Action onDropped) {
     const auto onReward = [&client = services.Resolve<Client>(), pay = std::move(pay)] {
         client.ScratchIncrementRewardAdCounter();
         pay();
     };
-    services.Resolve<AdMediationManager>().ShowRewardedAd(life, onReward);
+    services.Resolve<AdMediationManager>().ShowRewardedAd(life, onReward, std::move(onDropped));
     services.Resolve<PlayerController>().ChangeTotalRewardedAdsSeenCount(1);
 }
 

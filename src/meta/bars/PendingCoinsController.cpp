@@ -31,12 +31,14 @@ void PendingCoinsController::CollectButtonCallback() {
     _client->CheckPiggyBank(Life(), [this](const auto& /*answer*/) { OnCheckPiggyBankCallback(); });
 }
 
-// The smash needs nothing of the map, so that a watched video pays even if the player has moved on.
+// The smash needs nothing of the map, so that a watched video pays even if the player has moved on. The piggy bank
+// takes taps all along, so a dropped video leaves nothing to free.
 void PendingCoinsController::OnCheckPiggyBankCallback() {
     core::PlayerController& player = *_playerController;
-    core::PlayRewardedVideo(Services(), player.Life(), [&client = *_client, &player] {
+    const auto onWatched = [&client = *_client, &player] {
         client.SmashPiggyBank(player.Life(), [&player](const auto& balances) { OnBalanceCallback(player, balances); });
-    });
+    };
+    core::PlayRewardedVideo(Services(), player.Life(), onWatched, {});
 }
 
 }  // namespace meta

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/simulated/SimulatedAds.h"
 #include "platform/simulated/SimulatedPush.h"
 #include "support/game/GameDriver.h"
 
@@ -114,6 +115,28 @@ TEST_F(WinPopup, TheVideoForGeniusPointsPaysThem) {
     EXPECT_FALSE(game.IsShown("win/earnPoints"));
     EXPECT_EQ(game.Books().balances.geniusPoints, 350);
     EXPECT_EQ(game.Books().rewardedVideosSeen, 1);
+}
+
+TEST_F(WinPopup, AVideoForGeniusPointsThatIsNotWatchedLeavesTheOfferStanding) {
+    Win(32);
+    auto& ads = game.Service<platform::SimulatedAds>();
+    for (const bool displayFails : {false, true}) {
+        SCOPED_TRACE(displayFails ? "not shown" : "closed early");
+        ads.script.rewarded.displayFails = displayFails;
+        game.Tap("win/earnPoints");
+        if (!displayFails) {
+            game.AbandonVideo();
+        }
+        game.Wait(1s);
+        EXPECT_TRUE(game.CanTap("win/earnPoints"));
+    }
+    ads.script.rewarded.displayFails = false;
+    EXPECT_EQ(game.Books().balances.geniusPoints, 0);
+
+    game.Tap("win/earnPoints");
+    game.WatchVideo();
+    EXPECT_FALSE(game.IsShown("win/earnPoints"));
+    EXPECT_EQ(game.Books().balances.geniusPoints, 350);
 }
 
 TEST_F(WinPopup, AListedLevelIsFollowedByAnInterstitialUnlessAVideoWasWatched) {

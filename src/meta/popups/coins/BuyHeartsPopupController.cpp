@@ -65,10 +65,12 @@ void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
     if (RedeemOwedHeart()) {
         return;
     }
-    core::PlayRewardedVideo(Services(), Life(), [this, model = _model] {
+    SetBusy(true);
+    const auto onWatched = [this, model = _model] {
         engine::Invoke(model->AdWatched);
         RequestHeart();
-    });
+    };
+    core::PlayRewardedVideo(Services(), Life(), onWatched, [this] { SetBusy(false); });
 }
 
 // The heart is owed from the moment it is paid for until its credit is answered, so that neither a restart nor

@@ -28,13 +28,15 @@ void CoinOfferController::Offer(FreeMoneyPopupView& view) {
         [this] { OpenOfferwall(); });
 }
 
-// The popup is gone long before the video ends, so the reward hangs on its life and not on this showing.
+// The popup is gone long before the video ends, so the reward hangs on its life and not on this showing. Nothing
+// waits on a dropped video: the popup has closed with the choice and opens afresh.
 void CoinOfferController::WatchAds(engine::Vec2 flightStart) {
-    core::PlayRewardedVideo(Services(), Life(), [this, flightStart] {
+    const auto onWatched = [this, flightStart] {
         const int reward = _balanceSettings->GetWatchVideoReward();
         Services().Resolve<core::PlayerController>().ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
         Signals().Fire(core::CoinsFlyAnimationSignal{flightStart, reward});
-    });
+    };
+    core::PlayRewardedVideo(Services(), Life(), onWatched, {});
 }
 
 void CoinOfferController::OpenOfferwall() const {

@@ -146,9 +146,10 @@ void WinLevelPopupController::OnClickDoubleRewardCallback() {
 void WinLevelPopupController::OnClickErnMoreGp() {
     _musicManager->PlaySound(SoundsNames::MenuButtonClick);
     _view->HideErnGp();
-    core::PlayRewardedVideo(Services(), Life(), [this] {
-        _playerController->ChangeGP(kGeniusPointsForVideo, core::TypeBalance::PER_LEVEL);
-    });
+    core::PlayRewardedVideo(
+        Services(), Life(),
+        [this] { _playerController->ChangeGP(kGeniusPointsForVideo, core::TypeBalance::PER_LEVEL); },
+        Showing().Guard([this] { _view->ShowErnGp(); }));
     _model->isShowInterstitial = false;
 }
 

@@ -33,6 +33,7 @@ public:
     void ShowOnlyNextLevelButton();
     void ActiveNextLevelButton(bool active) { _nextLevelButton->SetActive(active); }
     void HideErnGp() { _ernMoreGP->SetActive(false); }
+    void ShowErnGp() { _ernMoreGP->SetActive(true); }
     void Hide();
 
 private:

@@ -67,6 +67,7 @@ TEST_F(BuyHeartsTest, OnlyAVideoThatIsWatchedToItsEndGivesAHeart) {
     game.Tap("buyHearts/video");
     game.AbandonVideo();
     ExpectBooks(0, 2);
+    EXPECT_TRUE(game.CanTap("buyHearts/video"));
 
     game.Tap("buyHearts/video");
     game.WatchVideo();
