@@ -47,8 +47,7 @@ void GlobalSettingsInstaller::InstallBindings(engine::Container& container) {
     map.UnloadUnusedAssetsOn(container.Resolve<engine::SceneManager>().OnSceneLoaded());
 }
 
-PopupManagerInstaller::PopupManagerInstaller() {
-    const DataRow file = ReadSettingsFile("popups.json");
+PopupManagerInstaller::PopupManagerInstaller(const DataRow& file) {
     for (const DataRow& row : file.Rows("preloadedPopups")) {
         _preloadedPopups.push_back(PopupOf(row));
     }

@@ -2,7 +2,9 @@
 
 #include "core/gateway/Endpoints.h"
 #include "core/popups/PopupManager.h"
+#include "core/settings/SettingsFile.h"
 #include "engine/base/Container.h"
+#include "engine/scene/SceneManager.h"
 
 // These fill the container of the whole run, in this order.
 namespace app {
@@ -16,12 +18,13 @@ public:
 // The popup manager, with the two lists of data/popups.json.
 class PopupManagerInstaller {
 public:
-    PopupManagerInstaller();
+    explicit PopupManagerInstaller(const core::DataRow& file = core::ReadSettingsFile("popups.json"));
 
     void InstallBindings(engine::Container& container) const;
 
-    // A designer's command: drops the third row of the popup list.
+    // A designer's command, which quillory-popups runs on the file: drops the third row of the popup list.
     void AddLevels();
+    const std::vector<core::PopupObjectData>& PopupsRefs() const { return _popupsRefs; }
 
 private:
     // The popups that follow a win are read off the main thread while the player thinks, at no cost to the start.
