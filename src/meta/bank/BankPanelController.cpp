@@ -5,17 +5,24 @@
 namespace meta {
 
 void BankPanelController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
-    _firstActivePanel = ModelAs<BankPanelModel>(baseModel)->firstActivePanel;
-    _backButton->OnClick(Showing(), [this] { OnClickBackButton(); });
-    _contentPanelController->Init(Showing());
-    _togglesPanelController->Init(Showing(), _firstActivePanel,
-                                  [this](BankPanelNames tab) { _contentPanelController->SetActivePanel(tab); });
+    const BankPanelNames first = ModelAs<BankPanelModel>(baseModel)->firstActivePanel;
+    _bankTopPanelController->Init(Showing(), first);
+
+    _togglesModel.firstActiveToggle = first;
+    _contentModel.firstActivePanel = first;
+    _togglesModel.coinsToggleCallback = [this](bool value) { _contentModel.coinsPanelActive.Set(value); };
+    _togglesModel.offerwallCallback = [this](bool value) { _contentModel.offerwallPanelActive.Set(value); };
+    _togglesModel.dailyCallback = [this](bool value) { _contentModel.dailyPanelActive.Set(value); };
+    _togglesModel.cashOutCallback = [this](bool value) { _contentModel.cashOutPanelActive.Set(value); };
+    _togglesPanelController->Init(Showing(), _togglesModel);
+    _contentPanelController->Init(Showing(), _contentModel);
 
     Signals().Subscribe<core::ChangeGameScreenSignal>(
         Showing(), [this](const core::ChangeGameScreenSignal& signal) { OnChangedGameScreenSignal(signal); });
     HoldScreen(true);
     // However the bank goes: the roads to a payout hide it too.
     Showing().OnEnd(Life().Guard([this] { HoldScreen(false); })).Keep();
+    SetActivePanel(first);
     HideBanner();
 }
 
@@ -25,22 +32,27 @@ void BankPanelController::Show() {
     ShopPopupController::Show();
 }
 
-void BankPanelController::OnClickBackButton() {
-    Close();
-    if (_firstActivePanel != BankPanelNames::DAILY_PANEL) {
-        OfferFreeCoins();
+void BankPanelController::SetActivePanel(BankPanelNames panel) {
+    switch (panel) {
+        case BankPanelNames::COINS_PANEL: _contentModel.coinsPanelActive.Set(true); return;
+        case BankPanelNames::OFFERWALL_PANEL: _contentModel.offerwallPanelActive.Set(true); return;
+        case BankPanelNames::DAILY_PANEL: _contentModel.dailyPanelActive.Set(true); return;
+        case BankPanelNames::CASHOUT_PANEL: _contentModel.cashOutPanelActive.Set(true); return;
     }
-    RestoreBanner();
 }
 
+// The play screens have their controls back: the bank has nothing left to hold them for.
 void BankPanelController::OnChangedGameScreenSignal(const core::ChangeGameScreenSignal& signal) {
     if (!signal.HideAllControls) {
+        _isHoldingControls = false;
         Close();
     }
 }
 
-void BankPanelController::HoldScreen(bool held) const {
-    Signals().Fire(core::ChangeGameScreenSignal{.HideAllControls = held});
+void BankPanelController::HoldScreen(bool held) {
+    if (std::exchange(_isHoldingControls, held) != held) {
+        Signals().Fire(core::ChangeGameScreenSignal{.HideAllControls = held});
+    }
     Signals().Fire(core::BlockScrollingMap{.isBlockScrolling = held});
 }
 

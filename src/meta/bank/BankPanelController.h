@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signals/Signals.h"
+#include "meta/bank/BankTopPanelController.h"
 #include "meta/bank/ContentPanelController.h"
 #include "meta/popups/store/ShopPopupController.h"
 
@@ -17,25 +18,28 @@ struct BankPanelModel : core::BasePopupModel {
 class BankPanelController : public meta::ShopPopupController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(engine::Button* backButton MEMBER _backButton REQUIRED)
+    Q_PROPERTY(meta::BankTopPanelController* bankTopPanelController MEMBER _bankTopPanelController REQUIRED)
     Q_PROPERTY(meta::TogglesPanelController* togglesPanelController MEMBER _togglesPanelController REQUIRED)
     Q_PROPERTY(meta::ContentPanelController* contentPanelController MEMBER _contentPanelController REQUIRED)
 
 protected:
     void Init(std::shared_ptr<core::BasePopupModel> baseModel) override;
     void Show() override;
-    void OnBackKey() override { OnClickBackButton(); }
+    void OnBackKey() override { _bankTopPanelController->OnClickBackButton(); }
 
 private:
-    void OnClickBackButton();
+    void SetActivePanel(BankPanelNames panel);
     void OnChangedGameScreenSignal(const core::ChangeGameScreenSignal& signal);
     // Hides the controls of a play screen, and stops a map from scrolling.
-    void HoldScreen(bool held) const;
+    void HoldScreen(bool held);
 
-    engine::Button* _backButton = nullptr;
+    BankTopPanelController* _bankTopPanelController = nullptr;
     TogglesPanelController* _togglesPanelController = nullptr;
     ContentPanelController* _contentPanelController = nullptr;
-    BankPanelNames _firstActivePanel{};
+    TogglesPanelModel _togglesModel;
+    ContentPanelModel _contentModel;
+    // Until the play screens have been given their controls back.
+    bool _isHoldingControls = false;
 };
 
 // Buttons that open the bank, each on its tab.

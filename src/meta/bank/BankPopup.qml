@@ -7,7 +7,7 @@ BankPanelController {
     anchors.fill: parent
     transformPopup: front
     vignette: veil
-    backButton: front.exitButton
+    bankTopPanelController: topPanel
     togglesPanelController: tabs
     contentPanelController: content
 
@@ -18,27 +18,46 @@ BankPanelController {
         title: "Bank"
         exitButton.glyph: "glyphs/back.svg"
 
+        BankTopPanelController {
+            id: topPanel
+            view: topView
+
+            BankTopPanelView { id: topView; backButton: front.exitButton }
+        }
         ContentPanelController {
             id: content
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabs.top; topMargin: front.overhang }
+            view: contentView
+            dailyRewardsPanelController: dailyRewards
+        }
+        ContentPanelView {
+            id: contentView
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: tabsView.top; topMargin: front.overhang }
             coinsPanel: coins
             offerwallPanel: offers
             dailyPanel: daily
             cashOutPanel: cashOut
 
-            PackShop {
+            StorePanelController {
                 id: coins
                 objectName: "coinsPanel"
                 anchors.fill: parent
+                view: coinsView
+
+                StorePanelView {
+                    id: coinsView
+                    superBundlePackageButton: bronze.button
+                    megaBundlePackageButton: silver.button
+                    brilliantBundlePackageButton: gold.button
+                }
 
                 Column {
                     anchors.centerIn: parent
                     spacing: 56
 
                     ShelfHeading { text: "Coin packs" }
-                    WidePackCard { pack: "Bronze"; color: "#27BFB4"; art: "props/coins_1.svg" }
-                    WidePackCard { pack: "Silver"; color: Theme.blue; art: "props/coins_2.svg" }
-                    WidePackCard { pack: "Gold"; color: Theme.orange; art: "props/coins_3.svg"; ribbon: "POPULAR" }
+                    WidePackCard { id: bronze; pack: "Bronze"; color: "#27BFB4"; art: "props/coins_1.svg" }
+                    WidePackCard { id: silver; pack: "Silver"; color: Theme.blue; art: "props/coins_2.svg" }
+                    WidePackCard { id: gold; pack: "Gold"; color: Theme.orange; art: "props/coins_3.svg"; ribbon: "POPULAR" }
                 }
             }
             OfferwallPanel {
@@ -57,10 +76,12 @@ BankPanelController {
                     button { objectName: "offers"; color: Theme.plainButton; text: "See offers" }
                 }
             }
-            DailyRewardsPanelController {
+            DailyRewardsPanelView {
                 id: daily
                 objectName: "dailyPanel"
                 anchors.fill: parent
+
+                DailyRewardsPanelController { id: dailyRewards; view: daily }
 
                 Column {
                     anchors.centerIn: parent
@@ -107,6 +128,10 @@ BankPanelController {
         }
         TogglesPanelController {
             id: tabs
+            view: tabsView
+        }
+        TogglesPanelView {
+            id: tabsView
             anchors.bottom: parent.bottom
             width: parent.width
             height: 260

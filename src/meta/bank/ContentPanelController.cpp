@@ -27,18 +27,35 @@ void CashOutPanel::Open(engine::Button& button, core::PopupNames popup, std::sha
     engine::DisableDuring(button, Services().Resolve<core::PopupManager>().ShowPopup(popup, std::move(model)));
 }
 
-void ContentPanelController::Init(const engine::LifetimeRef& showing) {
+void ContentPanelView::Init(const engine::LifetimeRef& showing, const ContentPanelModel& model) {
+    const std::pair<const engine::Observable<bool>*, engine::Component*> flags[] = {
+        {&model.coinsPanelActive, _coinsPanel},
+        {&model.offerwallPanelActive, _offerwallPanel},
+        {&model.dailyPanelActive, _dailyPanel},
+        {&model.cashOutPanelActive, _cashOutPanel},
+    };
+    for (const auto& [flag, panel] : flags) {
+        flag->SubscribeToChanges(showing, [this, panel](bool active) {
+            if (active) {
+                ShowOnly(*panel);
+            }
+        });
+    }
+    ShowOnly(*Panels().at(static_cast<std::size_t>(model.firstActivePanel)));
     _coinsPanel->Open(showing);
     _offerwallPanel->Init(showing);
-    _dailyPanel->Init(showing);
     _cashOutPanel->Init(showing);
 }
 
-void ContentPanelController::SetActivePanel(BankPanelNames tab) {
-    _coinsPanel->SetActive(tab == BankPanelNames::COINS_PANEL);
-    _offerwallPanel->SetActive(tab == BankPanelNames::OFFERWALL_PANEL);
-    _dailyPanel->SetActive(tab == BankPanelNames::DAILY_PANEL);
-    _cashOutPanel->SetActive(tab == BankPanelNames::CASHOUT_PANEL);
+void ContentPanelView::ShowOnly(const engine::Component& panel) const {
+    for (engine::Component* each : Panels()) {
+        each->SetActive(each == &panel);
+    }
+}
+
+void ContentPanelController::Init(const engine::LifetimeRef& showing, const ContentPanelModel& model) {
+    _view->Init(showing, model);
+    _dailyRewardsPanelController->Init(showing);
 }
 
 }  // namespace meta

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "meta/bank/DailyRewardsPanelController.h"
+#include "meta/bank/StorePanelController.h"
 #include "meta/bank/TogglesPanelController.h"
-#include "meta/popups/store/PackShop.h"
 
 namespace meta {
 
@@ -37,24 +37,52 @@ private:
     engine::Button* _moneyToRealMoneyButton = nullptr;
 };
 
+// Which of the bank's four tabs is shown: the one whose flag was set last.
+struct ContentPanelModel {
+    engine::Observable<bool> coinsPanelActive{false};
+    engine::Observable<bool> offerwallPanelActive{false};
+    engine::Observable<bool> dailyPanelActive{false};
+    engine::Observable<bool> cashOutPanelActive{false};
+    BankPanelNames firstActivePanel{};
+};
+
 // The four tabs of the bank, of which one is shown.
-class ContentPanelController : public engine::Component {
+class ContentPanelView : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(meta::PackShop* coinsPanel MEMBER _coinsPanel REQUIRED)
+    Q_PROPERTY(meta::StorePanelController* coinsPanel MEMBER _coinsPanel REQUIRED)
     Q_PROPERTY(meta::OfferwallPanel* offerwallPanel MEMBER _offerwallPanel REQUIRED)
-    Q_PROPERTY(meta::DailyRewardsPanelController* dailyPanel MEMBER _dailyPanel REQUIRED)
+    Q_PROPERTY(meta::DailyRewardsPanelView* dailyPanel MEMBER _dailyPanel REQUIRED)
     Q_PROPERTY(meta::CashOutPanel* cashOutPanel MEMBER _cashOutPanel REQUIRED)
 
 public:
-    void Init(const engine::LifetimeRef& showing);
-    void SetActivePanel(BankPanelNames tab);
+    void Init(const engine::LifetimeRef& showing, const ContentPanelModel& model);
 
 private:
-    PackShop* _coinsPanel = nullptr;
+    void ShowOnly(const engine::Component& panel) const;
+    std::array<engine::Component*, 4> Panels() const {
+        return {_coinsPanel, _offerwallPanel, _dailyPanel, _cashOutPanel};
+    }
+
+    StorePanelController* _coinsPanel = nullptr;
     OfferwallPanel* _offerwallPanel = nullptr;
-    DailyRewardsPanelController* _dailyPanel = nullptr;
+    DailyRewardsPanelView* _dailyPanel = nullptr;
     CashOutPanel* _cashOutPanel = nullptr;
+};
+
+class ContentPanelController : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(meta::ContentPanelView* view MEMBER _view REQUIRED)
+    Q_PROPERTY(
+        meta::DailyRewardsPanelController* dailyRewardsPanelController MEMBER _dailyRewardsPanelController REQUIRED)
+
+public:
+    void Init(const engine::LifetimeRef& showing, const ContentPanelModel& model);
+
+private:
+    ContentPanelView* _view = nullptr;
+    DailyRewardsPanelController* _dailyRewardsPanelController = nullptr;
 };
 
 }  // namespace meta

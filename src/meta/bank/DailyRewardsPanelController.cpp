@@ -9,7 +9,7 @@ namespace meta {
 void DailyRewardsPanelController::Init(const engine::LifetimeRef& showing) {
     const auto& progress = _client->DailyRewardsProgres();
     ShowDays(GetSelectedDay(*_client), !progress || progress->isavailableprize());
-    for (const DailyRewardItemController* row : Rows()) {
+    for (const DailyRewardItemController* row : _view->ItemControllers()) {
         row->CollectButton().OnClick(showing, [this] { CollectCallback(); });
     }
     if (const auto& claim = _client->DailyRewardsData(); claim && claim->prize().amount() > 0) {
@@ -18,8 +18,8 @@ void DailyRewardsPanelController::Init(const engine::LifetimeRef& showing) {
 }
 
 void DailyRewardsPanelController::ShowDays(int dayLevel, bool canCollect) {
-    DailyBonusItemController::InitAll(*this, *_client, dayLevel);
-    for (const DailyRewardItemController* row : Rows()) {
+    DailyBonusItemController::InitAll(*_view, *_client, dayLevel);
+    for (const DailyRewardItemController* row : _view->ItemControllers()) {
         row->CollectButton().SetActive(canCollect && row->IsCurrentDay());
     }
 }
@@ -39,7 +39,7 @@ void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDail
     SetClaiming(false);
     if (claim.has_prize()) {
         ReportDayLevel(Services().Resolve<platform::Push>(), GetSelectedDay(*_client));
-        ClaimedReward(claim, *_player).AddTo(*_player, Signals(), WorldPosition());
+        ClaimedReward(claim, *_player).AddTo(*_player, Signals(), _view->WorldPosition());
         ShowDays(claim.dailyreward().daylevel(), false);
     }
     if (auto* map = Services().Resolve<engine::SceneManager>().SceneServices().TryResolve<core::PathMapSwitches>()) {
@@ -50,7 +50,7 @@ void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDail
 }
 
 void DailyRewardsPanelController::SetClaiming(bool claiming) {
-    for (const DailyRewardItemController* row : Rows()) {
+    for (const DailyRewardItemController* row : _view->ItemControllers()) {
         row->CollectButton().SetInteractable(!claiming);
     }
 }

@@ -17,10 +17,22 @@ private:
     engine::Button* _collectButton = nullptr;
 };
 
-// The bank's daily tab, where today's reward is claimed from its row.
+// The bank's daily tab: a row for each day, in day order.
+class DailyRewardsPanelView : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    std::vector<DailyRewardItemController*> ItemControllers() {
+        return engine::FindAll<DailyRewardItemController>(*this);
+    }
+};
+
+// Claims today's reward from its row of the daily tab.
 class DailyRewardsPanelController : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(meta::DailyRewardsPanelView* view MEMBER _view REQUIRED)
 
 public:
     void Init(const engine::LifetimeRef& showing);
@@ -30,8 +42,8 @@ private:
     void CollectCallback();
     void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim);
     void SetClaiming(bool claiming);
-    std::vector<DailyRewardItemController*> Rows() { return engine::FindAll<DailyRewardItemController>(*this); }
 
+    DailyRewardsPanelView* _view = nullptr;
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _player{this};
 };

@@ -5,6 +5,17 @@ namespace {
 
 constexpr double kChosenScale = 1.2;
 
+const std::function<void(bool)>& CallbackOf(const TogglesPanelModel& model, BankPanelNames tab) {
+    using enum BankPanelNames;
+    switch (tab) {
+        case COINS_PANEL: return model.coinsToggleCallback;
+        case OFFERWALL_PANEL: return model.offerwallCallback;
+        case DAILY_PANEL: return model.dailyCallback;
+        case CASHOUT_PANEL: break;
+    }
+    return model.cashOutCallback;
+}
+
 }  // namespace
 
 std::array<std::pair<BankPanelNames, engine::Button*>, 4> BankTabButtons::Toggles() const {
@@ -21,20 +32,20 @@ void BankTabButtons::OnPicked(const engine::LifetimeRef& life, const TabHandler&
     }
 }
 
-void TogglesPanelController::Init(const engine::LifetimeRef& showing, BankPanelNames firstActiveToggle,
-                                  TabHandler onChosen) {
-    const auto choose = [this, onChosen = std::move(onChosen)](BankPanelNames tab) {
-        Highlight(tab);
-        onChosen(tab);
-    };
-    OnPicked(showing, choose);
-    choose(firstActiveToggle);
+void TogglesPanelView::Init(const engine::LifetimeRef& showing, const TogglesPanelModel& model) {
+    OnPicked(showing, [this, model](BankPanelNames tab) { Choose(model, tab); });
+    for (const auto& [tab, toggle] : Toggles()) {
+        CallbackOf(model, tab)(false);
+    }
+    Choose(model, model.firstActiveToggle);
 }
 
-void TogglesPanelController::Highlight(BankPanelNames chosen) const {
+void TogglesPanelView::Choose(const TogglesPanelModel& model, BankPanelNames chosen) const {
     for (const auto& [tab, toggle] : Toggles()) {
-        toggle->SetScale(tab == chosen ? kChosenScale : 1);
-        toggle->SetInteractable(tab != chosen);
+        const bool isChosen = tab == chosen;
+        toggle->SetScale(isChosen ? kChosenScale : 1);
+        toggle->SetInteractable(!isChosen);
+        CallbackOf(model, tab)(isChosen);
     }
 }
 

@@ -31,17 +31,38 @@ private:
     engine::Button* _cashOutToggle = nullptr;
 };
 
+// What the tab bar tells of each tab: whether it is now the chosen one.
+struct TogglesPanelModel {
+    std::function<void(bool)> coinsToggleCallback;
+    std::function<void(bool)> offerwallCallback;
+    std::function<void(bool)> dailyCallback;
+    std::function<void(bool)> cashOutCallback;
+    BankPanelNames firstActiveToggle{};
+};
+
 // The bank's tab bar. The chosen tab is enlarged and takes no taps.
-class TogglesPanelController : public meta::BankTabButtons {
+class TogglesPanelView : public meta::BankTabButtons {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    // The handler hears of the first tab too.
-    void Init(const engine::LifetimeRef& showing, BankPanelNames firstActiveToggle, TabHandler onChosen);
+    // Every tab hears that it is not chosen, and then the first one that it is.
+    void Init(const engine::LifetimeRef& showing, const TogglesPanelModel& model);
 
 private:
-    void Highlight(BankPanelNames chosen) const;
+    void Choose(const TogglesPanelModel& model, BankPanelNames chosen) const;
+};
+
+class TogglesPanelController : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(meta::TogglesPanelView* view MEMBER _view REQUIRED)
+
+public:
+    void Init(const engine::LifetimeRef& showing, const TogglesPanelModel& model) { _view->Init(showing, model); }
+
+private:
+    TogglesPanelView* _view = nullptr;
 };
 
 }  // namespace meta

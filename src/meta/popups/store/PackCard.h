@@ -10,7 +10,7 @@ class PackCard : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString pack MEMBER _name NOTIFY described REQUIRED)
-    Q_PROPERTY(engine::Button* button MEMBER _button REQUIRED)
+    Q_PROPERTY(engine::Button* button MEMBER _button NOTIFY buttonChanged REQUIRED)
     Q_PROPERTY(QString price READ Price NOTIFY described)
     Q_PROPERTY(int coins READ Coins NOTIFY described)
     Q_PROPERTY(int hearts READ Hearts NOTIFY described)
@@ -30,6 +30,7 @@ public:
 
 Q_SIGNALS:
     void described();
+    void buttonChanged();
 
 private:
     QString Price() const { return QString::fromStdString(_pack.price); }

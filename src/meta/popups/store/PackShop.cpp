@@ -28,10 +28,14 @@ void PackShop::Open(const engine::LifetimeRef& showing) {
     _showing = showing;
     // A purchase that never reported back must not keep the packs locked.
     _isPurchasing = false;
+    BindCards(showing);
+    showing.OnEnd(Life().Guard([this] { StopWaiting(); })).Keep();
+}
+
+void PackShop::BindCards(const engine::LifetimeRef& showing) {
     for (const PackCard* card : engine::FindAll<PackCard>(*this)) {
         card->BuyButton().OnClick(showing, [this, card] { Buy(card->ProductId()); });
     }
-    showing.OnEnd(Life().Guard([this] { StopWaiting(); })).Keep();
 }
 
 void PackShop::Buy(const std::string& productId) {

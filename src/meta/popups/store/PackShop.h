@@ -23,9 +23,12 @@ public:
 
 protected:
     void Awake() override;
+    // Each card's button buys its pack.
+    virtual void BindCards(const engine::LifetimeRef& showing);
+    // Plays the click and starts the purchase, unless one is under way.
+    void Buy(const std::string& productId);
 
 private:
-    void Buy(const std::string& productId);
     void OnSuccessPurchase(const core::PurchaseData& purchase);
     void FailedPurchase();
     void Wait(core::Waiting waiting);
