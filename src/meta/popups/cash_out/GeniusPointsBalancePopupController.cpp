@@ -7,8 +7,8 @@ namespace meta {
 
 void GeniusPointsBalancePopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     _model = ModelAs<GeniusPointsBalancePopupModel>(baseModel);
-    _minGpOut = _balanceSettings->GetMinGpSumForConvert();
-    Terms().ReadMinimum(Showing(), [this](int minimum) { _minGpOut = minimum; });
+    min_gp_out = _balanceSettings->GetMinGpSumForConvert();
+    Terms().ReadMinimum(Showing(), [this](int minimum) { min_gp_out = minimum; });
     _view->Init(
         fmt::format("Genius Points: {}", _model->GPBalance),
         [this](const std::string& text) { OnChangeInputText(text); },
@@ -27,7 +27,7 @@ void GeniusPointsBalancePopupController::OnChangeInputText(const std::string& te
 void GeniusPointsBalancePopupController::ConfirmCallback(int points) {
     if (points <= 0) {
         _view->ShowInvalidText();
-    } else if (points < _minGpOut || points > _model->GPBalance) {
+    } else if (points < min_gp_out || points > _model->GPBalance) {
         _popupManager->ShowPopup(core::PopupNames::NOT_ENOUH_BRAIN_POPUP, std::make_shared<NotEnoughBrainPopupModel>(),
                                  /*hideOthers=*/true);
     } else {

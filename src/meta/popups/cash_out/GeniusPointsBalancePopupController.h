@@ -28,7 +28,7 @@ private:
 
     engine::Label* _estimatedCashText = nullptr;
     std::shared_ptr<GeniusPointsBalancePopupModel> _model;
-    int _minGpOut = 0;
+    int min_gp_out = 0;
 };
 
 }  // namespace meta

@@ -76,11 +76,11 @@ void ScratchPopupController::SetState(State state) {
 void ScratchPopupController::OnAllEntered() {
     SetState(State::Collecting);
     _view->PlayWin(_prize, kWinDuration);
-    PlayWinSound();
+    PlayWInSound();
     engine::After(Showing(), kWinDuration, [this] { OnClickedCollectButton(); });
 }
 
-void ScratchPopupController::PlayWinSound() {
+void ScratchPopupController::PlayWInSound() {
     if (_prize.type == TypeCurrency::COIN_CURRENCY) {
         _musicManager->PlayMusic(SoundsNames::CoinsWinScratch);
     } else if (_prize.type == TypeCurrency::REAL_CURRENCY) {

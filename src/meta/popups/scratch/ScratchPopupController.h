@@ -29,7 +29,7 @@ private:
 
     void SetState(State state);
     void OnAllEntered();
-    void PlayWinSound();
+    void PlayWInSound();
     void OnClickedCollectButton();
     void CollectUnseen();
     void ConfirmCash(engine::Action onConfirmed, engine::Action onFailure);

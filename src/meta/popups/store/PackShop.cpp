@@ -27,7 +27,7 @@ void PackShop::Awake() {
 void PackShop::Open(const engine::LifetimeRef& showing) {
     _showing = showing;
     // A purchase that never reported back must not keep the packs locked.
-    _isPurchasing = false;
+    is_purchasing = false;
     BindCards(showing);
     showing.OnEnd(Life().Guard([this] { StopWaiting(); })).Keep();
 }
@@ -39,7 +39,7 @@ void PackShop::BindCards(const engine::LifetimeRef& showing) {
 }
 
 void PackShop::Buy(const std::string& productId) {
-    if (std::exchange(_isPurchasing, true)) {
+    if (std::exchange(is_purchasing, true)) {
         return;
     }
     Report("af_pressed_iap", productId);
@@ -50,11 +50,11 @@ void PackShop::Buy(const std::string& productId) {
 }
 
 void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
-    if (!std::exchange(_isPurchasing, false)) {
+    if (!std::exchange(is_purchasing, false)) {
         return;
     }
     Report("af_purchase", purchase.itemId);
-    _purchased = true;
+    purchased = true;
     engine::Log::Info("Item bought {}", purchase.itemId);
     if (_showing.Alive()) {
         _awaitedToken = purchase.token;
@@ -63,7 +63,7 @@ void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
 }
 
 void PackShop::FailedPurchase() {
-    _isPurchasing = false;
+    is_purchasing = false;
     StopWaiting();
 }
 

@@ -17,7 +17,7 @@ class PackShop : public engine::Component {
 public:
     void Open(const engine::LifetimeRef& showing);
     // Whether anything has been bought here in this run.
-    bool HasSold() const { return _purchased; }
+    bool HasSold() const { return purchased; }
     // The player has pressed the back key over the waiting popup.
     const engine::Event<>& OnLeftWaiting() const { return _onLeftWaiting; }
 
@@ -43,8 +43,8 @@ private:
     engine::Event<> _onLeftWaiting;
     // The purchase whose booking is waited for.
     std::optional<std::string> _awaitedToken;
-    bool _isPurchasing = false;
-    bool _purchased = false;
+    bool is_purchasing = false;
+    bool purchased = false;
 };
 
 }  // namespace meta
