@@ -20,7 +20,7 @@ constexpr int kRounds = 2000;
 class BareCaller {
 public:
     BareCaller(const core::Endpoints& endpoints, const std::string& deviceId)
-        : _channel(core::OpenChannel(endpoints, "auth")) {
+        : _channel(core::OpenChannel(endpoints.Target("auth"), endpoints.IsLoopback())) {
         auth::AuthLogin login;
         login.set_deviceid(deviceId);
         auth::ResponseLogin answer;

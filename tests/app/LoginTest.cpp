@@ -128,24 +128,129 @@ TEST_F(Login, AFailedLoginByTokenDoesNotTryTheGuest) {
     game.WaitUntil([&] { return game.CanTap("boot/guest"); });
 }
 
-TEST(LoginFaults, WhateverFailsOrHangsOnTheWayOutTheButtonsComeBack) {
-    const std::pair<bool, const char*> roads[] = {
-        {true, rpc::kLogin}, {true, rpc::kStartLevel}, {false, rpc::kLogin}, {false, rpc::kGetAdRules}};
-    for (const auto& [automatic, method] : roads) {
-        for (const bool hangs : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, automatic: {}, hangs: {}", method, automatic, hangs));
-            test::GameDriver game;
-            game.TolerateFailedCalls();
-            if (automatic) {
-                game.LogInAsGuest();
-            }
-            hangs ? game.Backend().Hold(method) : game.Backend().Fail(method);
-            game.Restart();
-            if (!automatic) {
-                game.Tap("boot/guest");
-            }
+// A road out of the boot screen on which something goes wrong. The game is launched once more between the two steps.
+struct FaultyRoad {
+    const char* name;
+    // Before that launch: what the player has done on earlier runs, and what will fail or hang.
+    std::function<void(test::GameDriver&, bool hangs)> before;
+    // From the boot screen.
+    std::function<void(test::GameDriver&)> walk = [](test::GameDriver&) {};
+    std::function<void(platform::SimulatedSocialLogin::Script&)> script = nullptr;
+    bool canHang = true;
+};
 
-            game.WaitUntil([&] { return game.CanTap("boot/guest"); }, "the buttons", hangs ? 16s : 1s);
+void Strike(test::GameDriver& game, const char* method, bool hangs, int ordinal = 0) {
+    hangs ? game.Backend().Hold(method) : game.Backend().Fail(method);
+    if (ordinal != 0) {
+        game.Backend().TreatOnly(method, ordinal);
+    }
+}
+
+// Strikes the method on the launch to come, or the ordinal call of it.
+auto Strikes(const char* method, int ordinal = 0) {
+    return [method, ordinal](test::GameDriver& game, bool hangs) { Strike(game, method, hangs, ordinal); };
+}
+
+// Its social account has played 30 levels on another day.
+void PlayedSocially(test::GameDriver& game) {
+    game.Launch();
+    const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+    game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
+    game.SkipAhead(24h);
+}
+
+void LogInSocially(test::GameDriver& game) {
+    game.Tap("boot/social");
+    game.Tap("loginSheet/accept");
+}
+
+TEST(LoginFaults, WhateverFailsOrHangsOnTheWayOutTheButtonsComeBack) {
+    const auto asGuest = [](test::GameDriver& game) { game.Tap("boot/guest"); };
+    const FaultyRoad roads[] = {
+        {"AutomaticLogin",
+         [](test::GameDriver& game, bool hangs) {
+             game.LogInAsGuest();
+             Strike(game, rpc::kLogin, hangs);
+         }},
+        {"AutomaticLevelStart",
+         [](test::GameDriver& game, bool hangs) {
+             game.LogInAsGuest();
+             Strike(game, rpc::kStartLevel, hangs);
+         }},
+        {"GuestLogin", Strikes(rpc::kLogin), asGuest},
+        {"GuestAdRules", Strikes(rpc::kGetAdRules), asGuest},
+        {"SocialLogin", Strikes(rpc::kLogin), LogInSocially},
+        {"UnaskedMergeOfANewSocialAccount", Strikes(rpc::kLogin, 2), LogInSocially},
+        {"AdRulesAfterTheUnaskedMerge", Strikes(rpc::kGetAdRules), LogInSocially},
+        {"MergeOfAnExistingAccount",
+         [](test::GameDriver& game, bool hangs) {
+             PlayedSocially(game);
+             Strike(game, rpc::kLogin, hangs, 2);
+         },
+         [](test::GameDriver& game) {
+             LogInSocially(game);
+             game.Tap("merge/yes");
+             // The popup is the player's again, and its exit leads back to the buttons.
+             game.WaitUntil([&] { return game.CanTap("merge/close"); }, "the merge popup", 16s);
+             game.Tap("merge/close");
+         }},
+        {"AdRulesAfterAMergeOfAnExistingAccount",
+         [](test::GameDriver& game, bool hangs) {
+             PlayedSocially(game);
+             Strike(game, rpc::kGetAdRules, hangs);
+         },
+         [](test::GameDriver& game) {
+             LogInSocially(game);
+             game.Tap("merge/no");
+         }},
+        {"SocialKitFailsToStart", [](test::GameDriver& game, bool) { game.Launch(); },
+         [](test::GameDriver& game) {
+             EXPECT_TRUE(game.Log().Has("Failed to Initialize the Facebook SDK"));
+             // The button still asks the kit.
+             game.Tap("boot/social");
+             game.Tap("loginSheet/cancel");
+         },
+         [](auto& script) { script.initializationFails = true; }, false},
+        {"SocialKitLoginFails", [](test::GameDriver& game, bool) { game.Launch(); },
+         [](test::GameDriver& game) {
+             LogInSocially(game);
+             EXPECT_TRUE(game.Log().Has("User cancelled login"));
+         },
+         [](auto& script) { script.loginFails = true; }, false},
+        {"UnreachableBackendOnAFirstLaunch", Strikes(backend::TestBackend::kAnyMethod), asGuest},
+        {"UnreachableBackendForAReturningGuest",
+         [](test::GameDriver& game, bool hangs) {
+             game.LogInAsGuest();
+             Strike(game, backend::TestBackend::kAnyMethod, hangs);
+         }},
+    };
+    for (const FaultyRoad& road : roads) {
+        for (const bool hangs : {false, true}) {
+            if (hangs && !road.canHang) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("{}, hangs: {}", road.name, hangs));
+            test::GameDriver game({.onLaunch = [&road](test::GameDriver& launched) {
+                if (road.script) {
+                    road.script(launched.Service<platform::SimulatedSocialLogin>().script);
+                }
+            }});
+            game.TolerateFailedCalls();
+            if (road.script) {
+                game.TolerateInLog("Failed to Initialize the Facebook SDK");
+            }
+            road.before(game, hangs);
+            game.Restart();
+            road.walk(game);
+
+            game.WaitUntil([&] { return game.CanTap("boot/guest") && game.CanTap("boot/social"); }, "the buttons",
+                           hangs ? 16s : 1s);
+            // And they work once the backend answers again. A held call would be answered late instead.
+            if (!hangs) {
+                game.Backend().Heal();
+                game.Tap("boot/guest");
+                game.WaitForScene(Scene::WorldMap);
+            }
         }
     }
 }

@@ -41,9 +41,15 @@ TEST(Stubs, RespelledDeleteMethodsKeepTheirPaths) {
     EXPECT_EQ(PathOf(&balance::SettingsService::Stub::delete_, *server), "/balance.SettingsService/delete");
     EXPECT_EQ(PathOf(&crossword::SettingsService::Stub::delete_, *server), "/crossword.SettingsService/delete");
     EXPECT_EQ(PathOf(&geniusPoints::SettingsService::Stub::delete_, *server), "/geniusPoints.SettingsService/delete");
+    EXPECT_EQ(PathOf(&scratchCard::SettingsService::Stub::delete_, *server), "/scratchCard.SettingsService/delete");
     EXPECT_EQ(PathOf(&scratchCard::AdService::Stub::delete_, *server), "/scratchCard.AdService/delete");
+    EXPECT_EQ(PathOf(&scratchCard::LevelSettingsService::Stub::delete_, *server),
+              "/scratchCard.LevelSettingsService/delete");
+    EXPECT_EQ(PathOf(&scratchCard::LevelSettingsAdService::Stub::delete_, *server),
+              "/scratchCard.LevelSettingsAdService/delete");
     EXPECT_EQ(PathOf(&dailyReward::DailyRewardService::Stub::delete_, *server),
               "/dailyReward.DailyRewardService/delete");
+    EXPECT_EQ(PathOf(&dailyReward::SettingsService::Stub::delete_, *server), "/dailyReward.SettingsService/delete");
 }
 
 }  // namespace

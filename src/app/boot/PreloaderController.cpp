@@ -28,10 +28,10 @@ void PreloaderController::Awake() {
 
 void PreloaderController::Start() {
     _view->Init({
-        .fbConnectButtonCallback = [this] { _loginFlow->LogInSocially(); },
+        .fbConnectButtonCallback = [this] { OnClickFbConnectButton(); },
         .guestButtonCallback = [this] { OnClickGuestPlayButton(); },
         .settingsButtonCallback = [this] { return OnClickSettingsButton(); },
-        .playButtonCallback = [this] { _loginFlow->EnterMap(); },
+        .playButtonCallback = [this] { OnClickPlay(); },
     });
     // The keychain is slow to answer, so it is asked first.
     _storedToken = _tokens->Read();
@@ -117,6 +117,16 @@ void PreloaderController::OnStartLevel(const crossword::ResponseStartLevelDto& a
 void PreloaderController::OnClickGuestPlayButton() {
     _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
     _loginFlow->LogInAsGuest();
+}
+
+// The flow plays the click itself, as it does for the map's settings.
+void PreloaderController::OnClickFbConnectButton() {
+    _loginFlow->LogInSocially();
+}
+
+// The continue button, once the automatic login has been answered: no other login is made.
+void PreloaderController::OnClickPlay() {
+    _loginFlow->EnterMap();
 }
 
 engine::Task<> PreloaderController::OnClickSettingsButton() {

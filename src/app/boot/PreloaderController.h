@@ -31,6 +31,8 @@ private:
     void OnStartLevel(const crossword::ResponseStartLevelDto& answer);
 
     void OnClickGuestPlayButton();
+    void OnClickFbConnectButton();
+    void OnClickPlay();
     engine::Task<> OnClickSettingsButton();
 
     engine::Injected<core::MapDataHolder> _mapDataHolder{this};

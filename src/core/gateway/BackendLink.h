@@ -22,7 +22,7 @@ public:
     // Cancels the calls in flight.
     ~BackendLink();
 
-    void Open(const Endpoints& endpoints) { _services.emplace(endpoints); }
+    void Open(const ServerTargets& targets) { _services.emplace(targets); }
 
     // From its answer on, calls are made in that player's name. It cancels an earlier login that is still under
     // way, whose late answer would change the account or its progress in the middle of play.

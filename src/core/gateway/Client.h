@@ -36,7 +36,7 @@ public:
     using Action = engine::Action;
     using LifetimeRef = engine::LifetimeRef;
 
-    Client(Endpoints endpoints, const engine::Device& device, platform::Attribution& attribution);
+    Client(const Endpoints& endpoints, const engine::Device& device, platform::Attribution& attribution);
     ~Client();
 
     // Builds the channels. It is meant for a worker thread, and no operation may start until it is done.
@@ -156,7 +156,18 @@ private:
         co_return **memory;
     }
 
-    const Endpoints _endpoints;
+    // Each package's "host:port".
+    const std::string _server_auth;
+    const std::string _server_balance;
+    const std::string _server_scratch_card;
+    const std::string _server_gp;
+    const std::string _server_schedule;
+    const std::string _server_daily_reward;
+    const std::string _server_crossword;
+    const bool _isLoopback;
+    // The operating system's code in a login request: 1 once the channels are built.
+    int os = 0;
+
     const engine::Device& _device;
     platform::Attribution& _attribution;
     const std::unique_ptr<BackendLink> _link;

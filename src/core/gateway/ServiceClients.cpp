@@ -5,22 +5,22 @@
 
 namespace core {
 
-std::shared_ptr<grpc::Channel> OpenChannel(const Endpoints& endpoints, const std::string& package) {
+std::shared_ptr<grpc::Channel> OpenChannel(const std::string& target, bool isLoopback) {
     grpc::ChannelArguments arguments;
-    if (endpoints.IsLoopback()) {
+    if (isLoopback) {
         // gRPC would send even these calls to a proxy named in the environment.
         arguments.SetInt(GRPC_ARG_ENABLE_HTTP_PROXY, 0);
     }
-    return grpc::CreateCustomChannel(endpoints.Target(package), grpc::InsecureChannelCredentials(), arguments);
+    return grpc::CreateCustomChannel(target, grpc::InsecureChannelCredentials(), arguments);
 }
 
-ServiceClients::ServiceClients(const Endpoints& endpoints)
-    : _chanelAuth(OpenChannel(endpoints, "auth")),
-      _chanelBalance(OpenChannel(endpoints, "balance")),
-      _chanelScretchCards(OpenChannel(endpoints, "scratchCard")),
-      _chanelDailyRewards(OpenChannel(endpoints, "dailyReward")),
-      _chanelGp(OpenChannel(endpoints, "geniusPoints")),
-      _chanelSchedule(OpenChannel(endpoints, "schedule")),
-      _chanelCrossword(OpenChannel(endpoints, "crossword")) {}
+ServiceClients::ServiceClients(const ServerTargets& targets)
+    : _chanelAuth(OpenChannel(targets.auth, targets.isLoopback)),
+      _chanelBalance(OpenChannel(targets.balance, targets.isLoopback)),
+      _chanelScretchCards(OpenChannel(targets.scratchCard, targets.isLoopback)),
+      _chanelDailyRewards(OpenChannel(targets.dailyReward, targets.isLoopback)),
+      _chanelGp(OpenChannel(targets.gp, targets.isLoopback)),
+      _chanelSchedule(OpenChannel(targets.schedule, targets.isLoopback)),
+      _chanelCrossword(OpenChannel(targets.crossword, targets.isLoopback)) {}
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include <protocol/auth.grpc.pb.h>
@@ -11,20 +12,31 @@
 #include <protocol/schedule.grpc.pb.h>
 #include <protocol/scratch_card.grpc.pb.h>
 
-#include "core/gateway/Endpoints.h"
-
 namespace core {
 
 // The asynchronous rpcs of a service. One of them is named as &Rpcs<auth::AuthService>::login.
 template <class Service>
 using Rpcs = std::remove_pointer_t<decltype(std::declval<typename Service::Stub&>().async())>;
 
-std::shared_ptr<grpc::Channel> OpenChannel(const Endpoints& endpoints, const std::string& package);
+// The "host:port" of each schema package's server, in the order in which their channels are opened.
+struct ServerTargets {
+    std::string auth;
+    std::string balance;
+    std::string scratchCard;
+    std::string dailyReward;
+    std::string gp;
+    std::string schedule;
+    std::string crossword;
+    // Calls to this machine are never sent to a proxy.
+    bool isLoopback = false;
+};
+
+std::shared_ptr<grpc::Channel> OpenChannel(const std::string& target, bool isLoopback);
 
 // One plain-text channel for each schema package, and the generated clients of the services that the game uses.
 class ServiceClients {
 public:
-    explicit ServiceClients(const Endpoints& endpoints);
+    explicit ServiceClients(const ServerTargets& targets);
 
     template <class ServiceRpcs>
     ServiceRpcs& Get() {

@@ -31,12 +31,15 @@ LoginFlow::LoginFlow(const engine::Container& services)
       _scenes(services.Resolve<engine::SceneManager>()) {}
 
 void LoginFlow::LogInAsGuest() {
-    _client.TryLogin(Life(), [this, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
-        _preferences.SetInt(GuestTokenKey, 1);
-        _preferences.Save();
-        TakeProfile(profile);
-        EnterMapAs(profile);
-    });
+    _client.TryLogin(
+        Life(), [this, waiting = _cover.ForAnswer()](const auth::Profile& profile) { OnLoginedGuestSucces(profile); });
+}
+
+void LoginFlow::OnLoginedGuestSucces(const auth::Profile& profile) {
+    _preferences.SetInt(GuestTokenKey, 1);
+    _preferences.Save();
+    TakeProfile(profile);
+    EnterMapAs(profile);
 }
 
 void LoginFlow::LogInSocially() {
@@ -91,7 +94,7 @@ void LoginFlow::EnterMap() {
         OnLoadedAdSettings(rules);
         // A player who has given up waiting and gone on is not pulled out of their level.
         if (_scenes.ActiveScene() == scene) {
-            _scenes.LoadScene(Scene::WorldMap).Then(Life(), [waiting] { waiting.End(); });
+            LoadGameScene().Then(Life(), [waiting] { waiting.End(); });
         }
     });
 }
@@ -115,16 +118,25 @@ void LoginFlow::OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying) 
             _tokens.Remove();
             engine::Invoke(onExit);
         };
-        Merge(Keep::Social, [this](const auth::Profile& merged) { EnterMapAs(merged); }, stayGuest);
+        Merge(Keep::Social, [this](const auth::Profile& merged) { OnMergeSuccess(merged); }, stayGuest);
         return;
     }
     _popups.ShowPopup(PopupNames::MERGE_CURRENT_PROGRESS,
                       std::make_shared<MergeCurrentProgressModel>([this, profile] { EnterMapAs(profile); }, onExit));
 }
 
+// The merge has taken the merged profile already.
+void LoginFlow::OnMergeSuccess(const auth::Profile& profile) {
+    EnterMapAs(profile);
+}
+
 void LoginFlow::OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules) {
     _ads.Init(rules);
     engine::Log::Info("---------OnLoadedAdSettings---------------");
+}
+
+engine::Task<> LoginFlow::LoadGameScene() {
+    return _scenes.LoadScene(Scene::WorldMap);
 }
 
 void LoginFlow::EnterMapAs(const auth::Profile& profile) {

@@ -45,9 +45,12 @@ public:
     void EnterMap();
 
 private:
+    void OnLoginedGuestSucces(const auth::Profile& profile);
     void AuthCallback(const platform::LoginResult& result);
     void OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying);
+    void OnMergeSuccess(const auth::Profile& profile);
     void OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules);
+    engine::Task<> LoadGameScene();
     void EnterMapAs(const auth::Profile& profile);
     void TakeProfile(const auth::Profile& profile);
 

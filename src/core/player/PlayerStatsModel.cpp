@@ -7,7 +7,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kSettingsKey = "HarnwickUserSettings_local_settings";
 constexpr const char* kMusic = "isOnMusic";
 constexpr const char* kSounds = "isOnSounds";
 
@@ -17,9 +16,12 @@ bool IsOn(const Json& settings, const char* name) {
 
 }  // namespace
 
+std::string PlayerStatsModel::Key() const {
+    return std::string(_prefsUserSettingsKey) + "_local_settings";
+}
+
 bool PlayerStatsModel::Load() {
-    const Json stored =
-        Json::parse(_preferences.GetString(kSettingsKey).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const Json stored = Json::parse(_preferences.GetString(Key()).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
         Save({.isOnMusic = true, .isOnSounds = true});
         return true;
@@ -30,7 +32,7 @@ bool PlayerStatsModel::Load() {
 
 void PlayerStatsModel::Save(PlayerSettingsData data) {
     _playerSettingsData = data;
-    _preferences.SetString(kSettingsKey, Json{{kMusic, data.isOnMusic}, {kSounds, data.isOnSounds}}.dump());
+    _preferences.SetString(Key(), Json{{kMusic, data.isOnMusic}, {kSounds, data.isOnSounds}}.dump());
 }
 
 }  // namespace core

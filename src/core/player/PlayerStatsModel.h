@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/storage/Preferences.h"
 
 namespace core {
@@ -23,6 +25,10 @@ public:
     PlayerSettingsData& SettingsData() { return _playerSettingsData; }
 
 private:
+    static constexpr const char* _prefsUserSettingsKey = "HarnwickUserSettings";
+
+    std::string Key() const;
+
     engine::Preferences& _preferences;
     PlayerSettingsData _playerSettingsData;
 };

@@ -1,17 +1,11 @@
 #include "core/player/SocialTokenStore.h"
 
 namespace core {
-namespace {
-
-constexpr const char* kTokenKey = "AuthToken";
-
-}  // namespace
-
 engine::Task<std::optional<std::string>> SocialTokenStore::Read() {
-    if (auto token = co_await _storage.Read(kTokenKey)) {
+    if (auto token = co_await _storage.Read(AuthTokenKey)) {
         co_return token;
     }
-    const auto unprotected = _preferences.GetString(kTokenKey);
+    const auto unprotected = _preferences.GetString(AuthTokenKey);
     if (unprotected) {
         Store(*unprotected);
     }
@@ -19,17 +13,17 @@ engine::Task<std::optional<std::string>> SocialTokenStore::Read() {
 }
 
 void SocialTokenStore::Store(const std::string& token) {
-    _storage.Write(kTokenKey, token);
+    _storage.Write(AuthTokenKey, token);
     RemoveFromPreferences();
 }
 
 void SocialTokenStore::Remove() {
-    _storage.Remove(kTokenKey);
+    _storage.Remove(AuthTokenKey);
     RemoveFromPreferences();
 }
 
 void SocialTokenStore::RemoveFromPreferences() {
-    _preferences.DeleteKey(kTokenKey);
+    _preferences.DeleteKey(AuthTokenKey);
     _preferences.Save();
 }
 

@@ -12,6 +12,8 @@ namespace core {
 // Keeps the social login's token from one run to the next, in the device's protected storage.
 class SocialTokenStore : public engine::Living {
 public:
+    static constexpr const char* AuthTokenKey = "AuthToken";
+
     SocialTokenStore(platform::ProtectedStorage& storage, engine::Preferences& preferences)
         : _storage(storage), _preferences(preferences) {}
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr engine::Seconds kStartDelay{2};
 constexpr engine::Seconds kInterval{20};
-constexpr int kEventCount = 60;
 
 }  // namespace
 
@@ -25,9 +24,10 @@ void FirstSessionStatistic::StartSendStatistic() {
 }
 
 engine::Task<> FirstSessionStatistic::SendEvent() {
-    for (int timerCounter = kEventCount; timerCounter > 0; --timerCounter) {
-        engine::Log::Info("First Game Session TIMER {}", timerCounter);
+    while (_timerCounter > 0) {
+        engine::Log::Info("First Game Session TIMER {}", _timerCounter);
         _attribution.SendEvent("af_first_game_session");
+        --_timerCounter;
         co_await engine::Delay(kInterval);
     }
 }

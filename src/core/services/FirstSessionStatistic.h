@@ -18,6 +18,8 @@ private:
 
     platform::Attribution& _attribution;
     const PlayerController& _player;
+    // The events still to send.
+    int _timerCounter = 60;
 };
 
 }  // namespace core

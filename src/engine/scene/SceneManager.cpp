@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
@@ -72,6 +73,7 @@ void SceneManager::Replace(int index, QQmlComponent& blueprint) {
     }
     Component::Activate(root, *_sceneServices);
     ClaimPictures(root);
+    Log::Info("[SceneManager] {} has started", _scenes[index]);
     _onSceneLoaded.Raise(index);
 }
 

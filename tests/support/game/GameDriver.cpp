@@ -28,6 +28,9 @@ void GameDriver::Launch() {
                                           .audible = false,
                                           .testScene = _options.testScene,
                                           .services = {.protectedStorage = &_keychain}});
+    if (_options.onLaunch) {
+        _options.onLaunch(*this);
+    }
     Settle();
 }
 

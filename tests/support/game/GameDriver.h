@@ -13,6 +13,8 @@ namespace test {
 
 namespace rpc = backend::rpc;
 
+class GameDriver;
+
 struct GameOptions {
     // Of the player's phone and of the backend alike.
     engine::UtcTime date = kTestDate;
@@ -23,6 +25,8 @@ struct GameOptions {
     bool testScene = false;
     // Where both the game and the backend keep their files. Without one, nothing outlasts the driver.
     std::filesystem::path dataDir;
+    // At each launch, before the game takes its first step: to script a stand-in, say.
+    std::function<void(GameDriver&)> onLaunch;
 };
 
 // Plays the real game against the real local backend. The game is not running until it is launched, so that a test
