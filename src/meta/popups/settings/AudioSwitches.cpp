@@ -17,8 +17,17 @@ void AudioSwitches::Bind(const engine::LifetimeRef& life, const std::shared_ptr<
 
     Align(*_musicToggle, model->IsPlayMusic().Value());
     Align(*_soundToggle, model->IsPlaySound().Value());
-    _musicToggle->OnChangeIsOn().Subscribe(life, [model](bool isOff) { model->ChangePlayMusicValue(!isOff); });
-    _soundToggle->OnChangeIsOn().Subscribe(life, [model](bool isOff) { model->ChangePlaySoundValue(!isOff); });
+    _musicToggle->OnChangeIsOn().Subscribe(life, [model](bool isOff) { MusicToggleOnChangeIsOn(*model, isOff); });
+    _soundToggle->OnChangeIsOn().Subscribe(life, [model](bool isOff) { SoundToggleOnChangeIsOn(*model, isOff); });
+}
+
+// The switch's own state decides, so that a setting can never end up the opposite of what the switch shows.
+void AudioSwitches::MusicToggleOnChangeIsOn(core::AudioSettingsModel& model, bool isOff) {
+    model.ChangePlayMusicValue(!isOff);
+}
+
+void AudioSwitches::SoundToggleOnChangeIsOn(core::AudioSettingsModel& model, bool isOff) {
+    model.ChangePlaySoundValue(!isOff);
 }
 
 void AudioSwitches::OnChangePlayMusic(bool value) {

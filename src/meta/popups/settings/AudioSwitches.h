@@ -19,6 +19,8 @@ public:
     void Bind(const engine::LifetimeRef& life, const std::shared_ptr<core::AudioSettingsModel>& model);
 
 private:
+    static void MusicToggleOnChangeIsOn(core::AudioSettingsModel& model, bool isOff);
+    static void SoundToggleOnChangeIsOn(core::AudioSettingsModel& model, bool isOff);
     void OnChangePlayMusic(bool value);
     void OnChangePlaySound(bool value);
 

@@ -1,5 +1,7 @@
 #include "meta/popups/settings/ToggleController.h"
 
+#include <algorithm>
+
 namespace meta {
 
 void ToggleController::Switching(bool init) {
@@ -25,21 +27,37 @@ void ToggleController::OnDisable() {
     _t = 0;
 }
 
+// The colour runs half a step behind the handle, and the last frame puts the handle at the other end.
 void ToggleController::Toggle(engine::Seconds frame) {
-    // The colour runs half a step behind the handle.
-    const double step = _speed * frame.count();
-    _t += 2 * step;
-    if (_t > 1) {
-        StopSwitching();
-    } else {
-        ShowLook(_t - step, _t);
-    }
+    _toggleBgImage->SetColor(SmoothColor(frame));
+    _handle->SetLocalPosition({SmoothMove(frame), 0});
+}
+
+QColor ToggleController::SmoothColor(engine::Seconds frame) {
+    _t += _speed * frame.count();
+    const double progress = std::clamp(_t, 0.0, 1.0);
+    return isOff ? engine::Lerp(_onColorBg, _offColorBg, progress) : engine::Lerp(_offColorBg, _onColorBg, progress);
+}
+
+double ToggleController::SmoothMove(engine::Seconds frame) {
+    _t += _speed * frame.count();
+    const double x = isOff ? _onPosX : -_onPosX;
+    const double position = engine::Lerp(x, -x, std::clamp(_t, 0.0, 1.0));
+    StopSwitching();
+    return position;
 }
 
 void ToggleController::StopSwitching() {
+    if (_t <= 1) {
+        return;
+    }
     OnDisable();
     isOff = !isOff;
     ShowLook(0, 0);
+    DoYourStaff();
+}
+
+void ToggleController::DoYourStaff() {
     if (!std::exchange(_initSwiching, false)) {
         _onChangeIsOn.Raise(isOff);
     }

@@ -38,8 +38,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // One frame of a switch, from the present look towards the other.
     void Toggle(engine::Seconds frame);
+    QColor SmoothColor(engine::Seconds frame);
+    double SmoothMove(engine::Seconds frame);
     void StopSwitching();
+    // Tells of the end of a switch, unless it was silent.
+    void DoYourStaff();
     void ShowLook(double colorProgress, double handleProgress);
 
     QColor _onColorBg;
