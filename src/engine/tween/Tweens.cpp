@@ -87,10 +87,11 @@ Tween NodeTweens::Resize(Vec2 size, Seconds duration) const {
     return Towards(_node, &Node::Size, &Node::SetSize, size, duration);
 }
 
-Tween NodeTweens::Punch(double amount, Seconds duration, int swings) const {
-    const auto begin = [&node = _node, amount, swings]() -> Tween::Apply {
-        return [&node, amount, swings, rest = node.Scale()](double t) {
-            node.SetScale(rest + amount * (1 - t) * std::sin(t * swings * std::numbers::pi));
+Tween NodeTweens::Punch(double amount, Seconds duration, int swings, double elasticity) const {
+    const auto begin = [&node = _node, amount, swings, elasticity]() -> Tween::Apply {
+        return [&node, amount, swings, elasticity, rest = node.Scale()](double t) {
+            const double swing = std::sin(t * swings * std::numbers::pi);
+            node.SetScale(rest + amount * (1 - t) * (swing < 0 ? swing * elasticity : swing));
         };
     };
     return Start(duration, begin).Eased(Ease::Linear);

@@ -23,8 +23,9 @@ public:
     Tween Scale(double scale, Seconds duration) const;
     Tween Stretch(Vec2 stretch, Seconds duration) const;
     Tween Resize(Vec2 size, Seconds duration) const;
-    // Swings the scale by that amount, ever less, and leaves it as it was.
-    Tween Punch(double amount, Seconds duration, int swings = 3) const;
+    // Swings the scale by that amount, ever less, and leaves it as it was. A swing back below the rest goes that share
+    // of the way that a swing up goes.
+    Tween Punch(double amount, Seconds duration, int swings = 3, double elasticity = 1) const;
     Tween Rotate(double degrees, Seconds duration) const;
     Tween Fade(double alpha, Seconds duration) const;
 

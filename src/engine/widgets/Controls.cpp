@@ -105,4 +105,12 @@ void Animator::SetPhase(int phase) {
     }
 }
 
+void Animator::SetValue(const QString& name, double value) {
+    const QVariant variant(value);
+    if (_values.value(name) != variant) {
+        _values.insert(name, variant);
+        Q_EMIT valuesChanged();
+    }
+}
+
 }  // namespace engine

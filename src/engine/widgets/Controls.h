@@ -126,12 +126,15 @@ private:
     Event<> _onScrolled;
 };
 
-// A look that animates by itself in QML. Game code raises its flag or sets its phase, and knows how long it takes.
+// A look that animates by itself in QML. Game code raises its flag or sets its phase, and knows how long it takes. Its
+// objectName is the name of its flag.
 class Animator : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool flag READ Flag NOTIFY flagChanged)
     Q_PROPERTY(int phase READ Phase NOTIFY phaseChanged)
+    // Numbers that game code hands the clip by name, such as how fast to play it; QML reads them as a plain object.
+    Q_PROPERTY(QVariant values READ Values NOTIFY valuesChanged)
     // In milliseconds, as QML's animations count.
     Q_PROPERTY(int clipLength MEMBER _clipLength NOTIFY clipLengthChanged)
 
@@ -140,8 +143,15 @@ public:
 
     bool Flag() const { return _flag; }
     void SetFlag(bool flag);
+    // Lowers and raises the flag, so that a clip that runs on it starts again.
+    void Trigger() {
+        SetFlag(false);
+        SetFlag(true);
+    }
     int Phase() const { return _phase; }
     void SetPhase(int phase);
+    QVariant Values() const { return _values; }
+    void SetValue(const QString& name, double value);
     Seconds ClipLength() const { return std::chrono::milliseconds(_clipLength); }
 
     // The clip has reached the moment at which its QML emits cue().
@@ -150,12 +160,14 @@ public:
 Q_SIGNALS:
     void flagChanged();
     void phaseChanged();
+    void valuesChanged();
     void clipLengthChanged();
     void cue();
 
 private:
     bool _flag = false;
     int _phase = 0;
+    QVariantMap _values;
     int _clipLength = 0;
     Event<> _onCue;
 };

@@ -9,7 +9,7 @@ void CoinsPanelController::Start() {
     OnFlight<core::CoinsFlyAnimationSignal>([this](const auto& signal) { AnimationFlyCoins(signal); });
 }
 
-engine::Task<> CoinsPanelController::OnClick() {
+engine::Task<> CoinsPanelController::OnClickCoinsButton() {
     return Popups().ShowPopup(core::PopupNames::IN_APPS_POUP, std::make_shared<core::InAppsPopupModel>());
 }
 

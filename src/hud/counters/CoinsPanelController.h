@@ -12,9 +12,13 @@ class CoinsPanelController : public hud::CounterController {
     QML_ELEMENT
     Q_PROPERTY(hud::FlyCoinsAnimationController* animationController MEMBER _animationController REQUIRED)
 
+public:
+    // Opens the store.
+    engine::Task<> OnClickCoinsButton();
+
 protected:
     void Start() override;
-    engine::Task<> OnClick() override;
+    engine::Task<> OnClick() override { return OnClickCoinsButton(); }
 
 private:
     void ChangeCoinsCount(int value) { ShowAmount(value, core::TypeCurrency::COIN_CURRENCY); }

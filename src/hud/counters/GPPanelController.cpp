@@ -27,7 +27,7 @@ void GpCounterController::Start() {
     Player().GetPlayerModel().GP().Subscribe(Life(), [this](int points) { ChangeGPCount(points); });
 }
 
-engine::Task<> GpCounterController::OnClick() {
+engine::Task<> GpCounterController::OpenGpPopup() {
     if (_preferences->HasKey(PopUpKey)) {
         Music().PlaySound(core::SoundsNames::MenuButtonClick);
         return OfferConversion(Popups(), Player());

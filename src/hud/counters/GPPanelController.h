@@ -19,7 +19,8 @@ public:
 
 protected:
     void Start() override;
-    engine::Task<> OnClick() override;
+    // The tutorial popup until the player has acted on it once, and then the conversion.
+    engine::Task<> OpenGpPopup();
     // The task ends when the flight's sound has started.
     engine::Task<> AnimationFlyGp(const core::GpFlyAnimationSignal& signal);
 
@@ -35,8 +36,12 @@ class GPPanelController : public hud::GpCounterController {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    engine::Task<> OnClickAddBucksButton() { return OpenGpPopup(); }
+
 protected:
     void Start() override;
+    engine::Task<> OnClick() override { return OnClickAddBucksButton(); }
 
 private:
     engine::Task<> FlyAndAnnounce(core::GpFlyAnimationSignal signal);
@@ -49,9 +54,11 @@ class MapGPPanelController : public hud::GpCounterController {
 
 public:
     using GpCounterController::BlockClick;
+    engine::Task<> OnClickAddGPButton() { return OpenGpPopup(); }
 
 protected:
     void Start() override;
+    engine::Task<> OnClick() override { return OnClickAddGPButton(); }
 };
 
 }  // namespace hud

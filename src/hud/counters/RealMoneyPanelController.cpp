@@ -15,7 +15,7 @@ void GameRealMoneyPanelController::Start() {
     _client->GetSettings();
 }
 
-engine::Task<> GameRealMoneyPanelController::OnClick() {
+engine::Task<> GameRealMoneyPanelController::OnClickMoneyIcon() {
     Music().PlaySound(core::SoundsNames::MenuButtonClick);
     return Popups().ShowPopup(core::PopupNames::CHOOSE_PAYMENT_POPUP,
                               std::make_shared<core::ChoosePaymentMethodPopupModel>(Player().GetRealMoneyValue()));

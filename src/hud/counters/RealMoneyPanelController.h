@@ -11,9 +11,13 @@ class GameRealMoneyPanelController : public hud::CounterController {
     QML_ELEMENT
     Q_PROPERTY(hud::FlyRealMoneyAnimationController* animationController MEMBER _animationController REQUIRED)
 
+public:
+    // Offers to cash it out.
+    engine::Task<> OnClickMoneyIcon();
+
 protected:
     void Start() override;
-    engine::Task<> OnClick() override;
+    engine::Task<> OnClick() override { return OnClickMoneyIcon(); }
 
 private:
     void OnChangeRealMoneyValue(int cents);

@@ -17,8 +17,7 @@ void FlyHeart::Fly(engine::Vec2 start) {
 
 void HeartPanelView::PlayHeartFlyAnimation(engine::Vec2 dataStartPosition) {
     Launch<FlyHeart>().Fly(dataStartPosition);
-    _animator->SetFlag(false);
-    _animator->SetFlag(true);
+    _animator->Trigger();
 }
 
 void HeartPanelController::Init(int countHearts, int maxCountHearts) {
@@ -33,10 +32,11 @@ void HeartPanelController::ChangeHearts(int value, int maxValue) {
 }
 
 void HeartPanelController::ChangeMaxHearts(int value) {
-    ShowText(fmt::format("{}/{}", _countHearts, value));
+    _maxHearts = value;
+    SetHeartText();
 }
 
-engine::Task<> HeartPanelController::OnClick() {
+engine::Task<> HeartPanelController::OnClickHeartButtonCallback() {
     if (Player().GetHeartValue() < Player().GetMaxCountHearts()) {
         return Popups().ShowPopup(core::PopupNames::BUY_HEARTS_POUP, std::make_shared<core::BuyHeartsPopupModel>());
     }

@@ -38,17 +38,21 @@ public:
     void Init(int countHearts, int maxCountHearts);
     void ChangeHearts(int value, int maxValue);
     void ChangeMaxHearts(int value);
+    // The task ends when the popup that it opens is there.
+    engine::Task<> OnClickHeartButtonCallback();
 
 protected:
-    engine::Task<> OnClick() override;
+    engine::Task<> OnClick() override { return OnClickHeartButtonCallback(); }
 
 private:
+    void SetHeartText() { ShowText(fmt::format("{}/{}", _countHearts, _maxHearts)); }
     void OnHeartFly(const core::HeartFlyAnimationSignal& data) {
         _heartView->PlayHeartFlyAnimation(data.startPosition);
     }
 
     HeartPanelView* _heartView = nullptr;
     int _countHearts = 0;
+    int _maxHearts = 0;
 };
 
 }  // namespace hud

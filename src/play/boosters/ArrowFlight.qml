@@ -26,6 +26,7 @@ TargetAnimation {
     // Its centre is the arrow's point.
     Animator {
         id: arrow
+        objectName: "StartAnimation"
         anchors.centerIn: parent
         clipLength: 320
 

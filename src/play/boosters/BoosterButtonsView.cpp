@@ -14,9 +14,12 @@ constexpr engine::Seconds kRefusalTime{0.75};
 }  // namespace
 
 void BoosterButtonsView::Start() {
-    Bind(*_openRandomLetterButton, BoosterKind::LightBulb, &BoosterButtonsView::OnClickOpenRandomLetterButton);
-    Bind(*_openTargetLetterButton, BoosterKind::Target, &BoosterButtonsView::OnClickOpenTargetLetterButton);
-    Bind(*_wandButton, BoosterKind::Wand, &BoosterButtonsView::OnClickWandButton);
+    Bind(*_openRandomLetterButton, BoosterKind::LightBulb, &BoosterButtonsView::OnClickOpenRandomLetterButton,
+         &BoosterButtonsView::ShowOpenRandomLetterBoosterCountInInventory);
+    Bind(*_openTargetLetterButton, BoosterKind::Target, &BoosterButtonsView::OnClickOpenTargetLetterButton,
+         &BoosterButtonsView::ShowOpenTargetLetterBoosterCountInInventory);
+    Bind(*_wandButton, BoosterKind::Wand, &BoosterButtonsView::OnClickWandButton,
+         &BoosterButtonsView::ShowWanderBoosterCountInInventory);
     _crosswordManager->OnCompleteLevel().Subscribe(Life(), [this] { DisarmTarget(); });
 }
 
@@ -27,10 +30,10 @@ void BoosterButtonsView::SetButtonsState(bool value) {
     }
 }
 
-void BoosterButtonsView::Bind(BoosterButtonView& view, BoosterKind kind, Handler handler) {
+void BoosterButtonsView::Bind(BoosterButtonView& view, BoosterKind kind, Handler handler, CountDisplay display) {
     const Booster booster(kind, Services());
     view.ShowPrice(booster.Price());
-    booster.Stock().Subscribe(Life(), [&view](int count) { view.ShowCountInInventory(count); });
+    booster.Stock().Subscribe(Life(), [this, display](int count) { (this->*display)(count); });
     view.Button().OnClick(Life(), [this, &view, handler] { HandleTap(&view.Button(), handler); });
 }
 

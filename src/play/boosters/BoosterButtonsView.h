@@ -22,6 +22,15 @@ public:
     using Component::Component;
 
     virtual void SetButtonsState(bool value);
+    void ShowOpenRandomLetterBoosterCountInInventory(int balanceBoosterLightBulb) const {
+        _openRandomLetterButton->ShowCountInInventory(balanceBoosterLightBulb);
+    }
+    void ShowOpenTargetLetterBoosterCountInInventory(int balanceBoosterTarget) const {
+        _openTargetLetterButton->ShowCountInInventory(balanceBoosterTarget);
+    }
+    void ShowWanderBoosterCountInInventory(int balanceBoosterWand) const {
+        _wandButton->ShowCountInInventory(balanceBoosterWand);
+    }
 
 protected:
     void Start() override;
@@ -30,9 +39,10 @@ protected:
 
 private:
     using Handler = engine::Task<> (BoosterButtonsView::*)();
+    using CountDisplay = void (BoosterButtonsView::*)(int) const;
     using Opening = std::function<bool(BaseCrosswordManager&)>;
 
-    void Bind(BoosterButtonView& view, BoosterKind kind, Handler handler);
+    void Bind(BoosterButtonView& view, BoosterKind kind, Handler handler, CountDisplay display);
     engine::Task<> HandleTap(engine::Button* button, Handler handler);
 
     engine::Task<> OnClickOpenRandomLetterButton();

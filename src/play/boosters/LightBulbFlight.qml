@@ -14,6 +14,7 @@ LightBulbAnimation {
     CellBurst { id: burst }
     Animator {
         id: bulb
+        objectName: "StartAnimation"
         anchors.centerIn: parent
         clipLength: 260
 

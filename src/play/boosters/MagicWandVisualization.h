@@ -10,6 +10,7 @@ namespace play {
 class MagicWandVisualization : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    // Its flag "StartAnimation" waves the wand, at the speed "MultiplierSpeed" of its values.
     Q_PROPERTY(engine::Animator* animator MEMBER _animator REQUIRED)
     Q_PROPERTY(engine::Node* image MEMBER _image REQUIRED)
     Q_PROPERTY(double durationFade MEMBER _durationFade)

@@ -4,8 +4,6 @@ import Quillory.Play
 
 // The large wand over the grid.
 MagicWandVisualization {
-    id: wave
-
     objectName: "wandWave"
     visible: false
     animator: swing
@@ -15,8 +13,9 @@ MagicWandVisualization {
     Animator {
         id: swing
 
-        readonly property int beat: clipLength / wave.multiplierSpeed / 3
+        readonly property int beat: clipLength / (swing.values.MultiplierSpeed ?? 1) / 3
 
+        objectName: "StartAnimation"
         clipLength: 1080
 
         Picture { anchors.centerIn: parent; width: 1100; height: width; source: "effects/glow.svg"; color: Theme.purple }

@@ -35,6 +35,7 @@ Bird {
     }
     Animator {
         id: motion
+        objectName: "isFlying"
         x: bird.aside ? width * 0.34 : 0
         y: bird.aside ? -height * 0.36 : -height * 0.08
         width: parent.width; height: parent.height

@@ -11,7 +11,7 @@ namespace play {
 class Bird : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    // Its flag is up while the bird flies.
+    // Its flag "isFlying" is up while the bird flies.
     Q_PROPERTY(engine::Animator* animator MEMBER _animator REQUIRED)
 
 public:

@@ -203,7 +203,7 @@ void BaseCrosswordManager::OpenLetterOf(core::WordData& word, core::LetterModelD
         word.SetOpened();
     }
     ShowLetter(letter, effect);
-    FinishBooster(_levelLife, &word);
+    WaitDelay(_levelLife, &word);
     if (_openLetterSaveController) {
         _openLetterSaveController->SaveLetter(letter.Position());
     }
@@ -215,7 +215,7 @@ void BaseCrosswordManager::OpenWithWand(core::WordData& word) {
     _wandVisualization->AnimationStart(LevelLife().Guard([this, &word] {
         std::erase(_wandWords, &word);
         ShowWord(word, LetterState::OPEN_MAGIC_WAND);
-        FinishBooster(_levelLife, &word);
+        WaitDelay(_levelLife, &word);
     }));
 }
 
@@ -225,7 +225,7 @@ void BaseCrosswordManager::BeginBooster(core::WordData& word) {
 }
 
 // Boosters that were paid for in quick succession overlap, and then the last of them gives the screen back.
-engine::Task<> BaseCrosswordManager::FinishBooster(engine::LifetimeRef /*level*/, core::WordData* word) {
+engine::Task<> BaseCrosswordManager::WaitDelay(engine::LifetimeRef /*level*/, core::WordData* word) {
     co_await engine::Delay(kBoosterTime);
     _boostedWords.erase(std::ranges::find(_boostedWords, word));
     const bool wasLastAtWork = _boostedWords.empty() && !_isCompleted;

@@ -94,7 +94,7 @@ private:
     void OpenLetterOf(core::WordData& word, core::LetterModelData letter, core::LetterState effect);
     void OpenWithWand(core::WordData& word);
     void BeginBooster(core::WordData& word);
-    engine::Task<> FinishBooster(engine::LifetimeRef level, core::WordData* word);
+    engine::Task<> WaitDelay(engine::LifetimeRef level, core::WordData* word);
     void CompleteIfSolved();
 
     CrosswordPanelController* _panelController = nullptr;

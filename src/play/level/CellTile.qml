@@ -23,6 +23,7 @@ LetterTile {
 
         Animator {
             id: sweep
+            objectName: "Animation"
             anchors.fill: parent
             clip: true
             clipLength: 500

@@ -18,7 +18,7 @@ engine::Task<> ShineLetterAnimationController::PlayAnimation() {
     _image->SetAlpha(0);
     co_await Animate(*_image).Fade(1, kShineFadeIn).Eased(engine::Ease::Linear);
     _animator->SetFlag(true);
-    co_await engine::Delay(_animator->ClipLength() / 2);
+    co_await engine::Delay(durationAnimation());
     co_await Animate(*_image).Fade(0, kShineFadeOut).Eased(engine::Ease::Linear);
     Destroy();
 }

@@ -34,6 +34,8 @@ public:
     using Component::Component;
 
     engine::Task<> PlayAnimation();
+    // How long the glint stays at its brightest: half its clip.
+    engine::Seconds durationAnimation() const { return _animator->ClipLength() / 2; }
 
 private:
     engine::Animator* _animator = nullptr;

@@ -3,8 +3,9 @@
 namespace play {
 
 void WordsCounter::Awake() {
-    _crosswordManager->OnCompleteInitLevel().Subscribe(Life(), [this] { ShowCount(); });
-    _crosswordManager->OnProgress().Subscribe(Life(), [this] { ShowCount(); });
+    _crosswordManager->OnCompleteInitLevel().Subscribe(Life(), [this] { InitCounter(); });
+    // After every word, once the entry has opened all it opens.
+    _crosswordManager->OnProgress().Subscribe(Life(), [this] { WordOpened(); });
 }
 
 void WordsCounter::ShowCount() {

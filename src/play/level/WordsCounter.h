@@ -17,6 +17,8 @@ protected:
     void Awake() override;
 
 private:
+    void InitCounter() { ShowCount(); }
+    void WordOpened() { ShowCount(); }
     void ShowCount();
     void SetCounterText(std::size_t left, std::size_t total);
 

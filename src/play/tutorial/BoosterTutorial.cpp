@@ -3,18 +3,31 @@
 namespace play {
 namespace {
 
-constexpr double kPulseAmount = 0.25;
+constexpr double kPulseAmount = 1.25;
 constexpr engine::Seconds kPulseTime{1};
+constexpr int kPulseVibrations = 10;
+constexpr double kPulseElasticity = 1;
 
 }  // namespace
 
 void BoosterTutorial::OnStartTutorial() {
     const auto& view = ShowOverlay<BoosterTutorialView>();
     view.targetButton->OnClick(Running(), [this] { OnTargetButtonClick(); });
-    Animate(*view.buttonAnimationTarget)
-        .Punch(kPulseAmount, kPulseTime)
-        .Eased(engine::Ease::InOutSine)
-        .Loops(engine::Tween::kForever);
+    _buttonAnimationTarget = view.buttonAnimationTarget;
+    SetAnimationStatus(true);
+}
+
+void BoosterTutorial::SetAnimationStatus(bool status) {
+    if (_pulseAnimation.IsPlaying()) {
+        _pulseAnimation.Kill();
+        _buttonAnimationTarget->SetScale(1);
+    }
+    if (status) {
+        _pulseAnimation = Animate(*_buttonAnimationTarget)
+                              .Punch(kPulseAmount, kPulseTime, kPulseVibrations, kPulseElasticity)
+                              .Eased(engine::Ease::InOutSine)
+                              .Loops(engine::Tween::kForever);
+    }
 }
 
 core::WordData& BoosterTutorial::TargetWord() const {
@@ -26,7 +39,8 @@ core::WordData& BoosterTutorial::TargetWord() const {
 
 void TargetLetterTutorial::OnStartTutorial() {
     BoosterTutorial::OnStartTutorial();
-    Crossword().OnLetterOpen().Subscribe(Running(), [this](const core::LetterModelData&) { EndTutorial(); });
+    Crossword().OnLetterOpen().Subscribe(Running(),
+                                         [this](const core::LetterModelData& letter) { OnOpenLetter(letter); });
 }
 
 // If the named letter is open already, another of the word stands in for it.
@@ -37,6 +51,12 @@ void TargetLetterTutorial::OnTargetButtonClick() {
     const core::LetterPositionData cell = std::ranges::min(TargetWord().letters, {}, rank).Position();
     Crossword().OpenTargetLetter(cell, static_cast<core::LetterState>(_openEffect));
     PlaySound(core::SoundNamed(_sound.toStdString()).value());
+    SetAnimationStatus(false);
+}
+
+// Whichever letter the tap has opened, the lesson is learnt.
+void TargetLetterTutorial::OnOpenLetter(const core::LetterModelData& /*letter*/) {
+    EndTutorial();
 }
 
 void WandTutorial::OnStartTutorial() {
@@ -47,6 +67,7 @@ void WandTutorial::OnStartTutorial() {
 void WandTutorial::OnTargetButtonClick() {
     Crossword().OpenTargetWord(&TargetWord());
     PlaySound(core::SoundsNames::OpenLetterHelp);
+    SetAnimationStatus(false);
     EndTutorial();
 }
 

@@ -28,6 +28,8 @@ public:
     using TutorialObject::TutorialObject;
 
     void OnTutorialEnd() override { SetButtonsState(true); }
+    // True plays the pulse of the tutorial's button from the start; false ends it where the button rests.
+    void SetAnimationStatus(bool status);
 
 protected:
     void OnStartTutorial() override;
@@ -39,6 +41,8 @@ protected:
 
 private:
     QString _targetWord;
+    engine::Node* _buttonAnimationTarget = nullptr;
+    engine::Tween _pulseAnimation;
 };
 
 // Opens one letter, with the effect of the light bulb or of the target.
@@ -63,6 +67,8 @@ protected:
     void OnTargetButtonClick() override;
 
 private:
+    void OnOpenLetter(const core::LetterModelData& letter);
+
     QString _targetLetter;
     Effect _openEffect = Target;
     QString _sound;

@@ -15,6 +15,7 @@ SwipeTutorialView {
     help: hint
     helpText: hint.label
     hand: finger
+    animatorHand: finger.animator
 
     Node {
         id: shade

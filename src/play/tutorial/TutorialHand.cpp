@@ -28,7 +28,7 @@ void TutorialHand::OnStartTutorial() {
     view.clickInvoke->OnClick().Subscribe(view.Life(), [this, &view] { CloseTutorial(view); });
     _wheelPanelTr->setParentItem(view.tutorialPart);
     FadeIn(view);
-    ShowTheWay(view.Life(), view.hand);
+    ShowTheWay(view.Life(), view.hand, view.animatorHand);
 }
 
 void TutorialHand::EndTutorial() {
@@ -50,13 +50,15 @@ void TutorialHand::FadeIn(const SwipeTutorialView& view) {
     Animate(*view.help).Fade(1, Seconds(_durationShow));
 }
 
-engine::Task<> TutorialHand::ShowTheWay(engine::LifetimeRef /*overlay*/, engine::Node* hand) {
+engine::Task<> TutorialHand::ShowTheWay(engine::LifetimeRef /*overlay*/, engine::Node* hand,
+                                        engine::Animator* animatorHand) {
     const engine::Curve appear = Services().Resolve<core::AnimationSettings>().CurvePopupShow();
     const std::vector<LetterItemController*> letters = _wheelView->ItemsSpelling(_targetWord);
     hand->SetScale(0);
     while (true) {
         hand->SetWorldPosition(letters.front()->WorldPosition());
         co_await Animate(*hand).Scale(1, Seconds(_durationShow)).Eased(appear);
+        animatorHand->Trigger();
         for (std::size_t next = 1; next < letters.size(); ++next) {
             co_await Animate(*hand).Move(letters[next]->WorldPosition(), kStrokeTime).Eased(engine::Ease::InOutSine);
         }

@@ -18,6 +18,8 @@ class SwipeTutorialView : public engine::Node {
     Q_PROPERTY(engine::Label* helpText MEMBER helpText REQUIRED)
     // Its centre is the fingertip.
     Q_PROPERTY(engine::Node* hand MEMBER hand REQUIRED)
+    // The hand's gesture, on the trigger "StartAnimation".
+    Q_PROPERTY(engine::Animator* animatorHand MEMBER animatorHand REQUIRED)
 
 public:
     using Node::Node;
@@ -28,6 +30,7 @@ public:
     engine::Node* help = nullptr;
     engine::Label* helpText = nullptr;
     engine::Node* hand = nullptr;
+    engine::Animator* animatorHand = nullptr;
 };
 
 // Teaches the swipe: all but the wheel is dimmed, and a hand shows the way through one word.
@@ -51,7 +54,7 @@ protected:
 
 private:
     void FadeIn(const SwipeTutorialView& view);
-    engine::Task<> ShowTheWay(engine::LifetimeRef overlay, engine::Node* hand);
+    engine::Task<> ShowTheWay(engine::LifetimeRef overlay, engine::Node* hand, engine::Animator* animatorHand);
     void CloseTutorial(SwipeTutorialView& view);
 
     int _wordId = 0;

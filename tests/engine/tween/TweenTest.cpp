@@ -62,6 +62,24 @@ TEST_F(Tweening, PathsPassThroughTheirPointsAndJumpsAndYoyosComeBack) {
     EXPECT_EQ(Tile().GetColor().rgba(), Color(Qt::white).rgba());
 }
 
+TEST_F(Tweening, APunchDiesAwayAndSwingsBackByItsElasticity) {
+    struct Case {
+        double elasticity;
+        double up;    // A quarter of the way through: the first swing's top.
+        double back;  // Three quarters through: the bottom of the swing back.
+    };
+    for (const Case c : {Case{1, 1.75, 0.75}, Case{0.5, 1.75, 0.875}, Case{0, 1.75, 1}}) {
+        Tile().SetScale(1);
+        Animate(Life(), Tile()).Punch(1, 1s, 2, c.elasticity);
+        Wait(0.25s);
+        EXPECT_NEAR(Tile().Scale(), c.up, 0.02) << c.elasticity;
+        Wait(0.5s);
+        EXPECT_NEAR(Tile().Scale(), c.back, 0.02) << c.elasticity;
+        Wait(0.5s);
+        EXPECT_EQ(Tile().Scale(), 1) << c.elasticity;
+    }
+}
+
 TEST_F(Tweening, NeverCompletesOnceKilledOrOnceItsLifetimeOrNodeIsGone) {
     Lifetime screen;
     const Action complete = [] { FAIL(); };
