@@ -3,7 +3,9 @@
 namespace play {
 namespace {
 
-constexpr double kPulseAmount = 1.25;
+// The button swells to 1.25 times its size. Swinging out by a whole 1.25 more would cover the wheel and its
+// neighbours, and the swing back would turn it inside out.
+constexpr double kPulseAmount = 0.25;
 constexpr engine::Seconds kPulseTime{1};
 constexpr int kPulseVibrations = 10;
 constexpr double kPulseElasticity = 1;
