@@ -15,6 +15,9 @@ public:
     void AddWord(geniusPoints::UserWord word) { _words.push_back(std::move(word)); }
     void ClearWords() { _words.clear(); }
 
+    // Set by the popup to its own close.
+    engine::Action OnClickCloseButton;
+
 private:
     std::vector<geniusPoints::UserWord> _words;
 };

@@ -14,7 +14,7 @@ void WordListPopupView::Init(std::shared_ptr<core::WordListPopupModel> model) {
 
 void WordListPopupView::OnClickCloseButton() {
     _model->ClearWords();
-    ClosePopup();
+    engine::Invoke(_model->OnClickCloseButton);
 }
 
 void BonusWordsPopupView::SetWords() {

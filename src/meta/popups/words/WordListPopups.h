@@ -68,8 +68,12 @@ class WordListPopupController : public core::BasePopupController {
 protected:
     template <class Model>
     void InitAs(const std::shared_ptr<core::BasePopupModel>& baseModel) {
-        _view->Init(ModelAs<Model>(baseModel));
+        const auto model = ModelAs<Model>(baseModel);
+        model->OnClickCloseButton = [this] { OnClickCloseButton(); };
+        _view->Init(model);
     }
+
+    void OnClickCloseButton() { Close(); }
 
     void OnBackKey() override { _view->OnClickCloseButton(); }
 
