@@ -1,9 +1,7 @@
-#include <cstdlib>
-#include <exception>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "common/EditorCommand.h"
 #include "common/Files.h"
 #include "core/map/FlagsOnMapSettings.h"
 
@@ -29,17 +27,8 @@ void AddLevels(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "add-levels") {
-        fmt::print(stderr,
-                   "Usage: quillory-map add-levels <map file>\n"
-                   "Gives every country of the file one more place at the end of the map.\n");
-        return EXIT_FAILURE;
-    }
-    try {
-        AddLevels(argv[2]);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return tools::RunAddLevels(argc, argv,
+                               "Usage: quillory-map add-levels <map file>\n"
+                               "Gives every country of the file one more place at the end of the map.",
+                               AddLevels);
 }

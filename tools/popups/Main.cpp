@@ -1,10 +1,8 @@
-#include <cstdlib>
-#include <exception>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/installers/GlobalInstallers.h"
+#include "common/EditorCommand.h"
 #include "common/Files.h"
 
 namespace {
@@ -28,17 +26,8 @@ void AddLevels(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "add-levels") {
-        fmt::print(stderr,
-                   "Usage: quillory-popups add-levels <popups file>\n"
-                   "Drops the third row of the file's list of popups.\n");
-        return EXIT_FAILURE;
-    }
-    try {
-        AddLevels(argv[2]);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return tools::RunAddLevels(argc, argv,
+                               "Usage: quillory-popups add-levels <popups file>\n"
+                               "Drops the third row of the file's list of popups.",
+                               AddLevels);
 }
