@@ -73,6 +73,7 @@ void SceneManager::Replace(int index, QQmlComponent& blueprint) {
     Component::Activate(root, *_sceneServices);
     ClaimPictures(root);
     _onSceneLoaded.Raise(index);
+    Stage::Current().ReleaseLeftovers();
 }
 
 }  // namespace engine
