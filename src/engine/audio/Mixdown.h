@@ -12,7 +12,7 @@ namespace engine {
 class Mixdown : public AudioOutput {
 public:
     void Play(int channel, const std::string& reference, bool loop) override;
-    void Stop(int channel) override { _channels[channel].rest = {}; }
+    void Stop(int channel) override { _channels[channel] = {.gain = _channels[channel].gain}; }
     void SetGain(int channel, double gain) override { _channels[channel].gain = gain; }
 
     // The next so many samples.
@@ -21,6 +21,7 @@ public:
 private:
     struct Channel {
         double Next();
+        bool Plays(const AudioClip::Samples& clip) const;
 
         std::span<const std::int16_t> rest;
         // What follows when the rest has run out.
@@ -28,6 +29,9 @@ private:
         double gain = 1;
     };
 
+    void DropLongClipsThatNoChannelPlays();
+
+    // Short clips stay, since they come again and again; a long one only while a channel plays it.
     std::map<std::string, AudioClip::Samples> _clips;
     std::map<int, Channel> _channels;
 };

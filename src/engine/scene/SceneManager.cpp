@@ -75,6 +75,7 @@ void SceneManager::Replace(int index, QQmlComponent& blueprint) {
     ClaimPictures(root);
     Log::Info("[SceneManager] {} has started", _scenes[index]);
     _onSceneLoaded.Raise(index);
+    Stage::Current().ReleaseLeftovers();
 }
 
 }  // namespace engine

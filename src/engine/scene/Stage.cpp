@@ -1,7 +1,11 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "engine/time/Dispatcher.h"
 #include "engine/widgets/Graphic.h"
 
 namespace engine {
@@ -52,6 +56,30 @@ void Stage::Clear() {
         }
         layer->Destroy();
     }
+}
+
+void Stage::ReleaseLeftovers() {
+    if (_releaseAfterFrame) {
+        return;
+    }
+    // The frame that is being drawn may still hold what was taken down: the release waits for the one after it. Frames
+    // are swapped on the render thread, and the release must be asked for on this one.
+    _releaseAfterFrame = QObject::connect(
+        &_window, &QQuickWindow::frameSwapped, _canvas.get(),
+        [this, frames = 2]() mutable {
+            if (--frames > 0) {
+                _window.update();
+                return;
+            }
+            QObject::disconnect(std::exchange(_releaseAfterFrame, {}));
+            _window.releaseResources();
+#ifdef __GLIBC__
+            // It walks every heap, which takes milliseconds that a frame cannot spare.
+            Dispatcher::Current().RunInBackground([] { malloc_trim(0); });
+#endif
+        },
+        Qt::QueuedConnection);
+    _window.update();
 }
 
 void Stage::Fit() {

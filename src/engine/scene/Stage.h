@@ -38,6 +38,11 @@ public:
     // Ends the lifetime of everything on the stage.
     void Clear();
 
+    // For when a scene or a level has been taken down. Once the next frame is drawn without it, the renderer lets go of
+    // the buffers and pipelines that it keeps for the busiest frame it has drawn, and the heap gives back the pages
+    // that the deleted objects have left free. Asking again before then changes nothing.
+    void ReleaseLeftovers();
+
 private:
     void Fit();
 
@@ -48,6 +53,7 @@ private:
     Node* _overlayLayer;
     double _bottomInset = 0;
     double _pixelScale = 1;
+    QMetaObject::Connection _releaseAfterFrame;
 };
 
 }  // namespace engine

@@ -28,6 +28,16 @@ void Picture::Repaint() {
     }
 }
 
+// A hidden picture lets go of its image, which the cache keeps for a while: a card far down a list holds none, and is
+// drawn again from the cache, or else anew, when it is shown.
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && !isVisible() && !_fetching) {
+        _image = {};
+        _shown = {};
+    }
+}
+
 PictureRequest Picture::RequestFor(QSize size) const {
     const int radius = width() > 0 ? qRound(_radius * size.width() / width()) : 0;
     return {_source, size, static_cast<Qt::AspectRatioMode>(_mode), _cropFocus, radius};

@@ -37,6 +37,8 @@ protected:
     void Paint(QPainter& painter) const override;
     QImage Render() const override;
 
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     void updatePolish() override { Fetch(); }
     void Fetch();

@@ -2,6 +2,7 @@
 
 #include "core/SceneStopwatch.h"
 #include "core/services/AdsManager.h"
+#include "engine/scene/Stage.h"
 #include "platform/Push.h"
 #include "play/level/Capitals.h"
 
@@ -68,6 +69,8 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
         _panelController->InitLevel(_currentLevel, _currentLevel.GetMaxRowCount(), _currentLevel.GetMaxColumnCount());
     }
     _onCompleteInitLevel.Raise();
+    // The grid of the level before has gone.
+    engine::Stage::Current().ReleaseLeftovers();
     engine::Log::Info("[CrosswordManager] Level {} is laid out", levelNumber);
 }
 

@@ -86,6 +86,48 @@ TEST_F(AudioTest, TheMixdownAddsItsChannelsWithoutOverflowAndLoopsWithoutAGap) {
     EXPECT_THAT(mixdown.Take(samples.size()), testing::Each(0));
 }
 
+// A long clip is let go once no channel plays it, and read again when it is asked for; one that a channel still plays
+// goes on where it is.
+TEST_F(AudioTest, TheMixdownPlaysLongClipsWholeWhileOthersComeAndGo) {
+    const std::string game = "sounds/GameMusic.wav";
+    const std::string map = "sounds/MapMusic.wav";
+    const std::string click = "sounds/MenuButtonClick.wav";
+    constexpr std::size_t kCount = 4096;
+    const auto part = [](const std::string& reference, std::size_t turn) {
+        const AudioClip::Samples samples = AudioClip::ReadSamples(reference);
+        const auto from = samples.begin() + static_cast<std::ptrdiff_t>(turn * kCount);
+        return AudioClip::Samples(from, from + kCount);
+    };
+    ASSERT_NE(part(game, 0), part(map, 0));
+
+    // Which clip each channel is asked to play, in turn. The last one on each music channel is what it plays.
+    const std::vector<std::vector<std::pair<int, std::string>>> orders{
+        {{0, game}, {0, map}, {0, game}},
+        {{0, game}, {1, map}, {1, click}, {1, map}},
+        {{0, map}, {0, click}, {1, map}, {1, game}, {0, map}},
+        {{0, game}, {1, click}, {0, click}, {1, game}},
+    };
+    for (const auto& order : orders) {
+        Mixdown mixdown;
+        std::map<int, std::string> playing;
+        for (const auto& [channel, reference] : order) {
+            mixdown.Play(channel, reference, true);
+            playing[channel] = reference;
+        }
+        std::size_t turn = 0;
+        for (const auto& [channel, reference] : playing) {
+            for (const auto& [other, unused] : playing) {
+                mixdown.SetGain(other, other == channel ? 1 : 0);
+            }
+            const AudioClip::Samples heard = mixdown.Take(kCount);
+            if (reference != click) {
+                EXPECT_EQ(heard, part(reference, turn)) << reference << " on channel " << channel;
+            }
+            ++turn;
+        }
+    }
+}
+
 TEST_F(AudioTest, TheSpeakersMakeNoComplaintWithOrWithoutADevice) {
     {
         Speakers speakers;

@@ -90,6 +90,33 @@ TEST_F(Widgets, AMissingPictureIsLoggedAndNobodyWaitsForItInVain) {
     EXPECT_TRUE(Log().Has("[Picture] Cannot load nowhere.svg"));
 }
 
+// A hidden picture holds no image of its own, yet is whole in the first frame after it is shown while the cache has it.
+TEST_F(Widgets, APictureThatIsShownAgainIsDrawnAsBefore) {
+    for (const char* hidden : {"picture", "holder"}) {
+        for (const bool cacheLetsGo : {false, true}) {
+            Node& screen = Show(R"(Node {
+                objectName: "holder"; anchors.fill: parent
+                Picture { objectName: "picture"; anchors.fill: parent; source: "backdrops/boot.svg"; mode: Picture.Crop }
+            })");
+            Wait(0.2s);
+            const QImage shown = Screenshot();
+            QQuickItem& item = Find(hidden);
+
+            item.setVisible(false);
+            EXPECT_NE(Screenshot(), shown) << hidden;
+            if (cacheLetsGo) {
+                PictureCache::Current().ReleaseUnused();
+            }
+            item.setVisible(true);
+            if (cacheLetsGo) {
+                Wait(0.2s);
+            }
+            EXPECT_EQ(Screenshot(), shown) << hidden << (cacheLetsGo ? ", drawn anew" : ", from the cache");
+            screen.Destroy();
+        }
+    }
+}
+
 TEST_F(Widgets, AFieldTakesTypingAndTextFromTheGame) {
     Show(R"(InputField { objectName: "field"; anchors.centerIn: parent })");
     auto& field = Find<TextField>("field");
