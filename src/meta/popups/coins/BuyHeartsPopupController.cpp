@@ -1,5 +1,7 @@
 #include "meta/popups/coins/BuyHeartsPopupController.h"
 
+#include <algorithm>
+
 #include "core/Money.h"
 #include "core/services/RewardedVideo.h"
 #include "core/signals/Signals.h"
@@ -73,13 +75,12 @@ void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
     core::PlayRewardedVideo(Services(), Life(), onWatched, [this] { SetBusy(false); });
 }
 
-// The heart is owed from the moment it is paid for until its credit is answered, so that neither a restart nor
-// a press while the credit is unanswered can cost a second payment.
+// The heart is owed from the moment it is paid for until its credit is answered, so that neither a restart nor a
+// press after the credit has gone unanswered for long can cost a second payment: such a press asks for it again.
 void BuyHeartsPopupController::RequestHeart() {
     const std::string key = OwedHeartsKey();
     ChangeOwedHearts(key, 1);
     const auto onFailure = [this, key, hearts = _player->GetHeartValue()] {
-        _isCrediting = false;
         AskIfBooked([this, key, hearts](const Balances& balances) {
             if (balances.balanceheart() > hearts && _preferences->GetInt(key) > 0) {
                 ChangeOwedHearts(key, -1);
@@ -88,12 +89,10 @@ void BuyHeartsPopupController::RequestHeart() {
         });
     };
     const auto onCredited = [this, key](const Balances& balances) {
-        _isCrediting = false;
         ChangeOwedHearts(key, -1);
         // The gateway takes a callback that throws for a failure, which would owe this heart again.
         engine::Guarded([&] { AddedHeartCallback(balances); });
     };
-    _isCrediting = true;
     SetBusy(true);
     _client->UpdateBalance(Life(), core::TypeCurrency::HEART_CURRENCY, core::TypeBalance::PER_LEVEL, 1, onCredited,
                            onFailure);
@@ -129,7 +128,8 @@ bool BuyHeartsPopupController::RedeemOwedHeart() {
 }
 
 void BuyHeartsPopupController::ChangeOwedHearts(const std::string& key, int change) {
-    _preferences->SetInt(key, core::SaturatingAdd(_preferences->GetInt(key), change));
+    // A credit that was asked for again may still be answered late, and then more hearts come than are owed.
+    _preferences->SetInt(key, std::max(0, core::SaturatingAdd(_preferences->GetInt(key), change)));
     _preferences->Save();
 }
 
@@ -149,8 +149,8 @@ void BuyHeartsPopupController::ShowOffer() {
     const int price = _balanceSettings->GetPriceHeart();
     _view->ShowOffer({.priceCoins = price,
                       .isAffordable = _player->GetCoinsValue() >= price,
-                      .isPaidFor = OwedHearts() > 0 && !_isCrediting,
-                      .isBusy = _isCrediting || !_call.IsOver()});
+                      .isPaidFor = OwedHearts() > 0 && _call.IsOver(),
+                      .isBusy = !_call.IsOver()});
 }
 
 }  // namespace meta

@@ -75,8 +75,6 @@ private:
     // Empty while the popup is hidden.
     std::shared_ptr<core::BuyHeartsPopupModel> _model;
     core::Patience _call;
-    // A heart's credit is under way; its price has been paid, so the buttons wait for its answer, however late.
-    bool _isCrediting = false;
 };
 
 }  // namespace meta

@@ -137,18 +137,33 @@ TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillCome
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
 
-TEST_F(BuyHeartsTest, APaidHeartWhoseCreditIsUnansweredIsNeitherChargedAgainNorLost) {
+TEST_F(BuyHeartsTest, APaidHeartWhoseCreditGoesUnansweredIsAskedForAgainWithoutACharge) {
     StartWith(300);
     game.Backend().Hold(rpc::kUpdateBalance);
     game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
     game.Tap("buyHearts/buy");
-    game.Wait(16s);
-    EXPECT_FALSE(game.CanTap("buyHearts/buy"));
-    EXPECT_FALSE(game.CanTap("buyHearts/video"));
-    game.PressBack();
-    Open();
     game.Wait(1s);
     EXPECT_FALSE(game.CanTap("buyHearts/buy"));
+    game.Wait(15s);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    EXPECT_EQ(game.Books().balances.hearts, 3);
+
+    // The first credit comes after all, and only the heart that was paid twice over is given twice.
+    game.Backend().Heal();
+    ExpectBooks(200, 4);
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+}
+
+TEST_F(BuyHeartsTest, AHeartWhoseCreditIsUnansweredWhenTheGameQuitsIsOwedAfterwards) {
+    StartWith(300);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
     game.Quit();
 
     game.ReturnAsGuest();
