@@ -179,7 +179,9 @@ void Monkey::LeaveAndComeBack() {
     Settle();
 }
 
+// A finger that is down when the screen shrinks could be left outside it.
 void Monkey::ChangePhone() {
+    Lift();
     Resize(OneOf({kPhone, kTallPhone}));
     Settle();
 }

@@ -120,8 +120,10 @@ void BoosterButtonsView::DisarmTarget() {
 }
 
 void BoosterButtonsView::ListenOpenLetterSignal(core::LetterPositionData cell, BoosterPayment payment) {
+    // A word may open the cell while the payment is on its way; the payment is given back then.
     const auto opening = [cell](BaseCrosswordManager& manager) {
-        return manager.OpenTargetLetter(cell, core::LetterState::OPEN_TARGET);
+        return manager.CurrentLevelData().GetLetter(cell) != nullptr &&
+               manager.OpenTargetLetter(cell, core::LetterState::OPEN_TARGET);
     };
     Booster(BoosterKind::Target, Services()).Pay(payment, OnThisLevel(opening));
     DisarmTarget();

@@ -161,6 +161,23 @@ TEST(Boosters, TheTargetWaitsForAClosedCellAndCanBeCalledOff) {
     EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "_  _", "_  D"));
 }
 
+// The cell is the E of DEAR, and the answer that pays for the target comes after DEAR has been entered.
+TEST(Boosters, ATargetWhoseCellAWordOpensBeforeItIsPaidForIsGivenBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances.targets = 1; });
+    game.ReturnToLevel(6);
+    game.Backend().HoldAnswer(rpc::kUpdateBalance);
+    game.Tap("target");
+    game.TapCell(0, 1);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Wait(2s);
+
+    EXPECT_EQ(game.Books().balances.targets, 1);
+    EXPECT_EQ(game.Text("target"), "1");
+}
+
 TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 600, .hearts = 5}; });
