@@ -44,6 +44,14 @@ protected:
         game.Backend().Heal();
     }
 
+    // The coins are taken, and the heart's credit waits.
+    void BuyWithTheCreditHeld() {
+        game.Backend().Hold(rpc::kUpdateBalance);
+        game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+        game.Tap("buyHearts/buy");
+        game.Wait(1s);
+    }
+
     std::vector<std::string> heard;
     test::GameDriver game;
 };
@@ -139,10 +147,7 @@ TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillCome
 
 TEST_F(BuyHeartsTest, APaidHeartWhoseCreditGoesUnansweredIsAskedForAgainWithoutACharge) {
     StartWith(300);
-    game.Backend().Hold(rpc::kUpdateBalance);
-    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
-    game.Tap("buyHearts/buy");
-    game.Wait(1s);
+    BuyWithTheCreditHeld();
     EXPECT_FALSE(game.CanTap("buyHearts/buy"));
     game.Wait(15s);
     EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
@@ -160,10 +165,7 @@ TEST_F(BuyHeartsTest, APaidHeartWhoseCreditGoesUnansweredIsAskedForAgainWithoutA
 
 TEST_F(BuyHeartsTest, AHeartWhoseCreditIsUnansweredWhenTheGameQuitsIsOwedAfterwards) {
     StartWith(300);
-    game.Backend().Hold(rpc::kUpdateBalance);
-    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
-    game.Tap("buyHearts/buy");
-    game.Wait(1s);
+    BuyWithTheCreditHeld();
     game.Quit();
 
     game.ReturnAsGuest();
