@@ -3,6 +3,7 @@
 #include "core/Scene.h"
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
+#include "core/player/HeartPurchase.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
 #include "core/settings/BackgroundSettings.h"
@@ -97,7 +98,9 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     auto& preferences = container.Resolve<engine::Preferences>();
     auto& client = container.Make<Client>(backend, container.Resolve<engine::Device>(),
                                           container.Resolve<platform::Attribution>());
-    container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
+    auto& player = container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
+    auto& journal = container.Make<MoneyJournal>(preferences, player);
+    container.Make<HeartPurchase>(client, player, journal, preferences);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);

@@ -102,6 +102,7 @@ void PlayerController::ImportAccount(const auth::Profile& profile) {
     SetBoosters(profile);
     _model.SetMaxAmountPiggyBank(profile.maxamountpiggybank());
     _model.SetUserId(profile.id());
+    _onAccount.Raise();
 }
 
 void PlayerController::ChangeTotalInterstitialAdsSeenCount(int value) {

@@ -92,6 +92,9 @@ public:
     void ChangeTotalInterstitialAdsSeenCount(int value);
     void ChangeTotalRewardedAdsSeenCount(int value);
 
+    // Raised after a login has brought in an account's balances.
+    const engine::Event<>& OnAccount() const { return _onAccount; }
+
     // True if this run found no stored settings.
     bool IsFirstLoadGame() const { return _isFirstLoadGame; }
     PlayerSettingsData& GetSettings() { return _statsModel.SettingsData(); }
@@ -116,6 +119,7 @@ private:
     Client& _client;
     platform::Push& _push;
     const bool _isFirstLoadGame;
+    engine::Event<> _onAccount;
 };
 
 }  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/audio/MusicManager.h"
-#include "core/player/PlayerController.h"
+#include "core/player/HeartPurchase.h"
 #include "core/popups/BasePopupController.h"
 #include "core/popups/Patience.h"
 #include "core/popups/models/StoreModels.h"
@@ -34,8 +34,8 @@ private:
     engine::Button* _buyHeartButton = nullptr;
 };
 
-// One heart, for coins or for a rewarded video. A heart that was paid for and could not be credited stays owed, also
-// across a restart, and the next press of either button asks for it without payment.
+// One heart, for coins or for a rewarded video. The purchase itself is the run's: a heart that was paid for and could
+// not be credited stays owed, also across a restart, and the next press of either button asks for it without payment.
 class BuyHeartsPopupController : public core::BasePopupController {
     Q_OBJECT
     QML_ELEMENT
@@ -53,24 +53,16 @@ private:
     void OnClickBuyHeartButtonCallback();
     void OnClickWatchAdsButtonCallback();
 
-    void BuyHeartCallback(const Balances& balances);
-    void RequestHeart();
     void AddedHeartCallback(const Balances& balances);
-    void AskIfBooked(std::function<void(const Balances&)> judge);
-
     bool RedeemOwedHeart();
-    void ChangeOwedHearts(const std::string& key, int change);
-    std::string OwedHeartsKey() const;
-    int OwedHearts() const { return _preferences->GetInt(OwedHeartsKey()); }
 
     void SetBusy(bool busy);
     void ShowOffer();
 
     engine::Injected<core::BalanceSettings> _balanceSettings{this};
     engine::Injected<core::MusicManager> _musicManager{this};
-    engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _player{this};
-    engine::Injected<engine::Preferences> _preferences{this};
+    engine::Injected<core::HeartPurchase> _hearts{this};
     BuyHeartsPopupView* _view = nullptr;
     // Empty while the popup is hidden.
     std::shared_ptr<core::BuyHeartsPopupModel> _model;

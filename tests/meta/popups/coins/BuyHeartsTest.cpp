@@ -107,16 +107,18 @@ TEST_F(BuyHeartsTest, AnOwedHeartOutlastsARestartAndAnEmptyPurse) {
     ExpectBooks(0, hearts + 1);
 }
 
-TEST_F(BuyHeartsTest, AFailedChargeOwesNothing) {
+// No read can tell whether the coins were taken, so the heart comes as if they had been.
+TEST_F(BuyHeartsTest, AChargeInDoubtCountsAsPaid) {
     StartWith(100);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kUpdateBalance);
     game.Tap("buyHearts/buy");
     ExpectBooks(100, 2);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
 
     game.Backend().Heal();
     game.Tap("buyHearts/buy");
-    ExpectBooks(0, 3);
+    ExpectBooks(100, 3);
 }
 
 TEST_F(BuyHeartsTest, LostAnswersNeitherCostTheCoinsNorDoubleTheHeart) {

@@ -1,0 +1,121 @@
+#include "core/player/MoneyJournal.h"
+
+#include <algorithm>
+
+#include "core/player/PlayerController.h"
+#include "engine/base/Log.h"
+
+namespace core {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kRecords = "records";
+constexpr const char* kLastAttempt = "lastAttempt";
+
+MoneyRecord RecordOf(const std::string& key, const Json& stored) {
+    const auto field = [&stored](const char* name, Json absent) {
+        const auto found = stored.find(name);
+        const bool fits = found != stored.end() && (found->type() == absent.type() ||
+                                                    (found->is_number_integer() && absent.is_number_integer()));
+        return fits ? *found : absent;
+    };
+    return {.key = key,
+            .stage = field("stage", "").get<std::string>(),
+            .facts = field("facts", Json::object()),
+            .attempt = field("attempt", 0).get<int>()};
+}
+
+}  // namespace
+
+MoneyJournal::MoneyJournal(engine::Preferences& preferences, const PlayerController& player)
+    : _preferences(preferences), _player(player) {
+    _player.OnAccount().Subscribe(Life(), [this] { SettleAll(); });
+}
+
+std::optional<MoneyRecord> MoneyJournal::Find(const std::string& key) const {
+    const Json journal = Load();
+    const Json& records = journal[kRecords];
+    if (const auto found = records.find(key); found != records.end()) {
+        return RecordOf(key, *found);
+    }
+    return std::nullopt;
+}
+
+std::vector<MoneyRecord> MoneyJournal::FindAll(std::string_view prefix) const {
+    std::vector<MoneyRecord> found;
+    for (const auto& [key, stored] : Load()[kRecords].items()) {
+        if (key.starts_with(prefix)) {
+            found.push_back(RecordOf(key, stored));
+        }
+    }
+    std::ranges::sort(found, {}, &MoneyRecord::attempt);
+    return found;
+}
+
+MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage, Json facts) {
+    Json journal = Load();
+    const int attempt = journal[kLastAttempt].get<int>() + 1;
+    journal[kLastAttempt] = attempt;
+    journal[kRecords][key] = {{"stage", stage}, {"facts", facts}, {"attempt", attempt}};
+    Store(journal);
+    engine::Log::Info("[MoneyJournal] {} is at {}", key, stage);
+    return {.key = key, .stage = stage, .facts = std::move(facts), .attempt = attempt};
+}
+
+bool MoneyJournal::IsAt(const MoneyRecord& sent) const {
+    const std::optional<MoneyRecord> now = Find(sent.key);
+    return now && now->attempt == sent.attempt;
+}
+
+void MoneyJournal::Settle(const std::string& key) {
+    Json journal = Load();
+    if (journal[kRecords].erase(key) > 0) {
+        Store(journal);
+        engine::Log::Info("[MoneyJournal] {} is settled", key);
+    }
+}
+
+void MoneyJournal::AddSettler(std::string prefix, Settler settler) {
+    _settlers.emplace_back(std::move(prefix), std::move(settler));
+}
+
+void MoneyJournal::SettleAll() const {
+    for (const MoneyRecord& record : FindAll("")) {
+        const auto road =
+            std::ranges::find_if(_settlers, [&](const auto& settler) { return record.key.starts_with(settler.first); });
+        if (road != _settlers.end()) {
+            road->second(record);
+        }
+    }
+}
+
+std::string MoneyJournal::StorageKey() const {
+    return fmt::format("MoneyJournal.{}", _player.GetUserId());
+}
+
+// A record that cannot be read is worth less than a game that starts, so a damaged journal counts as empty.
+Json MoneyJournal::Load() const {
+    Json journal = Json::parse(_preferences.GetString(StorageKey()).value_or("{}"), nullptr, false);
+    if (!journal.is_object()) {
+        journal = Json::object();
+    }
+    if (!journal.contains(kRecords) || !journal[kRecords].is_object()) {
+        journal[kRecords] = Json::object();
+    }
+    for (auto record = journal[kRecords].begin(); record != journal[kRecords].end();) {
+        record = record->is_object() ? std::next(record) : journal[kRecords].erase(record);
+    }
+    if (!journal[kLastAttempt].is_number_integer()) {
+        journal[kLastAttempt] = 0;
+    }
+    return journal;
+}
+
+void MoneyJournal::Store(const Json& journal) {
+    _preferences.SetString(StorageKey(), journal.dump());
+    _preferences.Save();
+    _onChanged.Raise();
+}
+
+}  // namespace core
