@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Money.h"
+#include "core/player/BookedPrizes.h"
+#include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 
 namespace core {
@@ -17,11 +19,15 @@ constexpr const char* kCredit = "credit";  // The heart is asked for; the facts 
 constexpr std::chrono::seconds kReadingSlack{2};
 
 nlohmann::json FactsOf(const HeartsSeen& seen) {
-    return {{"hearts", seen.hearts}, {"remaining", seen.remainingSeconds}, {"at", seen.at.time_since_epoch().count()}};
+    return {{"hearts", seen.hearts},
+            {"maxHearts", seen.maxHearts},
+            {"remaining", seen.remainingSeconds},
+            {"at", seen.at.time_since_epoch().count()}};
 }
 
 HeartsSeen SeenIn(const MoneyRecord& record) {
     return {.hearts = record.Fact<int>("hearts"),
+            .maxHearts = record.Fact<int>("maxHearts"),
             .remainingSeconds = record.Fact<int>("remaining"),
             .at = engine::UtcTime(std::chrono::milliseconds(record.Fact<std::int64_t>("at")))};
 }
@@ -33,8 +39,8 @@ std::string OldOwedKey(int userId) {
 
 }  // namespace
 
-int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after, int maxHearts) {
-    if (before.remainingSeconds <= 0) {
+int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after) {
+    if (before.remainingSeconds <= 0 || before.hearts >= before.maxHearts) {
         return 0;
     }
     const std::int64_t elapsed =
@@ -44,8 +50,7 @@ int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after, int maxHe
     }
     const std::int64_t shortestPeriod = std::max({before.remainingSeconds, after.remainingSeconds, 1});
     const std::int64_t countdowns = 1 + (elapsed - before.remainingSeconds) / shortestPeriod;
-    return static_cast<int>(
-        std::min<std::int64_t>(countdowns, std::max(0, SaturatingSubtract(maxHearts, before.hearts))));
+    return static_cast<int>(std::min<std::int64_t>(countdowns, SaturatingSubtract(before.maxHearts, before.hearts)));
 }
 
 HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJournal& journal,
@@ -71,10 +76,11 @@ void HeartPurchase::Buy(int price) {
         return;
     }
     const MoneyRecord sent = _journal.Write(kKey, kCharge, {{"price", price}});
-    const auto onCharged = [this, sent](const Balances& balances) {
+    const auto onCharged = [this, sent](const balance::ResponseUserBalanceDto& balances) {
         _player.SetCoinsValue(balances.balancecoin());
         if (_journal.IsAt(sent)) {
             _journal.Write(kKey, kOwed);
+            ReloadBalances(_client, _player);
             Deliver();
         }
     };
@@ -82,6 +88,7 @@ void HeartPurchase::Buy(int price) {
     const auto onFailure = [this, sent] {
         if (_journal.IsAt(sent)) {
             _journal.Write(kKey, kOwed);
+            ReloadBalances(_client, _player);
             Deliver();
         }
     };
@@ -104,19 +111,18 @@ void HeartPurchase::Deliver() {
     if (!_journal.IsOpen(kKey)) {
         _journal.Write(kKey, kOwed);
     }
-    ReadHearts([this](const Balances& /*balances*/, const HeartsSeen& before, engine::UtcTime /*answered*/) {
-        AskForHeart(before);
-    });
+    ReadHearts([this](const HeartsSeen& before, engine::UtcTime /*answered*/) { AskForHeart(before); });
 }
 
 void HeartPurchase::AskForHeart(const HeartsSeen& before) {
     const MoneyRecord sent = _journal.Write(kKey, kCredit, FactsOf(before));
-    const auto onCredited = [this, sent](const Balances& balances) {
+    const auto onCredited = [this, sent](const balance::ResponseUserBalanceDto& balances) {
+        _player.SetCoinsValue(balances.balancecoin());
         const std::optional<MoneyRecord> now = _journal.Find(kKey);
         if (_journal.IsAt(sent) || (now && now->stage == kOwed)) {
             // A late answer to a credit that was taken for lost still brings the heart that is owed.
             _journal.Settle(kKey);
-            Added(balances);
+            Added(balances.balanceheart());
         } else {
             _player.SetHeartValue(balances.balanceheart());
         }
@@ -134,46 +140,43 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before) {
 
 // Settles a credit in doubt by the count: booked if the hearts have risen by more than could have grown by themselves.
 void HeartPurchase::Judge(const MoneyRecord& sent, engine::Action ifNotBooked) {
-    const auto judge = [this, sent, ifNotBooked](const Balances& balances, HeartsSeen after, engine::UtcTime answered) {
+    const auto judge = [this, sent, ifNotBooked](HeartsSeen after, engine::UtcTime answered) {
         if (!_journal.IsAt(sent)) {
             return;
         }
         // The later end of the span, so that every heart that can have grown in it is counted.
         after.at = answered;
         const HeartsSeen before = SeenIn(sent);
-        const int grown = MostHeartsGrown(before, after, _player.GetMaxCountHearts());
+        const int grown = MostHeartsGrown(before, after);
+        engine::Log::Info("[HeartPurchase] {} hearts with {} s to the next, then {} after {} ms: at most {} grown",
+                          before.hearts, before.remainingSeconds, after.hearts, (after.at - before.at).count(), grown);
         if (SaturatingSubtract(SaturatingSubtract(after.hearts, before.hearts), grown) >= 1) {
             _journal.Settle(kKey);
-            Added(balances);
+            Added(after.hearts);
         } else {
-            _player.SetBalances(balances);
+            _player.SetHeartValue(after.hearts);
             ifNotBooked();
         }
     };
     ReadHearts(judge);
 }
 
-// The countdown first and the count after it, so that a heart growing between the two is counted as possibly grown.
-void HeartPurchase::ReadHearts(
-    std::function<void(const Balances&, const HeartsSeen&, engine::UtcTime answered)> onRead) {
+void HeartPurchase::ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead) {
     const engine::UtcTime asked = engine::Clock::Current().UtcNow();
     const auto onCountdown =
-        [this, asked, onRead = std::move(onRead)](const balance::ResponseGenerateHeartsRemainingTimeDto& countdown) {
-            _client.GetBalance(
-                Life(),
-                [asked, onRead, remaining = countdown.remainingtime()](const Balances& balances) {
-                    onRead(balances, {.hearts = balances.balanceheart(), .remainingSeconds = remaining, .at = asked},
-                           engine::Clock::Current().UtcNow());
-                },
-                [this] { Stop(); });
+        [asked, onRead = std::move(onRead)](const balance::ResponseGenerateHeartsRemainingTimeDto& countdown) {
+            onRead({.hearts = countdown.balanceheart(),
+                    .maxHearts = countdown.maxbalanceheart(),
+                    .remainingSeconds = countdown.remainingtime(),
+                    .at = asked},
+                   engine::Clock::Current().UtcNow());
         };
     _client.GetGenerateHeartRemainingTime(Life(), onCountdown, [this] { Stop(); });
 }
 
-void HeartPurchase::Added(const Balances& balances) {
-    _player.SetHeartValue(balances.balanceheart());
-    _player.SetCoinsValue(balances.balancecoin());
-    _onHeartAdded.Raise(balances);
+void HeartPurchase::Added(int hearts) {
+    _player.SetHeartValue(hearts);
+    _onHeartAdded.Raise();
 }
 
 void HeartPurchase::Stop() {

@@ -7,18 +7,20 @@
 
 namespace core {
 
-// The heart count at one moment, beside the backend's countdown to the next heart that grows by itself.
+// The heart count at one moment, beside the backend's countdown to the next heart that grows by itself: the
+// backend answers both at once.
 struct HeartsSeen {
     int hearts = 0;
-    // Whole seconds; 0 while no heart is growing.
+    int maxHearts = 0;
+    // Whole seconds; 0 or less while no heart is growing.
     int remainingSeconds = 0;
-    // When the countdown was asked for, or the balances answered.
+    // When the reading was asked for, or answered.
     engine::UtcTime at;
 };
 
 // At most how many hearts can have grown by themselves between the two readings: the countdown's period is at least
 // as long as either countdown seen. It never counts short, since then a credit that was not booked would look booked.
-int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after, int maxHearts);
+int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after);
 
 // One heart bought for coins or for a video, from the payment to the heart on the counter. It hangs on the run, and
 // its record carries it across restarts: a heart that was paid for is owed until its credit is settled, and is then
@@ -26,8 +28,6 @@ int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after, int maxHe
 // backend's countdown, so that a heart that grew by itself is not taken for the bought one.
 class HeartPurchase : public engine::Living {
 public:
-    using Balances = balance::ResponseUserBalanceDto;
-
     static constexpr const char* kKey = "heart";
 
     HeartPurchase(Client& client, PlayerController& player, MoneyJournal& journal, engine::Preferences& preferences);
@@ -39,8 +39,8 @@ public:
     // After a video has paid for the heart.
     void Deliver();
 
-    // With the answer that brought the heart, whatever screen is there.
-    const engine::Event<Balances>& OnHeartAdded() const { return _onHeartAdded; }
+    // Once the heart is on the counter, whatever screen is there.
+    const engine::Event<>& OnHeartAdded() const { return _onHeartAdded; }
     // A step has ended without a heart; what it paid stays owed.
     const engine::Event<>& OnStopped() const { return _onStopped; }
 
@@ -48,9 +48,9 @@ private:
     void Claim(const MoneyRecord& record);
     void AskForHeart(const HeartsSeen& before);
     void Judge(const MoneyRecord& sent, engine::Action ifNotBooked);
-    // The hearts seen are timed from when the reading was asked for; the time of its answer comes beside them.
-    void ReadHearts(std::function<void(const Balances&, const HeartsSeen&, engine::UtcTime answered)> onRead);
-    void Added(const Balances& balances);
+    // Timed from when the reading was asked for; the time of its answer comes beside it.
+    void ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead);
+    void Added(int hearts);
     void Stop();
     void OnAccount();
 
@@ -58,7 +58,7 @@ private:
     PlayerController& _player;
     MoneyJournal& _journal;
     engine::Preferences& _preferences;
-    engine::Event<Balances> _onHeartAdded;
+    engine::Event<> _onHeartAdded;
     engine::Event<> _onStopped;
 };
 

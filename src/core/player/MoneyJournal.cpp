@@ -44,7 +44,8 @@ std::optional<MoneyRecord> MoneyJournal::Find(const std::string& key) const {
 
 std::vector<MoneyRecord> MoneyJournal::FindAll(std::string_view prefix) const {
     std::vector<MoneyRecord> found;
-    for (const auto& [key, stored] : Load()[kRecords].items()) {
+    const Json journal = Load();
+    for (const auto& [key, stored] : journal[kRecords].items()) {
         if (key.starts_with(prefix)) {
             found.push_back(RecordOf(key, stored));
         }

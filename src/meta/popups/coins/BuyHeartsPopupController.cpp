@@ -22,7 +22,7 @@ void BuyHeartsPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMo
     _view->Init([this] { OnClickCloseButtonCallback(); }, [this] { OnClickWatchAdsButtonCallback(); },
                 [this] { OnClickBuyHeartButtonCallback(); });
     _player->GetPlayerModel().Coins().Subscribe(Showing(), [this](int /*coins*/) { ShowOffer(); });
-    _hearts->OnHeartAdded().Subscribe(Showing(), [this](const Balances& balances) { AddedHeartCallback(balances); });
+    _hearts->OnHeartAdded().Subscribe(Showing(), [this] { AddedHeartCallback(); });
     _hearts->OnStopped().Subscribe(Showing(), [this] { SetBusy(false); });
 }
 
@@ -57,7 +57,7 @@ void BuyHeartsPopupController::OnClickWatchAdsButtonCallback() {
     core::PlayRewardedVideo(Services(), Life(), onWatched, [this] { SetBusy(false); });
 }
 
-void BuyHeartsPopupController::AddedHeartCallback(const Balances& /*balances*/) {
+void BuyHeartsPopupController::AddedHeartCallback() {
     SetBusy(false);
     Signals().Fire(core::HeartFlyAnimationSignal{.startPosition = _view->GetBuyHeartButtonPosition(), .count = 1});
     if (const auto model = _model) {

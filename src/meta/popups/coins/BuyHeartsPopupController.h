@@ -47,13 +47,11 @@ protected:
     void OnBackKey() override { OnClickCloseButtonCallback(); }
 
 private:
-    using Balances = balance::ResponseUserBalanceDto;
-
     void OnClickCloseButtonCallback();
     void OnClickBuyHeartButtonCallback();
     void OnClickWatchAdsButtonCallback();
 
-    void AddedHeartCallback(const Balances& balances);
+    void AddedHeartCallback();
     bool RedeemOwedHeart();
 
     void SetBusy(bool busy);

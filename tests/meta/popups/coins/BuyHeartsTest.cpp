@@ -178,4 +178,70 @@ TEST_F(BuyHeartsTest, AHeartWhoseCreditIsUnansweredWhenTheGameQuitsIsOwedAfterwa
     ExpectBooks(200, hearts + 1);
 }
 
+// The heart that the backend's clock brings while the credit is failing is not the one that was bought.
+TEST_F(BuyHeartsTest, AHeartThatGrowsWhileTheCreditFailsLeavesTheBoughtOneOwed) {
+    StartWith(300);
+    game.Backend().Seed([now = game.Backend().Now()](backend::Books& books) { books.heartGrowingSince = now - 115s; });
+    game.TolerateFailedCalls();
+    BuyWithTheCreditHeld();
+    game.Wait(10s);
+    game.Backend().FailOne(0);
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.hearts, 3);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+
+    game.Backend().Heal();
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+    ExpectBooks(200, 4);
+}
+
+TEST_F(BuyHeartsTest, AChargeBookedButUnansweredWhenTheGameQuitsOwesTheHeartAfterwards) {
+    StartWith(300);
+    game.Backend().HoldAnswer(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    game.Quit();
+    game.Backend().Heal();
+
+    game.ReturnAsGuest();
+    const int hearts = game.Books().balances.hearts;
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+    game.Tap("buyHearts/buy");
+    ExpectBooks(200, hearts + 1);
+}
+
+TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
+    StartWith(300);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 1);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+
+    game.Backend().Heal();
+    ExpectBooks(200, 3);
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+}
+
+TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn) {
+    StartWith(300);
+    BuyWithTheCreditHeld();
+    game.Quit();
+    game.Backend().Heal();
+
+    game.ReturnAsGuest();
+    game.Settle();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.balances.coins, 200);
+    EXPECT_EQ(game.ShownBalances().hearts, books.balances.hearts);
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    game.Tap("buyHearts/buy");
+    ExpectBooks(100, books.balances.hearts + 1);
+}
+
 }  // namespace

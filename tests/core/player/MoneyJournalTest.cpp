@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/gateway/GatewayFixture.h"
+#include "core/player/HeartPurchase.h"
+#include "platform/simulated/SimulatedPush.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using namespace std::chrono_literals;
+using core::HeartsSeen;
+
+constexpr engine::UtcTime kNoon{std::chrono::sys_days(std::chrono::year(2025) / 3 / 14) + 12h};
+
+struct GrowthCase {
+    const char* name;
+    HeartsSeen before;
+    HeartsSeen after;
+    int mostGrown;
+};
+
+HeartsSeen Seen(int hearts, int remaining, std::chrono::seconds since) {
+    return {.hearts = hearts, .maxHearts = 10, .remainingSeconds = remaining, .at = kNoon + since};
+}
+
+const GrowthCase kGrowthCases[] = {
+    {"NothingIsDueWithinTheSpan", Seen(3, 100, 0s), Seen(4, 90, 10s), 0},
+    {"TheDueHeartCanHaveGrown", Seen(3, 5, 0s), Seen(4, 115, 10s), 1},
+    {"ASlackCoversReadingsThatAreNotAtOneInstant", Seen(3, 11, 0s), Seen(4, 1, 10s), 1},
+    {"NoCountdownWhileFull", Seen(10, 0, 0s), Seen(11, 0, 3600s), 0},
+    {"AFullCountGrowsNoMore", Seen(10, 40, 0s), Seen(11, 0, 3600s), 0},
+    {"ALongAbsenceFillsUpToTheMaximum", Seen(3, 60, 0s), Seen(10, 0, 86400s), 7},
+    {"ThePeriodIsAtLeastTheLongestCountdownSeen", Seen(3, 30, 0s), Seen(6, 100, 250s), 3},
+};
+
+class HeartsGrown : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(HeartsGrown, NeverCountsShort) {
+    const GrowthCase& growth = GetParam();
+    EXPECT_EQ(core::MostHeartsGrown(growth.before, growth.after), growth.mostGrown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, HeartsGrown, testing::ValuesIn(kGrowthCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Journal : test::GatewayFixture {
+    void LogInAs(int id) {
+        auth::Profile profile;
+        profile.set_id(id);
+        player.SetProfileData(profile);
+    }
+
+    std::vector<std::string> Keys(std::string_view prefix = "") const {
+        std::vector<std::string> keys;
+        for (const core::MoneyRecord& record : journal->FindAll(prefix)) {
+            keys.push_back(record.key + ":" + record.stage);
+        }
+        return keys;
+    }
+
+    // As a new run finds it.
+    void Restart() {
+        journal.reset();
+        preferences = std::make_unique<engine::Preferences>(folder.Path());
+        journal = std::make_unique<core::MoneyJournal>(*preferences, player);
+    }
+
+    platform::SimulatedPush push;
+    std::unique_ptr<engine::Preferences> preferences = std::make_unique<engine::Preferences>(folder.Path());
+    core::PlayerController player{client, push, *preferences};
+    std::unique_ptr<core::MoneyJournal> journal = std::make_unique<core::MoneyJournal>(*preferences, player);
+};
+
+TEST_F(Journal, ARecordOutlastsARunAndKnowsALateAnswerForWhatItIs) {
+    LogInAs(7);
+    const core::MoneyRecord charged = journal->Write("heart", "charge", {{"price", 100}});
+    const core::MoneyRecord owed = journal->Write("heart", "owed");
+    journal->Write("payout/cash", "ticket", {{"amount", 500}, {"email", "ada@example.com"}});
+    EXPECT_FALSE(journal->IsAt(charged));
+    EXPECT_TRUE(journal->IsAt(owed));
+
+    Restart();
+    EXPECT_THAT(Keys(), ElementsAre("heart:owed", "payout/cash:ticket"));
+    EXPECT_TRUE(journal->IsAt(owed));
+    EXPECT_EQ(journal->Find("payout/cash")->Fact<std::string>("email"), "ada@example.com");
+    EXPECT_EQ(journal->Find("payout/cash")->Fact<int>("amount"), 500);
+    EXPECT_EQ(journal->Find("payout/cash")->Fact<int>("missing", -1), -1);
+
+    journal->Settle("heart");
+    Restart();
+    EXPECT_THAT(Keys(), ElementsAre("payout/cash:ticket"));
+}
+
+TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachLoginHandsThemToTheirRoads) {
+    std::vector<std::string> settled;
+    journal->AddSettler("payout/", [&](const core::MoneyRecord& record) { settled.push_back(record.key); });
+    LogInAs(7);
+    journal->Write("payout/cash", "ticket");
+    journal->Write("heart", "owed");
+    settled.clear();
+
+    LogInAs(8);
+    EXPECT_THAT(Keys(), ElementsAre());
+    EXPECT_THAT(settled, ElementsAre());
+
+    LogInAs(7);
+    EXPECT_THAT(settled, ElementsAre("payout/cash"));
+    EXPECT_THAT(Keys("heart"), ElementsAre("heart:owed"));
+}
+
+TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {
+    LogInAs(7);
+    preferences->SetString("MoneyJournal.7",
+                           R"({"records": {"heart": 5, "wand/3/1": {"stage": "charge", "attempt": "x"}}})");
+    EXPECT_THAT(Keys(), ElementsAre("wand/3/1:charge"));
+    const core::MoneyRecord written = journal->Write("heart", "owed");
+    EXPECT_TRUE(journal->IsAt(written));
+    EXPECT_THAT(Keys(), ElementsAre("wand/3/1:charge", "heart:owed"));
+
+    preferences->SetString("MoneyJournal.7", "not json");
+    EXPECT_THAT(Keys(), ElementsAre());
+}
+
+}  // namespace
