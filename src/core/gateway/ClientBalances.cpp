@@ -48,7 +48,7 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
         request.set_withdrawalmethod(paymentMethod);
         request.set_email(email);
     }
-    Deliver(Life(), _link->Ask(&Balances::update, request), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Balances::update, request), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
@@ -70,7 +70,7 @@ void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPig
 }
 
 void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetGenerateHeartRemainingTime(LifetimeRef life,
@@ -98,7 +98,7 @@ void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int am
     request.set_amount(amount);
     request.set_method(method);
     request.set_email(email);
-    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
@@ -107,7 +107,7 @@ engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
 
 void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
                          Action onFailure) {
-    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure});
+    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {

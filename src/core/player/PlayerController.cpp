@@ -1,5 +1,7 @@
 #include "core/player/PlayerController.h"
 
+#include <utility>
+
 #include "core/Money.h"
 #include "core/player/Transaction.h"
 
@@ -16,7 +18,29 @@ PlayerController::PlayerController(Client& client, platform::Push& push, engine:
       _statsModel(preferences),
       _client(client),
       _push(push),
-      _isFirstLoadGame(_statsModel.Load()) {}
+      _isFirstLoadGame(_statsModel.Load()) {
+    _client.OnBalancesInDoubt().Subscribe(Life(), [this] { ReadBalancesAgain(); });
+}
+
+void PlayerController::ReadBalancesAgain() {
+    if (std::exchange(_readingBalances, true)) {
+        _readAgain = true;
+        return;
+    }
+    const auto done = [this] {
+        _readingBalances = false;
+        if (std::exchange(_readAgain, false)) {
+            ReadBalancesAgain();
+        }
+    };
+    _client.GetBalance(
+        Life(),
+        [this, done](const balance::ResponseUserBalanceDto& balances) {
+            SetBalances(balances);
+            done();
+        },
+        done);
+}
 
 int PlayerController::GetCurrentLevel() const {
     return SaturatingAdd(GetMapLevel(), 1);

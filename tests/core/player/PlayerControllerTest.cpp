@@ -111,12 +111,33 @@ TEST_F(Player, ACreditShowsAtOnceAndItsAnswerOverwritesEveryBalance) {
     EXPECT_EQ(Shown(), server.PlayerBooks().balances);
 }
 
-TEST_F(Player, ACreditThatCannotBeBookedStaysAndNeverOverflows) {
+// The counter shows the credit at once, without overflowing, and what the backend holds once the credit has failed.
+TEST_F(Player, ACreditThatCannotBeBookedNeverOverflowsAndIsReadBack) {
     player.SetProfileData(LogInWithProgress());
     server.Fail(rpc::kUpdateBalance);
     player.ChangeCoins(INT_MAX, TypeBalance::PER_LEVEL);
-    Settle();
     EXPECT_EQ(player.GetCoinsValue(), INT_MAX);
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
+// What a call books while nobody listens any more, because its screen is gone or has stopped waiting, is read back.
+TEST_F(Player, WhatACallBooksUnheardIsReadBack) {
+    player.SetProfileData(LogInWithProgress());
+    {
+        const engine::Lifetime gone;
+        client.UpdateBalance(gone, TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, 50, {});
+    }
+    Settle();
+    EXPECT_EQ(player.GetCoinsValue(), 170);
+
+    server.HoldAnswer(rpc::kUpdateBalance);
+    client.UpdateBalance(life, TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, 5, {});
+    Wait(kAnswerPatience);
+    server.Heal();
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+    EXPECT_EQ(player.GetGPValue(), 75);
 }
 
 TEST_F(Player, ABoosterIsSpentOnlyOnceTheBackendHasAgreed) {
