@@ -116,6 +116,37 @@ TEST_F(Login, LeavingTheMergeOrCancellingTheSheetEndsAtTheButtonsWithNoTokenStor
     EXPECT_EQ(game.Player().GetMaxGameLevel(), 3);
 }
 
+TEST_F(Login, AfterAFailedStartASocialLoginThatIsLeftTakesAwayTheWayToTheMap) {
+    game.TolerateFailedCalls();
+    PlayBothAccounts();
+    game.LogInAsGuest();
+    game.Backend().Fail(rpc::kStartLevel);
+    game.Restart();
+    game.WaitUntil([&] { return game.CanTap("boot/social") && game.CanTap("boot/continue"); });
+    game.Backend().Heal();
+
+    LogInSocially();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+
+    EXPECT_FALSE(game.IsShown("boot/continue")) << "it would lead into the social account";
+    EXPECT_TRUE(game.IsIn(Scene::Boot));
+}
+
+TEST_F(Login, ALevelStartAnsweredAfterTheButtonsCameBackDoesNotRaceThem) {
+    game.LogInAsGuest();
+    game.Backend().Hold(rpc::kStartLevel);
+    game.Restart();
+    game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+
+    game.Backend().Release();
+    game.Wait(2s);
+
+    EXPECT_TRUE(game.IsIn(Scene::Boot));
+    game.Tap("boot/continue");
+    game.WaitForScene(Scene::WorldMap);
+}
+
 TEST_F(Login, AFailedLoginByTokenDoesNotTryTheGuest) {
     game.LogInAsGuest();
     game.Keychain().Write("AuthToken", "stale");
