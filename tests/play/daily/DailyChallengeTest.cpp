@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "play/daily/SequenceOpenTargetManager.h"
-#include "support/game/GameDriver.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
 namespace rpc = test::rpc;
 
 // The level of the test date has fourteen words, so its trophies take 3, 6 and 10 catches.
-class DailyChallenge : public testing::Test {
+class DailyChallenge : public test::AgainstBothBackends {
 protected:
     // Three trophies fill the first tier, which pays 150 points.
     void Open(int trophiesInFirstTier = 0) {
@@ -49,11 +49,11 @@ protected:
                                    [](const std::string& row) { return row.find_first_not_of("_ ") != row.npos; });
     }
 
-    test::GameDriver game;
+    test::GameDriver game{Against()};
     int pointsBefore = 0;
 };
 
-TEST_F(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
+TEST_P(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
     Open(1);
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 14/14");
     game.CatchBirds(10);
@@ -89,7 +89,7 @@ TEST_F(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
     EXPECT_EQ(Charges(), 4);
 }
 
-TEST_F(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
+TEST_P(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
     Open(2);
     game.CatchBirds(4);
     const core::LetterPositionData perch = BirdCell();
@@ -109,7 +109,7 @@ TEST_F(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward) {
+TEST_P(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward) {
     Open(2);
     game.CatchBirds(3);
     game.Tap("lightBulb");
@@ -121,7 +121,7 @@ TEST_F(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
+TEST_P(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
     Open(2);
     game.Backend().Hold(rpc::kChargeTrophy);
     game.CatchBirds(3);
@@ -132,7 +132,7 @@ TEST_F(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophiesCharged) {
+TEST_P(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophiesCharged) {
     Open();
     game.CatchBirds(3);
     game.TolerateFailedCalls();
@@ -145,7 +145,7 @@ TEST_F(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophie
     EXPECT_EQ(Charges(), 1);
 }
 
-TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
+TEST_P(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     Open();
     const core::LetterPositionData perch = BirdCell();
     const auto& words = Crossword().CurrentLevelData().words;
@@ -164,7 +164,7 @@ TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     ExpectPointsWon(0);
 }
 
-TEST_F(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
+TEST_P(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
     Open();
     game.Tap("lightBulb");
     game.Wait(3s);
@@ -183,7 +183,7 @@ TEST_F(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
     EXPECT_FALSE(ShowsALetter());
 }
 
-TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
+TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     Open();
     const auto& words = Crossword().CurrentLevelData().words;
     for (const core::WordData& word : words | std::views::drop(1)) {
@@ -201,7 +201,7 @@ TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
 }
 
-TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
+TEST_P(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.ReturnToLevel(3);
     game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {
         return fileName == "levels.json"
@@ -214,7 +214,7 @@ TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.LeaveDailyChallenge();
 }
 
-TEST_F(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
+TEST_P(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
     Open();
     auto& crossword = game.Service<play::DailyChallengeCrosswordManager>();
     const int longest = crossword.GetMaxLettersCount();
@@ -232,7 +232,7 @@ TEST_F(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
     game.WaitFor("tiers/next");
 }
 
-TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
+TEST_P(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kGetTiers);
     Open(2);
@@ -242,5 +242,7 @@ TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
     game.Tap("tiers/next");
     game.WaitForScene(core::Scene::Level);
 }
+
+QUILLORY_AGAINST_BOTH_BACKENDS(DailyChallenge);
 
 }  // namespace
