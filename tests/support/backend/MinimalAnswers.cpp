@@ -42,6 +42,10 @@ void Clear(Message& message) {
         const FieldDescriptor* field = message.GetDescriptor()->field(index);
         if (unread != kUnread.end() && unread->second.contains(field->name())) {
             access.ClearField(&message, field);
+            // A message that is there but empty is as good an answer as none, and is the harder one to read wrongly.
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && !field->is_repeated()) {
+                access.MutableMessage(&message, field);
+            }
         } else if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
             continue;
         } else if (field->is_repeated()) {
