@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/daily/SequenceOpenTargetManager.h"
+#include "protocol/genius_points.pb.h"
 #include "support/game/BothBackends.h"
 
 namespace {
@@ -244,5 +245,33 @@ TEST_P(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
 }
 
 QUILLORY_AGAINST_BOTH_BACKENDS(DailyChallenge);
+
+// The backend pays by its own table, whatever the table that the game was shown.
+TEST(DailyChallengeTiers, AnExtremeRewardInTheTableEndsWithTheBackendsPoints) {
+    for (const int reward : {std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(reward);
+        test::GameDriver game;
+        game.Backend().Distort(rpc::kGetTiers, [reward](backend::Message& answer) {
+            auto& table = dynamic_cast<geniusPoints::TiersResponse&>(answer);
+            for (geniusPoints::Tier& tier : *table.mutable_entities()) {
+                tier.mutable_reward()->set_amount(reward);
+            }
+        });
+        game.Backend().Seed([](backend::Books& books) {
+            books.challenge.trophies = 2;
+            books.balances.geniusPoints = 1000;
+        });
+        game.ReturnToLevel(3);
+        const int before = game.Books().balances.geniusPoints;
+        game.OpenDailyChallenge();
+        game.CatchBirds(3);
+        game.SolveLevel();
+        game.WaitFor("tiers/next");
+        game.Wait(7s);
+
+        EXPECT_EQ(game.Books().balances.geniusPoints, before + 150);
+        EXPECT_EQ(game.Player().GetGPValue(), before + 150);
+    }
+}
 
 }  // namespace
