@@ -61,6 +61,7 @@ TEST_P(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
 TEST_P(ScratchCard, OnlyTheThreeCellsWithThePrizeLightUp) {
     test::GameDriver game(Against());
     OpenTodaysCard(game);
+    EXPECT_TRUE(game.Log().Has(R"("payload":[")")) << "the answer is logged as JSON";
     game.ScratchCard();
     game.Wait(1.5s);
     std::vector<std::string> lit;
