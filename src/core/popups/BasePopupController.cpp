@@ -11,19 +11,27 @@ constexpr double kVignetteThreshold = 0.1;
 
 }  // namespace
 
+// A popup without a body to grow only fades its vignette, and goes when that has faded.
 void BasePopupController::Show() {
-    _transformPopup->SetScale(0);
+    if (_transformPopup) {
+        _transformPopup->SetScale(0);
+    }
     BlockPathMap(true);
     SetActive(true);
-    Animate(Transition(), *_transformPopup).Scale(_normalScale, _durationShow).Eased(_curvePopupShow);
+    if (_transformPopup) {
+        Animate(Transition(), *_transformPopup).Scale(_normalScale, _durationShow).Eased(_curvePopupShow);
+    }
     VignetteAnimation(1, _durationShow);
 }
 
 void BasePopupController::Hide() {
     UnBlockScroll();
-    Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete([this] {
-        SetActive(false);
-    });
+    const auto deactivate = [this] { SetActive(false); };
+    if (_transformPopup) {
+        Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete(deactivate);
+    } else {
+        engine::After(Transition(), _durationHide, deactivate);
+    }
     VignetteAnimation(0, _durationHide);
 }
 

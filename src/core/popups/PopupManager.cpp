@@ -51,6 +51,8 @@ engine::Task<> PopupManager::ShowPopup(PopupNames name, std::shared_ptr<BasePopu
 }
 
 void PopupManager::HidePopup(PopupNames popupName) {
+    std::erase_if(_queuedShowPopupRequests,
+                  [popupName](const ShowRequest& request) { return request.name == popupName; });
     _awaitedPopups.erase(popupName);
     const auto found = _instantiatedPopups.find(popupName);
     if (found == _instantiatedPopups.end()) {

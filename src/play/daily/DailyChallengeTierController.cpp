@@ -49,7 +49,7 @@ void DailyChallengeTierController::Start() {
 }
 
 void DailyChallengeTierController::OnDestroy() {
-    Services().Resolve<TierPayout>().PayRest();
+    Services().Resolve<TierPayout>().Settle();
 }
 
 void DailyChallengeTierController::ShowComeBackLater() {
@@ -63,7 +63,6 @@ TierView* DailyChallengeTierController::FirstUnfilledTier() const {
 }
 
 void DailyChallengeTierController::GetUserTier(const geniusPoints::UserTier& userTier) {
-    _trophiesWonEarlierToday = userTier.todaytrophies();
     _view->Init(userTier);
     if (!userTier.isavailable()) {
         ShowComeBackLater();

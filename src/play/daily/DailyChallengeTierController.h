@@ -51,8 +51,6 @@ public:
 
     // Where the next trophy goes, if there is room for one.
     TierView* FirstUnfilledTier() const;
-    // Before this screen was opened.
-    int TrophiesWonEarlierToday() const { return _trophiesWonEarlierToday; }
 
 protected:
     void Start() override;
@@ -62,7 +60,6 @@ private:
     void GetUserTier(const geniusPoints::UserTier& userTier);
 
     DailyChallengeTierView* _view = nullptr;
-    int _trophiesWonEarlierToday = 0;
 };
 
 }  // namespace play

@@ -63,7 +63,8 @@ TEST_F(WorldMap, ItOpensAtTheNextLevelWhichCostsAHeart) {
     EXPECT_EQ(game.Player().GetMapLevel(), 7);
     EXPECT_EQ(game.Player().GetHeartValue(), 4);
     EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_start_level"),
-                ElementsAre(ElementsAre(Pair("af_level", "6"))));
+                ElementsAre(ElementsAre(Pair("af_level", "7"))))
+        << "the level tapped, not the answer's count of levels completed";
 }
 
 TEST_F(WorldMap, ReplayingALevelIsFreeAndKeepsTheProgress) {

@@ -22,6 +22,8 @@ struct GameOptions {
     QSize screen = ScreenDriver::kPhone;
     // A JSON merge patch on data/backend.json.
     std::string rulesPatch = "{}";
+    // The backend answers only what the game is meant to read.
+    bool minimalAnswers = false;
     bool testScene = false;
     // Where both the game and the backend keep their files. Without one, nothing outlasts the driver.
     std::filesystem::path dataDir;
