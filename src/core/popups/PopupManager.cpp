@@ -59,6 +59,7 @@ void PopupManager::HidePopup(PopupNames popupName) {
     }
     _activePopups.erase(popupName);
     found->second->EndShowing();
+    Restack();
 }
 
 void PopupManager::HideAllPopupWithAnimation(PopupNames name) {
@@ -101,6 +102,21 @@ void PopupManager::LoadCompleted(BasePopupController& popup, std::shared_ptr<Bas
         // Its last showing has ended, so it would stay on the screen with dead buttons.
         HidePopup(popup.PopupName());
         throw;
+    }
+    Restack();
+}
+
+void PopupManager::Restack() {
+    std::vector<BasePopupController*> open;
+    for (const PopupNames name : _activePopups) {
+        if (const auto found = _instantiatedPopups.find(name); found != _instantiatedPopups.end()) {
+            open.push_back(found->second);
+        }
+    }
+    for (BasePopupController* lower : open) {
+        lower->SetCovered(std::ranges::any_of(open, [lower](const BasePopupController* upper) {
+            return upper != lower && upper->CoversThoseBelow() && engine::IsDrawnAbove(*upper, *lower);
+        }));
     }
 }
 

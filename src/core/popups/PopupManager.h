@@ -64,6 +64,8 @@ private:
     engine::Task<BasePopupController*> PreloadPopup(PopupNames target);
     void LoadCompleted(BasePopupController& popup, std::shared_ptr<BasePopupModel> model);
     void ReleaseQueuedPopupRequests();
+    // Hides each open popup that lies under another one with a vignette, and brings back those that no longer do.
+    void Restack();
 
     const engine::Container& _container;
     std::map<PopupNames, std::string> _popupsRefs;
