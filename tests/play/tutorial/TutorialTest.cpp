@@ -57,11 +57,30 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughTwoWordsAndThenHasEveryButton) {
 TEST_F(Tutorial, ADismissedOverlayStillAsksForItsWord) {
     StartOn(1, 0);
     game.TapAt(game.Find("grid").WorldPosition());
-    game.WaitUntilGone("swipeTutorial");
+    game.Wait(1s);
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
     EXPECT_EQ(UsableButtons(), 0);
 
     game.Swipe("CAT");
     EXPECT_EQ(game.Books().tutorialStep, 1);
+}
+
+TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
+    StartOn(1, 0);
+    game.Wait(1s);
+    // The first tap only takes the dimming away.
+    game.TapAt(game.PositionOf(game.Find("scratchCard")));
+    game.Tap("scratchCard");
+    game.WaitUntil([&] { return game.IsOpen(core::PopupNames::SCRATCH_SILVER_POPUP); }, "the scratch card");
+    game.Wait(1s);
+    game.PressBack();
+    game.Tap("question/yes");
+    game.WaitUntil([&] { return !game.Service<core::PopupManager>().IsAnyOpen(); }, "the card to close");
+
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
+    EXPECT_TRUE(game.IsShown("swipeTutorial/hand"));
+    game.Swipe("CAT");
+    EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
 TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
