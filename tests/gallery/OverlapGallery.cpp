@@ -74,6 +74,9 @@ TEST(Gallery, LessonAfterAPopup) {
     game.Tap("question/yes");
     game.Wait(1s);
     game.SavePicture("lesson_after_scratch");
+    game.Swipe("CAT");
+    game.Wait(1.2s);
+    game.SavePicture("lesson_second");
 }
 
 TEST(Gallery, CountriesListEnds) {
