@@ -104,6 +104,9 @@ TEST(Gallery, LongAddress) {
     game.Type("confirmEmail/email", "robin.featherstonehaugh-montgomery@correspondence.example.com");
     game.Wait(0.8s);
     game.SavePicture("cash_out_long_address");
+    game.Tap("confirmEmail/emailAgain");
+    game.Wait(0.5s);
+    game.SavePicture("cash_out_long_address_left");
 }
 
 }  // namespace
