@@ -118,6 +118,14 @@ void PopupManager::Restack() {
             return upper != lower && upper->CoversThoseBelow() && engine::IsDrawnAbove(*upper, *lower);
         }));
     }
+    _onStackChanged.Raise();
+}
+
+bool PopupManager::CoversScene() const {
+    return std::ranges::any_of(_activePopups, [this](PopupNames name) {
+        const auto found = _instantiatedPopups.find(name);
+        return found != _instantiatedPopups.end() && found->second->CoversThoseBelow();
+    });
 }
 
 void PopupManager::ReleaseQueuedPopupRequests() {
