@@ -1,5 +1,7 @@
 #include "core/popups/BasePopupController.h"
 
+#include <limits>
+
 #include "core/popups/PathMapSwitches.h"
 #include "core/signals/Signals.h"
 
@@ -61,14 +63,42 @@ void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
         engine::Input::Current().OnBack(showing, *this, [this] { OnBackKey(); });
     }
     _transition.Renew();
+    _covered = false;
+    _covering.Renew();
+    if (_transformPopup) {
+        _transformPopup->SetAlpha(1);
+    }
     BringToFront();
     Show();
+    RaiseShield();
 }
 
 void BasePopupController::EndShowing() {
     _showing.End();
     _transition.Renew();
+    if (_shield) {
+        _shield->SetActive(false);
+    }
     Hide();
+}
+
+void BasePopupController::RaiseShield() {
+    if (!_shield) {
+        _shield = new engine::Blocker(this);
+        _shield->setZ(std::numeric_limits<float>::max());
+    }
+    const QQuickItem& screen = *parentItem();
+    _shield->setPosition(mapFromItem(&screen, QPointF()));
+    _shield->setSize(screen.size());
+    _shield->SetActive(true);
+    engine::After(Transition(), _durationShow, [this] { _shield->SetActive(false); });
+}
+
+void BasePopupController::SetCovered(bool covered) {
+    if (std::exchange(_covered, covered) == covered || !_transformPopup) {
+        return;
+    }
+    Animate(_covering.Renew(), *_transformPopup).Fade(covered ? 0 : 1, _durationShow);
 }
 
 void BasePopupController::BlockPathMap(bool blocked) const {

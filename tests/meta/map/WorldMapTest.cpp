@@ -197,7 +197,7 @@ TEST_F(WorldMap, TheListOfCountriesHoldsTheMapStillUntilTheBackKeyClosesIt) {
     for (QQuickItem* picture : game.FindAll("blockedCountry/background")) {
         backgrounds.insert(dynamic_cast<engine::Picture&>(*picture).Source());
     }
-    EXPECT_THAT(backgrounds, ElementsAre("map/country_locked.svg", "map/row_cash.svg", "map/row_meadow.svg"));
+    EXPECT_THAT(backgrounds, ElementsAre("map/country_locked.svg", "map/row_cash.svg", "map/row_meadow_locked.svg"));
     game.TurnWheel({}, -3);
     EXPECT_EQ(List().Offset(), 0);
     EXPECT_FALSE(game.CanTap("level1"));
@@ -208,6 +208,22 @@ TEST_F(WorldMap, TheListOfCountriesHoldsTheMapStillUntilTheBackKeyClosesIt) {
 
     EXPECT_GT(List().Offset(), 0);
     EXPECT_FALSE(game.IsShown("closeCountries"));
+}
+
+TEST_F(WorldMap, TheEndOfTheListOfCountriesScrollsClearOfTheBarAndItsCloseButton) {
+    Enter(1);
+    game.Tap("earth");
+    game.Wait(1s);
+    game.TurnWheel(game.Find("countriesScroll").WorldPosition(), -40);
+    game.Wait(1s);
+
+    const auto bounds = [&](const std::string& name) {
+        const QQuickItem& item = game.Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    for (const char* button : {"closeCountries", "earth", "piggyBank"}) {
+        EXPECT_LT(bounds("promotion").bottom(), bounds(button).top()) << button;
+    }
 }
 
 }  // namespace

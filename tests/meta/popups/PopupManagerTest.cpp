@@ -85,6 +85,21 @@ TEST_F(Popups, TheLastShownTakesTheTapsAndTheBackKey) {
     EXPECT_FALSE(game.IsShown("merge"));
 }
 
+TEST_F(Popups, OfStackedPopupsOnlyTheTopmostIsSeenWhicheverCameLast) {
+    game.ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
+    game.ShowPopup(YES_NO_ALERT_POPUP, Question("a"));
+    EXPECT_FALSE(game.IsShown("merge/yes"));
+    EXPECT_TRUE(game.IsShown("question/yes"));
+
+    game.ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
+    EXPECT_TRUE(game.IsShown("merge/yes"));
+    EXPECT_FALSE(game.IsShown("question/yes"));
+
+    Manager().HidePopup(MERGE_CURRENT_PROGRESS);
+    game.Wait(1s);
+    EXPECT_TRUE(game.CanTap("question/yes"));
+}
+
 TEST_F(Popups, OneShownAgainDuringItsExitStaysAndAnswersOnlyItsNewModelOnce) {
     game.ShowPopup(YES_NO_ALERT_POPUP, Question("old"));
     Manager().HidePopup(YES_NO_ALERT_POPUP);

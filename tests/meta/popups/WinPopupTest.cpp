@@ -240,6 +240,25 @@ TEST_P(WinPopup, AGiftOfCoinsNeedsNoConfirmationAndIsCollectedOnce) {
     EXPECT_EQ(Calls(rpc::kConfirmCash), 0);
 }
 
+TEST_P(WinPopup, AGiftThatComesUnderTheFingerTakesNoTapUntilItHasOpenedNorLetsOneThrough) {
+    GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
+    Win(7);
+    game.WaitFor("gift");
+    const engine::Vec2 next = game.PositionOf(game.Find("win/next"));
+    // A player who was reaching for the button taps on through the gift's entrance.
+    for (int tap = 0; tap < 6; ++tap) {
+        game.TapAt(next);
+        game.Wait(0.04s);
+    }
+
+    EXPECT_TRUE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_TRUE(game.IsShown("win"));
+    EXPECT_EQ(game.Books().levelInPlay, 7);
+    EXPECT_EQ(game.Text("win/coins"), "300");
+    game.Tap("gift/collect");
+    EXPECT_EQ(game.Text("win/coins"), "330");
+}
+
 TEST_P(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
     game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });

@@ -210,7 +210,12 @@ TEST_P(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
                    : R"([{"level":1,"backgroundId":"","words":[{"letters":[{"column":0,"row":0,"state":0,"symbol":"A"}]}]}])";
     });
     game.OpenDailyChallenge();
+    game.WaitFor("comeBackLater/ok");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("tiers/title")) << "the tiers' card steps aside for the popup";
     game.Tap("comeBackLater/ok");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("tiers/title"));
     EXPECT_FALSE(Crossword().HasLevel());
     game.LeaveDailyChallenge();
 }

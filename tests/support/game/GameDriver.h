@@ -119,6 +119,8 @@ public:
     void ScratchRow(int row);
     void ScratchCard();
 
+    // Scrolls the store until the pack's button lies in the middle, and returns where it is.
+    engine::Vec2 ScrollToPack(const std::string& pack);
     // Scrolls the store to the pack and taps it.
     void TapPack(const std::string& pack);
     // The same, and pays.
