@@ -40,6 +40,9 @@ TEST(Gallery, CashOut) {
     game.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP, model);
     game.Tap("paypal");
     game.EnterAmount("275.50");
+    game.EnterEmail("robin@example");
+    game.Tap("confirmEmail/confirm");
+    Pose(game, "cash_out_email_refused");
     game.EnterEmail("robin@example.com");
     Pose(game, "cash_out_email");
     game.Tap("confirm");

@@ -257,39 +257,46 @@ TEST_F(Payout, ALostAnswerIsSettledByTheTicketsAndAFailureLeavesTheRoadFree) {
 }
 
 TEST_F(Payout, AfterAQuitARequestInDoubtIsSettledByTheTicketsAndTheRoadIsFreeAgain) {
-    Start(120'000);
-    for (const bool booked : {true, false}) {
-        SCOPED_TRACE(booked ? "booked" : "not booked");
-        const backend::Books before = game.Books();
-        booked ? game.Backend().HoldAnswer(rpc::kCreateTicket) : game.Backend().Hold(rpc::kCreateTicket);
-        AskForCash("250");
-        game.EnterEmail(kAddress);
-        game.Tap("confirmEmail/confirm");
-        game.Wait(1s);
-        game.Quit();
-        if (!booked) {
-            game.Backend().FailOne(0);
-        }
-        game.Backend().Heal();
+    Start(120'000, 40'000);
+    for (const bool cash : {true, false}) {
+        for (const bool booked : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", cash ? "cash" : "points", booked ? "booked" : "not booked"));
+            const backend::Books before = game.Books();
+            const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
+            booked ? game.Backend().HoldAnswer(method) : game.Backend().Hold(method);
+            cash ? AskForCash("250") : AskForPoints("10000");
+            game.EnterEmail(kAddress);
+            game.Tap("confirmEmail/confirm");
+            game.Wait(1s);
+            game.Quit();
+            if (!booked) {
+                game.Backend().FailOne(0);
+            }
+            game.Backend().Heal();
 
-        game.ReturnAsGuest();
-        game.FindWayToMap();
-        const int left = before.balances.cash - (booked ? 25'000 : 0);
-        EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 1 : 0));
-        EXPECT_EQ(game.Books().balances.cash, left);
-        EXPECT_EQ(game.ShownBalances(), game.Books().balances);
-        OpenCashOut();
-        game.Tap("paypal");
-        game.WaitFor("cashAmount/balance");
-        EXPECT_EQ(game.Text("cashAmount/balance"), "Cash Balance: $" + core::FormatCents(left));
-        game.EnterAmount("300");
-        game.EnterEmail(kAddress);
-        game.Tap("confirmEmail/confirm");
-        game.Tap("playMore");
-        game.Settle();
-        EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 2 : 1));
-        EXPECT_EQ(game.Books().balances.cash, left - 30'000);
-        EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+            game.ReturnAsGuest();
+            game.FindWayToMap();
+            const int spent = booked ? (cash ? 25'000 : 10'000) : 0;
+            const int left = (cash ? before.balances.cash : before.balances.geniusPoints) - spent;
+            EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 1 : 0));
+            EXPECT_EQ(cash ? game.Books().balances.cash : game.Books().balances.geniusPoints, left);
+            EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+            cash ? OpenCashOut() : OpenConversion();
+            game.Tap("paypal");
+            const char* balance = cash ? "cashAmount/balance" : "gpAmount/balance";
+            game.WaitFor(balance);
+            EXPECT_EQ(game.Text(balance),
+                      cash ? "Cash Balance: $" + core::FormatCents(left) : fmt::format("Genius Points: {}", left));
+            game.EnterAmount(cash ? "250" : "10000");
+            game.EnterEmail(kAddress);
+            game.Tap("confirmEmail/confirm");
+            game.Tap("playMore");
+            game.Settle();
+            EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 2 : 1));
+            EXPECT_EQ(cash ? game.Books().balances.cash : game.Books().balances.geniusPoints,
+                      left - (cash ? 25'000 : 10'000));
+            EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+        }
     }
 }
 
