@@ -64,6 +64,7 @@ void ConfirmEmailPopupController::Init(std::shared_ptr<core::BasePopupModel> bas
     });
     _call = {};
     const TypeCurrency currency = payout->Type();
+    _shown = currency;
     _payouts->OnChanged().Subscribe(Showing(), [this, currency](TypeCurrency changed) {
         if (changed == currency) {
             ShowRoad(currency);
@@ -106,7 +107,7 @@ void ConfirmEmailPopupController::OnPaidOut(const core::PayoutRequest& payout) {
     }
     _attribution->SendEvent("af_cash_cash_out");
     // A player who has gone on to something else keeps the popups of that.
-    const bool hideOthers = Showing().Alive();
+    const bool hideOthers = Showing().Alive() && _shown == payout.currency;
     _popupManager->ShowPopup(core::PopupNames::CASHOUT_CONGRATULATION_POPUP,
                              std::make_shared<CashOutCongratulationsPopupModel>(payout.cents), hideOthers);
 }

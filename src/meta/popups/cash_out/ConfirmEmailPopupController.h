@@ -80,6 +80,8 @@ private:
     ConfirmEmailPopupView* _view = nullptr;
     // The roads that were asked for a payout from here in this run.
     std::set<core::TypeCurrency> _asked;
+    // The road of the last showing.
+    core::TypeCurrency _shown = core::TypeCurrency::REAL_CURRENCY;
     bool _listens = false;
     // While the request of this showing is under way.
     core::Patience _call;
