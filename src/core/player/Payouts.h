@@ -13,7 +13,7 @@ namespace core {
 // address is taken trimmed, and is never cut short.
 std::string AddressProblem(std::string_view address);
 
-// A cash-out of cents, or a conversion of genius points: both leave a ticket on the backend.
+// A cash-out of cents, or a conversion of genius points: the backend lists a ticket for each.
 struct PayoutRequest {
     // REAL_CURRENCY for cash, GP_CURRENCY for genius points.
     TypeCurrency currency = TypeCurrency::REAL_CURRENCY;
