@@ -2,8 +2,8 @@
 
 #include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
+#include "core/popups/WaitingCover.h"
 #include "engine/base/Log.h"
-#include "engine/time/Clock.h"
 
 namespace core {
 namespace {
@@ -69,10 +69,17 @@ void OfferwallManager::HandleConnectSuccess() {
     _kit.RequestContent(_offerwallKey);
 }
 
+// A spending that the kit has not answered in time counts as made, so that it holds up no later one: its coins may
+// then come twice, but are never lost.
 void OfferwallManager::GetCurrencyBalanceResponse(const std::string& currencyName, int balance) {
     Log::Info("Currency Name {} Balance {}", currencyName, balance);
+    const engine::Seconds now = engine::Clock::Current().UnscaledNow();
+    if (_spending && now - _spendingSince >= WaitingCover::kPatience) {
+        Credit(*std::exchange(_spending, std::nullopt));
+    }
     if (balance > 0 && !_spending) {
         _spending = _journal.Write(NewKey(), kSpend, {{"coins", balance}});
+        _spendingSince = now;
         _kit.SpendCurrency(balance);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/player/MoneyJournal.h"
 #include "core/services/ServiceSettings.h"
+#include "engine/time/Clock.h"
 #include "platform/Offerwall.h"
 
 namespace core {
@@ -43,9 +44,10 @@ private:
     Client& _client;
     MoneyJournal& _journal;
     const std::string _offerwallKey;
-    // The spending that the kit has been asked for and has not answered. A balance answered meanwhile may still hold
-    // that amount, so it is not spent.
+    // The spending that the kit has been asked for and has not answered, and since when in unscaled game time. A
+    // balance answered meanwhile may still hold that amount, so it is not spent, unless the answer is overdue.
     std::optional<MoneyRecord> _spending;
+    engine::Seconds _spendingSince{};
     // The records whose credit, sent in this run, has not been answered.
     std::set<std::string> _crediting;
 };

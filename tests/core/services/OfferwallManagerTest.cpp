@@ -1,3 +1,4 @@
+#include "core/popups/WaitingCover.h"
 #include "core/services/OfferwallManager.h"
 #include "core/services/ServicesFixture.h"
 #include "platform/simulated/SimulatedOfferwall.h"
@@ -122,6 +123,24 @@ TEST_F(OfferwallManagerTest, ACreditWhoseAnswerIsLostIsAskedForAgain) {
     Convert();
     EXPECT_EQ(BookedCoins(), before + 300);
     EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(OfferwallManagerTest, ASpendingThatTheOfferwallNeverAnswersCountsAsMadeOnceItIsOverdue) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    kit.script.spendIsUnanswered = true;
+    Convert();
+    kit.SetBalance(40);
+    Convert();
+    EXPECT_EQ(BookedCoins(), before);
+
+    kit.script.spendIsUnanswered = false;
+    Skip(WaitingCover::kPatience);
+    Convert();
+    EXPECT_EQ(kit.Balance(), 0);
+    EXPECT_EQ(BookedCoins(), before + 190);
+    EXPECT_EQ(Coins(), before + 190);
 }
 
 }  // namespace
