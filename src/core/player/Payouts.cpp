@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Money.h"
 #include "core/WholeNumber.h"
+#include "core/player/BookedPrizes.h"
 #include "engine/base/Log.h"
 
 namespace core {
@@ -114,6 +116,7 @@ void Payouts::Request(PayoutRequest request) {
         if (_journal.IsAt(counting)) {
             nlohmann::json facts = counting.facts;
             facts["before"] = Matching(tickets, request);
+            facts["held"] = BalanceOf(_player, request.currency);
             Send(_journal.Write(counting.key, kSent, std::move(facts)), request);
         }
     };
@@ -142,10 +145,13 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
         _awaited.erase(key);
         _underWay.erase(_underWay.find(key));
     };
-    const auto onAnswer = [this, sent, request, ended](const auto& /*answer*/) {
+    const auto onAnswer = [this, sent, request, ended](const auto& answer) {
         ended();
+        if constexpr (requires { answer.balancegp(); }) {
+            _player.SetBalances(answer);
+        }
         if (_journal.IsAt(sent)) {
-            Paid(sent.key, request);
+            Paid(sent, request);
         } else {
             Changed(request.currency);
         }
@@ -180,7 +186,7 @@ void Payouts::Judge(const MoneyRecord& record) {
         if (!_journal.IsAt(record)) {
             Changed(request.currency);
         } else if (IsBooked(record, tickets)) {
-            Paid(record.key, request);
+            Paid(record, request);
         } else {
             if (!_awaited.contains(record.key)) {
                 _journal.Settle(record.key);
@@ -195,13 +201,30 @@ void Payouts::Judge(const MoneyRecord& record) {
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
 }
 
-void Payouts::Paid(const std::string& key, const PayoutRequest& request) {
+// The balances are read again; until they come, or if they do not, the payout is taken off what is shown, unless
+// what is shown has it already.
+void Payouts::Paid(const MoneyRecord& sent, const PayoutRequest& request) {
+    const std::string& key = sent.key;
     _journal.Settle(key);
     engine::Log::Info("[Payouts] {} of {} is booked", request.amount, key);
+    if (sent.facts.contains("held")) {
+        ShowPaidOut(request.currency, request.amount, sent.Fact<int>("held"));
+    }
     engine::Guarded([&] { _onPaidOut.Raise(request); });
     Changed(request.currency);
     _client.GetBalance(Life(),
                        [this](const balance::ResponseUserBalanceDto& balances) { _player.SetBalances(balances); });
+}
+
+void Payouts::ShowPaidOut(TypeCurrency currency, int amount, int heldBefore) {
+    const int shown = BalanceOf(_player, currency);
+    const int left =
+        std::max(SaturatingSubtract(shown, amount), std::min(shown, SaturatingSubtract(heldBefore, amount)));
+    if (currency == TypeCurrency::GP_CURRENCY) {
+        _player.SetGPValue(left);
+    } else {
+        _player.SetRealMoneyValue(left);
+    }
 }
 
 void Payouts::Changed(TypeCurrency currency) {

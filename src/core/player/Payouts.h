@@ -54,7 +54,8 @@ public:
 private:
     void Send(const MoneyRecord& sent, const PayoutRequest& request);
     void Judge(const MoneyRecord& record);
-    void Paid(const std::string& key, const PayoutRequest& request);
+    void Paid(const MoneyRecord& sent, const PayoutRequest& request);
+    void ShowPaidOut(TypeCurrency currency, int amount, int heldBefore);
     void Changed(TypeCurrency currency);
 
     Client& _client;

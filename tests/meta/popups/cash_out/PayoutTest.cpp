@@ -256,6 +256,23 @@ TEST_F(Payout, ALostAnswerIsSettledByTheTicketsAndAFailureLeavesTheRoadFree) {
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
+TEST_F(Payout, WhatIsPaidOutLeavesTheCountersAlsoWhenTheBalancesCannotBeReadAgain) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    for (const bool cash : {true, false}) {
+        cash ? AskForCash("250") : AskForPoints("10000");
+        game.EnterEmail(kAddress);
+        game.Backend().Fail(rpc::kGetBalance);
+        game.Tap("confirmEmail/confirm");
+        game.Tap("playMore");
+        game.Settle();
+        game.Backend().Heal();
+        EXPECT_EQ(game.ShownBalances(), game.Books().balances) << (cash ? "cash" : "points");
+    }
+    EXPECT_EQ(game.Books().balances.cash, 35'000);
+    EXPECT_EQ(game.Books().balances.geniusPoints, 10'000);
+}
+
 TEST_F(Payout, AfterAQuitARequestInDoubtIsSettledByTheTicketsAndTheRoadIsFreeAgain) {
     Start(120'000, 40'000);
     for (const bool cash : {true, false}) {
