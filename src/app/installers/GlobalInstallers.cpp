@@ -4,6 +4,7 @@
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
 #include "core/player/HeartPurchase.h"
+#include "core/player/Payouts.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
 #include "core/settings/BackgroundSettings.h"
@@ -101,6 +102,7 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     auto& player = container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
     auto& journal = container.Make<MoneyJournal>(preferences, player);
     container.Make<HeartPurchase>(client, player, journal, preferences);
+    container.Make<Payouts>(client, player, journal);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);

@@ -4,12 +4,21 @@
 
 #include "core/Money.h"
 #include "core/player/Transaction.h"
+#include "engine/base/Log.h"
 
 namespace core {
 namespace {
 
 // Until the backend has told its own limit.
 constexpr int kMaxHearts = 10;
+
+// A credit of less than nothing can only come from an answer that makes no sense, and would be booked as its opposite.
+bool IsNegative(int credit) {
+    if (credit < 0) {
+        engine::Log::Warning("[PlayerController] A credit of {} is refused", credit);
+    }
+    return credit < 0;
+}
 
 }  // namespace
 
@@ -52,16 +61,25 @@ void PlayerController::SetMapLevel(int mapLevel) {
 }
 
 void PlayerController::ChangeCoins(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeCoins(value);
     Book(TypeCurrency::COIN_CURRENCY, type, value);
 }
 
 void PlayerController::ChangeGP(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeGP(value);
     Book(TypeCurrency::GP_CURRENCY, type, value);
 }
 
 void PlayerController::ChangeHearts(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeHearts(value);
     Book(TypeCurrency::HEART_CURRENCY, type, value);
 }

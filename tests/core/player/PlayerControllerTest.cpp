@@ -140,6 +140,23 @@ TEST_F(Player, WhatACallBooksUnheardIsReadBack) {
     EXPECT_EQ(player.GetGPValue(), 75);
 }
 
+// Only an answer that makes no sense asks for one, and the backend would be asked for the opposite.
+TEST_F(Player, ACreditOfLessThanNothingIsNeitherShownNorSent) {
+    player.SetProfileData(LogInWithProgress());
+    Settle();
+    server.ForgetCalls();
+    for (const int credit : {INT_MIN, -1}) {
+        player.ChangeCoins(credit, TypeBalance::PER_LEVEL);
+        player.ChangeGP(credit, TypeBalance::PER_LEVEL);
+        player.ChangeHearts(credit, TypeBalance::PER_LEVEL);
+    }
+    Settle();
+    EXPECT_EQ(server.CallCount(), 0);
+    EXPECT_EQ(log.Count("is refused"), 6);
+    EXPECT_EQ(Shown(), kBalances);
+    EXPECT_EQ(server.PlayerBooks().balances, kBalances);
+}
+
 TEST_F(Player, ABoosterIsSpentOnlyOnceTheBackendHasAgreed) {
     player.SetProfileData(LogInWithProgress());
     std::vector<int> stocks;
