@@ -100,6 +100,8 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     auto& client = container.Make<Client>(backend, container.Resolve<engine::Device>(),
                                           container.Resolve<platform::Attribution>());
     auto& player = container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
+    container.Resolve<engine::SceneManager>().OnSceneLoaded().Subscribe(
+        player.Life(), [&player](int) { player.ReadBalancesIfUnread(); });
     auto& journal = container.Make<MoneyJournal>(preferences, player);
     container.Make<HeartPurchase>(client, player, journal, preferences);
     container.Make<Payouts>(client, player, journal);

@@ -46,6 +46,8 @@ public:
     // A call that can move a balance has failed, or was answered to nobody: the backend may have booked what the
     // screen does not show.
     const engine::Event<>& OnBalancesInDoubt() const { return _onBalancesInDoubt; }
+    // A reading of the balances has failed: the screen may lag the books until the next one.
+    const engine::Event<>& OnBalancesUnread() const { return _onBalancesUnread; }
 
     // Login and the tutorial step.
 
@@ -156,6 +158,18 @@ private:
     Action BalancesInDoubt() {
         return [this] { _onBalancesInDoubt.Raise(); };
     }
+    // Hears how the call ends on the gateway's own lifetime and tells the caller, if it is still there; a failure is
+    // then followed by what the gateway itself makes of it.
+    template <class Answer>
+    Reply<Callback<Answer>> Forwarding(LifetimeRef life, Callback<Answer> callback, Action onFailure,
+                                       Action afterFailure) {
+        const Reply caller{life, std::move(callback), std::move(onFailure)};
+        return {Life(), [caller](const Answer& answer) { caller.Succeed(answer); },
+                [caller, afterFailure = std::move(afterFailure)] {
+                    caller.Fail();
+                    afterFailure();
+                }};
+    }
     void LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern);
 
     template <class Answer>
@@ -180,6 +194,7 @@ private:
     platform::Attribution& _attribution;
     const std::unique_ptr<BackendLink> _link;
     engine::Event<> _onBalancesInDoubt;
+    engine::Event<> _onBalancesUnread;
 
     std::optional<geniusPoints::TiersResponse> _tiersResponse;
     std::optional<balance::ResponseSettingsGetDto> _balanceSettings;

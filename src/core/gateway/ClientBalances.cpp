@@ -61,7 +61,8 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
 }
 
 void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::get), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Balances::get),
+            Forwarding(life, std::move(callback), std::move(onFailure), [this] { _onBalancesUnread.Raise(); }));
 }
 
 int Client::GetBalanceFromType(TypeCurrency type) const {

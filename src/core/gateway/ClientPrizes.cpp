@@ -57,15 +57,8 @@ void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDail
                             Action onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
-    const Reply caller{life, std::move(callback), std::move(onFailure)};
-    const auto failed = [this, caller] {
-        caller.Fail();
-        _onBalancesInDoubt.Raise();
-    };
     Deliver(Life(), Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get)),
-            Reply{Life(),
-                  Callback<dailyReward::ResponseDailyRewardDto>([caller](const auto& claim) { caller.Succeed(claim); }),
-                  Action(failed)});
+            Forwarding(life, std::move(callback), std::move(onFailure), BalancesInDoubt()));
 }
 
 void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,

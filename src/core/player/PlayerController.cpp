@@ -29,6 +29,13 @@ PlayerController::PlayerController(Client& client, platform::Push& push, engine:
       _push(push),
       _isFirstLoadGame(_statsModel.Load()) {
     _client.OnBalancesInDoubt().Subscribe(Life(), [this] { ReadBalancesAgain(); });
+    _client.OnBalancesUnread().Subscribe(Life(), [this] { _unread = true; });
+}
+
+void PlayerController::ReadBalancesIfUnread() {
+    if (_unread) {
+        ReadBalancesAgain();
+    }
 }
 
 void PlayerController::ReadBalancesAgain() {
@@ -45,6 +52,7 @@ void PlayerController::ReadBalancesAgain() {
     _client.GetBalance(
         Life(),
         [this, done](const balance::ResponseUserBalanceDto& balances) {
+            _unread = false;
             SetBalances(balances);
             done();
         },

@@ -100,6 +100,9 @@ public:
     PlayerSettingsData& GetSettings() { return _statsModel.SettingsData(); }
     void SaveSettingsData(PlayerSettingsData data) { _statsModel.Save(data); }
 
+    // Reads the balances if the last reading failed. For a new scene, which is as far as the screen may lag the books.
+    void ReadBalancesIfUnread();
+
 private:
     template <class Balances>
     void SetBoosters(const Balances& balances) {
@@ -124,6 +127,7 @@ private:
     engine::Event<> _onAccount;
     bool _readingBalances = false;
     bool _readAgain = false;
+    bool _unread = false;
 };
 
 }  // namespace core

@@ -157,6 +157,25 @@ TEST_F(Player, ACreditOfLessThanNothingIsNeitherShownNorSent) {
     EXPECT_EQ(server.PlayerBooks().balances, kBalances);
 }
 
+TEST_F(Player, AReadingOfTheBalancesThatFailedIsMadeAgainWhenAskedAndOnlyThen) {
+    player.SetProfileData(LogInWithProgress());
+    player.ReadBalancesIfUnread();
+    Settle();
+    EXPECT_EQ(server.CallCount(rpc::kGetBalance), 0);
+
+    server.Fail(rpc::kGetBalance);
+    client.GetBalance(life, {});
+    Settle();
+    server.Heal();
+    server.Seed([](backend::Books& books) { books.balances.coins = 900; });
+    player.ReadBalancesIfUnread();
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+    player.ReadBalancesIfUnread();
+    Settle();
+    EXPECT_EQ(server.CallCount(rpc::kGetBalance), 2);
+}
+
 TEST_F(Player, ABoosterIsSpentOnlyOnceTheBackendHasAgreed) {
     player.SetProfileData(LogInWithProgress());
     std::vector<int> stocks;
