@@ -141,13 +141,16 @@ std::string Describe(const backend::Balances& balances) {
         balances.targets, balances.wands, balances.piggyBank);
 }
 
-// The screen shows the backend's books to the unit, once what is in doubt has been settled.
+// The screen shows the backend's books to the unit, once what is in doubt has been settled: those of the account that
+// the game is in, which a login answered too late for the game has not changed.
 void ExpectScreenAgreesWithBooks(GameDriver& game) {
     game.Settle();
     const backend::Balances shown = game.ShownBalances();
-    const backend::Balances booked = game.Books().balances;
+    const backend::Balances booked = game.Backend().BooksOf(game.Player().GetUserId()).balances;
     EXPECT_EQ(shown, booked) << "Shown: " << Describe(shown) << "\nBooked: " << Describe(booked);
-    game.ExpectCountersMatchBackend();
+    if (game.Player().GetUserId() == game.Backend().PlayerId()) {
+        game.ExpectCountersMatchBackend();
+    }
 }
 
 // What a road books when nothing goes wrong.
@@ -174,6 +177,8 @@ Survey SurveyOf(const Road& road) {
     for (std::map<std::string, int> counts; const std::string& method : methods) {
         survey.calls.emplace_back(method, ++counts[method]);
     }
+    // What a struck walk's waiting lets happen, such as a win that plays out to its count, happens here too.
+    game.Wait(kPastPatience);
     game.ExpectPlayable();
     QuitAndReturn(game);
     const std::vector<Row> all = ledger.Changes();

@@ -60,6 +60,7 @@ public:
 
     // The books of a particular device or social login, for tests with more than one account.
     Books BooksOf(const Identity& identity) { return _server.BooksOf(_server.AccountOf(identity)); }
+    Books BooksOf(int account) { return _server.BooksOf(account); }
     void Seed(const Identity& identity, const Edit& edit) { _server.EditBooks(_server.AccountOf(identity), edit); }
 
     // Each of these treats the method's calls from now on, until another one, Release or Heal.
