@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr qsizetype kMegabyte = 1 << 20;
-constexpr qsizetype kPictureBudget = 4 * kMegabyte;
+constexpr qsizetype kPictureBudget = 10 * kMegabyte;
 constexpr qsizetype kPaintedBudget = 4 * kMegabyte;
 
 // Left to itself, glibc soon takes blocks of a picture's size from its heaps, which then never shrink, and gives each
