@@ -90,7 +90,7 @@ void MeasureCalls() {
             TimeOperation([&](auto... callbacks) { client.GetTutorialValueAsync(client.Life(), callbacks...); }));
     }
     Note("bare stub {:.3f} ms, gateway {:.3f} ms", Median(bare), Median(gateway));
-    Report("call_ratio", Median(gateway) / Median(bare));
+    Report("call_ratio", Median(gateway) / Median(bare), 2);
 }
 
 }  // namespace bench

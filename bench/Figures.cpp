@@ -47,8 +47,8 @@ Memory MemoryOf(long long processId) {
     return {.now = megabytes("VmRSS:"), .peak = megabytes("VmHWM:")};
 }
 
-void Report(std::string_view name, double value) {
-    fmt::print("{} {}\n", name, std::round(value * 100) / 100);
+void Report(std::string_view name, double value, double ceiling) {
+    fmt::print("{} {} (ceiling {})\n", name, std::round(value * 100) / 100, ceiling);
     std::fflush(stdout);
 }
 

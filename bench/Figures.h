@@ -35,8 +35,8 @@ struct Memory {
 };
 Memory MemoryOf(long long processId);
 
-// A figure's line, on standard output.
-void Report(std::string_view name, double value);
+// A figure's line, with the most that it may be, on standard output.
+void Report(std::string_view name, double value, double ceiling);
 
 // What lies behind a figure, on standard error.
 template <class... Arguments>

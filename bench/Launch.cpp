@@ -39,8 +39,8 @@ void MeasureLaunch() {
     const double bare = Median(times.bare);
     Note("bare window {:.0f} ms, first frame {:.0f} ms, playable level {:.0f} ms", bare, Median(times.firstFrame),
          Median(times.playable));
-    Report("first_frame_ratio", Median(times.firstFrame) / bare);
-    Report("playable_ratio", Median(times.playable) / bare);
+    Report("first_frame_ratio", Median(times.firstFrame) / bare, 1.5);
+    Report("playable_ratio", Median(times.playable) / bare, 3);
 }
 
 }  // namespace bench

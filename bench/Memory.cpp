@@ -56,8 +56,8 @@ void MeasureMemory() {
 
     Note("bare window {:.0f} MB; the game {:.0f} at its start, {:.0f} at level {}, {:.0f} at level {}, {:.0f} at most",
          bare, atStart, early, kEarlyLevel, late, kLateLevel, peak);
-    Report("extra_memory_mb", peak - bare);
-    Report("growth_percent", (late / early - 1) * 100);
+    Report("extra_memory_mb", peak - bare, 100);
+    Report("growth_percent", (late / early - 1) * 100, 5);
 }
 
 }  // namespace bench

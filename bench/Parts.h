@@ -5,7 +5,7 @@ namespace bench {
 
 // first_frame_ratio and playable_ratio.
 void MeasureLaunch();
-// frame_p99_ms, scene_change_ms and swipe_lag_frames.
+// frame_p99_ms, frame_max_ms, scene_change_ms and swipe_lag_frames.
 void MeasurePlay();
 // call_ratio.
 void MeasureCalls();

@@ -24,7 +24,7 @@ void NoteFrames(std::string_view what, const Samples& work) {
 }
 
 // The change from the level to the map is a figure of its own, and is left out.
-double FrameWork(LiveGame& game) {
+Samples FrameWork(LiveGame& game) {
     WaitForWheel(game);
     game.Frames().TakeWork();
     for (int level = 0; level < kLevels; ++level) {
@@ -41,7 +41,7 @@ double FrameWork(LiveGame& game) {
     NoteFrames("map scrolling", scrolling);
 
     work.insert(work.end(), scrolling.begin(), scrolling.end());
-    return Percentile(work, 99);
+    return work;
 }
 
 // From the finger's lifting to the frame that shows the other scene ready for it.
@@ -107,16 +107,18 @@ double SwipeLag(LiveGame& game) {
 void MeasurePlay() {
     {
         LiveGame game(kFirstLevel);
-        Report("frame_p99_ms", FrameWork(game));
+        const Samples work = FrameWork(game);
+        Report("frame_p99_ms", Percentile(work, 99), 4);
+        Report("frame_max_ms", Percentile(work, 100), 16);
     }
     LiveGame game(kFirstLevel);
-    Report("scene_change_ms", SceneChange(game));
+    Report("scene_change_ms", SceneChange(game), 100);
 
     const double quick = SwipeLag(game);
     game.DelayAnswers(kSlowAnswer);
     const double slow = SwipeLag(game);
     Note("the line follows in {} frames, and in {} with a slow backend", quick, slow);
-    Report("swipe_lag_frames", std::max(quick, slow));
+    Report("swipe_lag_frames", std::max(quick, slow), 1);
 }
 
 // A word has been found, so whatever a swipe sets going must have stopped again. The hearts are full, so their clock
@@ -127,7 +129,7 @@ void MeasureIdle() {
     game.Wait(kSettlingTime);
     const int before = game.Frames().Begun();
     game.Wait(kIdleTime);
-    Report("idle_frames", game.Frames().Begun() - before);
+    Report("idle_frames", game.Frames().Begun() - before, 0);
 }
 
 }  // namespace bench

@@ -11,7 +11,6 @@
 #include "core/settings/BalanceSettings.h"
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
-#include "engine/scene/Templates.h"
 #include "play/level/LevelLibrary.h"
 
 namespace app {
@@ -64,21 +63,13 @@ PopupManagerInstaller::PopupManagerInstaller(const DataRow& file) {
 void PopupManagerInstaller::InstallBindings(engine::Container& container) const {
     auto& popups = container.Make<PopupManager>(_popupsRefs, _preloadedPopups, container);
     container.Make<WaitingCover>(popups);
-    PrepareDuringLevels(popups.Life(), container.Resolve<engine::SceneManager>());
+    PrepareDuringLevels(popups, container.Resolve<engine::SceneManager>());
 }
 
-void PopupManagerInstaller::PrepareDuringLevels(const engine::LifetimeRef& life,
-                                                const engine::SceneManager& scenes) const {
-    const auto readFiles = [refs = _popupsRefs, wanted = _preparedDuringLevels] {
-        for (const PopupObjectData& row : refs) {
-            if (std::ranges::count(wanted, row.PopupName) > 0) {
-                engine::Templates::Current().Load(row.PopupAssetReference);
-            }
-        }
-    };
-    scenes.OnSceneLoaded().Subscribe(life, [life, readFiles](int scene) {
+void PopupManagerInstaller::PrepareDuringLevels(PopupManager& popups, const engine::SceneManager& scenes) const {
+    scenes.OnSceneLoaded().Subscribe(popups.Life(), [&popups, wanted = _preparedDuringLevels](int scene) {
         if (scene == static_cast<int>(Scene::Level)) {
-            engine::After(life, kLevelEntrance, readFiles);
+            engine::After(popups.Life(), kLevelEntrance, [&popups, wanted] { popups.Prepare(wanted); });
         }
     });
 }

@@ -27,8 +27,9 @@ public:
     const std::vector<core::PopupObjectData>& PopupsRefs() const { return _popupsRefs; }
 
 private:
-    // The popups that follow a win are read off the main thread while the player thinks, at no cost to the start.
-    void PrepareDuringLevels(const engine::LifetimeRef& life, const engine::SceneManager& scenes) const;
+    // The popups that follow a win are read off the main thread and made while the player thinks, at no cost to the
+    // start and none to the win's frames.
+    void PrepareDuringLevels(core::PopupManager& popups, const engine::SceneManager& scenes) const;
 
     std::vector<core::PopupNames> _preloadedPopups;
     std::vector<core::PopupNames> _preparedDuringLevels;

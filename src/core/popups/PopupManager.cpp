@@ -4,6 +4,7 @@
 #include "core/popups/models/NoticeModels.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "engine/time/Clock.h"
 
 namespace core {
 
@@ -47,6 +48,20 @@ engine::Task<> PopupManager::ShowPopup(PopupNames name, std::shared_ptr<BasePopu
     BasePopupController* popup = co_await PreloadPopup(name);
     if (popup && _awaitedPopups.contains(name)) {
         LoadCompleted(*popup, std::move(model));
+    }
+}
+
+engine::Task<> PopupManager::Prepare(std::vector<PopupNames> names) {
+    for (const PopupNames name : names) {
+        if (_instantiatedPopups.contains(name)) {
+            continue;
+        }
+        try {
+            co_await PreloadPopup(name);
+        } catch (const std::exception& error) {
+            engine::Log::Error("[PopupManager] {}", error.what());
+        }
+        co_await engine::Delay(engine::Seconds::zero());
     }
 }
 

@@ -45,6 +45,10 @@ public:
     // The task ends when the popup has begun to show, or at once if the request is queued or names no popup.
     engine::Task<> ShowPopup(PopupNames name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
 
+    // Makes the popups ahead of their first showing, one in a frame, so that no frame pays for more than one of them
+    // and their showings cost no more than any later one.
+    engine::Task<> Prepare(std::vector<PopupNames> names);
+
     // Also takes back a request for the popup that is still waiting for it to load.
     void HidePopup(PopupNames popupName);
     void HideAllPopupWithAnimation(PopupNames name);

@@ -19,6 +19,10 @@ public:
         }
     }
 
+    WaveFile(const WaveFile&) = delete;
+    WaveFile& operator=(const WaveFile&) = delete;
+    ~WaveFile() { Assets::LetGo(_file.fileName()); }
+
     std::size_t SampleCount() const { return _sampleCount; }
 
     AudioClip::Samples Read() {

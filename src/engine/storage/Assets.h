@@ -26,6 +26,10 @@ public:
 
     // Where Qt finds a file below assets/.
     static QString PathOf(const QString& reference) { return ":/assets/" + reference; }
+
+    // For a file that has been read: the system may take back the memory that holds it, and reads it from the
+    // program again should it be wanted again. Files are read once or seldom, so they need not stay resident.
+    static void LetGo(const QString& path);
 };
 
 }  // namespace engine

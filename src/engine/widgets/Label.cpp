@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScopedValueRollback>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,8 @@ constexpr double kSmallestShrink = 0.2;
 // Room around the line boxes for outlines and overhanging letters, as a fraction of the size.
 constexpr double kBleed = 0.2;
 constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+// How far a flattened curve may stray, in pixels.
+constexpr double kCurveThreshold = 0.25;
 
 const QFont& LayoutFont() {
     static const QFont font = Label::Typeface(kLayoutSize);
@@ -81,12 +84,17 @@ void Label::Paint(QPainter& painter) const {
     if (style.outline > 0 || style.drop > 0) {
         const Color color = _outlineColor.isValid() ? _outlineColor : style.outlineColor;
         whole.setFillRule(Qt::WindingFill);
+        // Worked out once for the drop and the outline, and as finely as the painter would for this scale.
+        QPainterPathStroker stroker(RoundPen(color, (2 * style.outline + style.weight) * kLayoutSize));
+        const double scale = std::sqrt(std::abs(painter.transform().determinant()));
+        stroker.setCurveThreshold(scale > 0 ? kCurveThreshold / scale : kCurveThreshold);
+        const QPainterPath stroke = stroker.createStroke(whole);
         // The strokes replace each other, so that a translucent outline stays even.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setPen(RoundPen(color, (2 * style.outline + style.weight) * kLayoutSize));
-        painter.setBrush(color);
-        painter.drawPath(whole.translated(0, style.drop * kLayoutSize));
-        painter.drawPath(whole);
+        for (const double drop : {style.drop * kLayoutSize, 0.0}) {
+            painter.fillPath(whole.translated(0, drop), color);
+            painter.fillPath(stroke.translated(0, drop), color);
+        }
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 

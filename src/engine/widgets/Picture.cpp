@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <span>
 
 #include "engine/base/Log.h"
@@ -52,13 +53,23 @@ QImage Picture::Render() const {
     if (tint == Color(Qt::white) || _image.isNull()) {
         return _image;
     }
+    // A table for each channel, since a turning or fading tinted picture is tinted anew in many frames.
     const int alpha = tint.alpha();
     const auto scaled = [](int channel, int by) { return channel * by / 255; };
+    const auto tableFor = [&](int by) {
+        std::array<std::uint8_t, 256> table{};
+        for (int channel = 0; channel < 256; ++channel) {
+            table[channel] = static_cast<std::uint8_t>(scaled(channel, by));
+        }
+        return table;
+    };
+    const auto red = tableFor(scaled(tint.red(), alpha));
+    const auto green = tableFor(scaled(tint.green(), alpha));
+    const auto blue = tableFor(scaled(tint.blue(), alpha));
+    const auto opacity = tableFor(alpha);
     QImage tinted = _image;
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(tinted.bits()), tinted.sizeInBytes() / sizeof(QRgb))) {
-        pixel =
-            qRgba(scaled(qRed(pixel), scaled(tint.red(), alpha)), scaled(qGreen(pixel), scaled(tint.green(), alpha)),
-                  scaled(qBlue(pixel), scaled(tint.blue(), alpha)), scaled(qAlpha(pixel), alpha));
+        pixel = qRgba(red[qRed(pixel)], green[qGreen(pixel)], blue[qBlue(pixel)], opacity[qAlpha(pixel)]);
     }
     return tinted;
 }

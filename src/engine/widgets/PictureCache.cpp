@@ -18,13 +18,17 @@ constexpr qsizetype kMegabyte = 1 << 20;
 constexpr qsizetype kPictureBudget = 10 * kMegabyte;
 constexpr qsizetype kPaintedBudget = 4 * kMegabyte;
 
-// Left to itself, glibc soon takes blocks of a picture's size from its heaps, which then never shrink.
-void ReturnLargeBlocksToTheSystem() {
+// Left to itself, glibc soon takes blocks of a picture's size from its heaps, which then never shrink, and gives each
+// of the many threads that the backend's calls and the renderer start a heap of its own, which holds on to what it
+// freed. Before main, so that no thread has a heap yet.
+[[maybe_unused]] const bool kHeapsKeptSmall = [] {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
     mallopt(M_TRIM_THRESHOLD, kMegabyte);
+    mallopt(M_ARENA_MAX, 2);
 #endif
-}
+    return true;
+}();
 
 QImage Blank(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -44,9 +48,7 @@ QImage WithRoundCorners(const QImage& image, int radius) {
 
 }  // namespace
 
-PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {
-    ReturnLargeBlocksToTheSystem();
-}
+PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {}
 
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
     if (const QImage* image = _images.object(request)) {
@@ -95,6 +97,7 @@ QImage PictureCache::Rasterise(const PictureRequest& request) {
         QPainter painter(&image);
         drawing.render(&painter, {QPointF(spare.width() / 2, spare.height() * request.focus), drawn});
     }
+    Assets::LetGo(Assets::PathOf(request.source));
     return request.radius > 0 ? WithRoundCorners(image, request.radius) : image;
 }
 

@@ -144,6 +144,8 @@ engine::Task<> GameManager::ShowWinPopup(int level) {
     if (_player->GetLevel() < level) {
         _player->NextLevel();
     }
+    // Behind the popups, and in a frame of its own rather than in the one that opens them.
+    co_await engine::Delay(engine::Seconds::zero());
     _crosswordManager->InitNextLevel();
 }
 
