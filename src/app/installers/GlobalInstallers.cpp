@@ -4,6 +4,7 @@
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
 #include "core/player/HeartPurchase.h"
+#include "core/player/WordPoints.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
 #include "core/settings/BackgroundSettings.h"
@@ -11,6 +12,7 @@
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
 #include "engine/scene/Templates.h"
+#include "play/boosters/BoosterPurchase.h"
 #include "play/level/LevelLibrary.h"
 
 namespace app {
@@ -101,6 +103,8 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     auto& player = container.Make<PlayerController>(client, container.Resolve<platform::Push>(), preferences);
     auto& journal = container.Make<MoneyJournal>(preferences, player);
     container.Make<HeartPurchase>(client, player, journal, preferences);
+    container.Make<WordPoints>(client, player, journal);
+    container.Make<play::BoosterPurchase>(client, player, journal, preferences);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);

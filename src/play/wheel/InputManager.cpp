@@ -1,6 +1,7 @@
 #include "play/wheel/InputManager.h"
 
 #include "core/Money.h"
+#include "core/player/WordPoints.h"
 #include "play/tutorial/TutorialController.h"
 
 namespace play {
@@ -8,11 +9,6 @@ namespace {
 
 // The two answers are credited without the screen. Only showing the points needs it.
 using ShowPoints = std::function<void(int gpToAdd)>;
-
-void OnCheckedWordOnServerCallback(core::PlayerController& player, int gpToAdd, const ShowPoints& show) {
-    show(gpToAdd);
-    player.ChangeGP(gpToAdd, core::TypeBalance::PER_LEVEL);
-}
 
 // A word that is not accepted is answered with a balance of zero.
 void CheckBonusWordServerCallback(core::PlayerController& player, const geniusPoints::ResponseCheck& data,
@@ -30,12 +26,10 @@ void InputManager::Awake() {
                                 [this](const std::string& word) { _bonusWordAnimation->ListenBonusWord(word); });
 }
 
+// The points fly when they are booked, and only as many as the backend granted.
 void InputManager::OnNewWord(const std::string& word, int letterCount, bool isLast) {
     const auto show = Life().Guard([this](int gpToAdd) { GpAnimation(gpToAdd); });
-    const auto credit = [show, letterCount, &player = *_player](const geniusPoints::ResponseCheckMain& answer) {
-        OnCheckedWordOnServerCallback(player, core::SaturatingMultiply(letterCount, answer.gp_per_letter()), show);
-    };
-    _client->CheckMainWord(_player->Life(), word, CurrentLevel(), isLast, credit);
+    Services().Resolve<core::WordPoints>().Report(word, CurrentLevel(), isLast, letterCount, show);
 }
 
 void InputManager::OnRepeatedWord(const std::string& word) {

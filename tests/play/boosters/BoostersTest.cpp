@@ -47,6 +47,28 @@ protected:
 
     int Stock() { return game.Books().balances.*GetParam().stock; }
 
+    // With the last coins, and the game is killed at once.
+    void BuyAndQuit(bool isHeld) {
+        StartWith(0, GetParam().price);
+        if (isHeld) {
+            game.Backend().Hold(rpc::kUpdateBalance);
+        }
+        game.Tap(GetParam().button);
+        if (GetParam().button == "target") {
+            game.TapCell(0, 1);
+        }
+        game.Wait(0.3s);
+        game.Quit();
+        game.Backend().Heal();
+        game.ReturnAsGuest();
+        game.WaitForWheel();
+        game.Wait(1s);
+
+        EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+        EXPECT_EQ(game.Books().balances.coins, 0);
+        game.ExpectCountersMatchBackend();
+    }
+
     void Leave() {
         game.PressBack();
         game.WaitForScene(core::Scene::WorldMap);
@@ -85,15 +107,19 @@ TEST_P(EachBooster, IsBoughtWithTheLastCoinsAndThenOffersFreeOnes) {
     EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
 }
 
-TEST_P(EachBooster, OpensNothingIfThePaymentFails) {
+// No read tells whether a failed charge was booked, so it counts as paid.
+TEST_P(EachBooster, OpensItsCellsIfThePaymentFails) {
     StartWith(1, 0);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kUpdateBalance);
     Use();
     game.Wait(3s);
 
-    EXPECT_EQ(OpenLetters(game), 0);
-    EXPECT_TRUE(game.CanTap(GetParam().button));
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(Stock(), 1);
+    game.Backend().Heal();
+    game.Settle();
+    game.ExpectCountersMatchBackend();
 }
 
 TEST_P(EachBooster, WorksIfItsPaymentIsBookedAndOnlyTheAnswerIsLost) {
@@ -118,7 +144,7 @@ TEST_P(EachBooster, KeepsItsLettersIfTheScreenIsLeftWhileItWorks) {
     EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
 }
 
-TEST_P(EachBooster, IsGivenBackIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
+TEST_P(EachBooster, KeepsWhatItPaidForIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
     StartWith(1, 0);
     game.Backend().HoldAnswer(rpc::kUpdateBalance);
     Use();
@@ -126,8 +152,37 @@ TEST_P(EachBooster, IsGivenBackIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
     Leave();
     game.Backend().Release(rpc::kUpdateBalance);
     game.Wait(0.1s);
+    game.StartLevel(6);
+    game.Wait(1s);
 
-    EXPECT_EQ(Stock(), 1);
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(Stock(), 0);
+    game.ExpectCountersMatchBackend();
+}
+
+// The game is killed while the cells fly in, or before the payment is answered, which then counts as paid.
+TEST_P(EachBooster, KeepsWhatItPaidForThroughAQuitAsItOpens) {
+    BuyAndQuit(false);
+}
+
+TEST_P(EachBooster, KeepsWhatItPaidForThroughAQuitBeforeTheAnswer) {
+    BuyAndQuit(true);
+}
+
+// The books hold more coins than the screen knows of when the answer to the charge is lost.
+TEST_P(EachBooster, OpensWhatALostAnswerPaidForThoughTheCoinsOnScreenLag) {
+    StartWith(0, GetParam().price);
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins += 150; });
+    game.TolerateFailedCalls();
+    game.Backend().LoseAnswer(rpc::kUpdateBalance);
+    Use();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(game.Books().balances.coins, 150);
+    game.Backend().Heal();
+    game.Settle();
+    game.ExpectCountersMatchBackend();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -201,6 +201,25 @@ TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
 }
 
+// The grid takes taps again while its cells sparkle, and then a booster has nothing left to open.
+TEST_F(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 1000; });
+    Open();
+    game.SolveLevel();
+    game.WaitUntil([this] { return game.CanTap("wand"); });
+    const backend::Balances before = game.Books().balances;
+    const int charges = game.Backend().CallCount(rpc::kUpdateBalance);
+    game.Tap("wand");
+    game.Tap("lightBulb");
+    game.WaitFor("tiers/next");
+
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), charges);
+    EXPECT_EQ(game.Books().balances.coins, before.coins);
+    EXPECT_EQ(game.Books().balances.wands, before.wands);
+    EXPECT_EQ(game.Books().balances.lightBulbs, before.lightBulbs);
+    game.ExpectCountersMatchBackend();
+}
+
 TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.ReturnToLevel(3);
     game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {
