@@ -254,6 +254,31 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
 }
 
+// The level is solved while the wand's payment is on its way, so the wand has nothing left to open, and the coins
+// come back; when that fails too, they come at the next login.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.TolerateFailedCalls();
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Wait(1s);
+    ASSERT_EQ(game.Books().balances.coins, 0);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 0);
+
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    game.ExpectCountersMatchBackend();
+}
+
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });
