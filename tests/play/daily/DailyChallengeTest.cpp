@@ -220,6 +220,24 @@ TEST_F(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
     game.ExpectCountersMatchBackend();
 }
 
+// Its cells would be of no use the next day, so a payment that is still in doubt then is given back.
+TEST_F(DailyChallenge, ABoosterWhosePaymentIsInDoubtOvernightIsGivenBack) {
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    Open();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    game.Wait(0.3s);
+    game.Quit();
+    game.Backend().Heal();
+    ASSERT_EQ(game.Books().balances.coins, 0);
+
+    game.SkipAhead(std::chrono::days(1));
+    game.ReturnAsGuest();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    game.ExpectCountersMatchBackend();
+}
+
 TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.ReturnToLevel(3);
     game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {
