@@ -35,11 +35,11 @@ std::vector<core::LetterPositionData> CellsOf(const MoneyRecord& record) {
     return cells;
 }
 
-int Today() {
-    return static_cast<int>(std::chrono::sys_days(engine::Clock::Current().UtcDate()).time_since_epoch().count());
-}
-
 }  // namespace
+
+int EpochDay(std::chrono::year_month_day date) {
+    return static_cast<int>(std::chrono::sys_days(date).time_since_epoch().count());
+}
 
 BoosterPurchase::BoosterPurchase(core::Client& client, core::PlayerController& player, core::MoneyJournal& journal,
                                  engine::Preferences& preferences)
@@ -162,7 +162,7 @@ void BoosterPurchase::InDoubt(const MoneyRecord& record) {
 bool BoosterPurchase::Keep(const MoneyRecord& record) {
     const auto store = record.Fact<std::string>("store");
     const auto day = record.facts.find("day");
-    if (store.empty() || (day != record.facts.end() && *day != Today())) {
+    if (store.empty() || (day != record.facts.end() && *day != EpochDay(engine::Clock::Current().UtcDate()))) {
         return false;
     }
     OpenLetterSaveController saved(_preferences, store);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@
 
 namespace play {
 
+// Counted from the epoch.
+int EpochDay(std::chrono::year_month_day date);
+
 // Where the cells that a booster opens are kept, so that they are there after a restart.
 struct BoosterBoard {
     // One for each level, or day, that is played.
     std::string name;
     // The preferences key of the board's saved cells; empty if the board keeps none.
     std::string store;
-    // For a board that lasts one day: that day, counted from the epoch.
+    // For a board that lasts one day: its epoch day.
     std::optional<int> day;
 };
 

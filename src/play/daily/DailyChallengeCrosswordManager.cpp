@@ -19,10 +19,6 @@ std::set<int> ClosedWordLengths(const core::LevelData& level) {
     return lengths;
 }
 
-int EpochDay(std::chrono::year_month_day date) {
-    return static_cast<int>(std::chrono::sys_days(date).time_since_epoch().count());
-}
-
 }  // namespace
 
 int DailyLevelNumber(std::chrono::year_month_day date) {
