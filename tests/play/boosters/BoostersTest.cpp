@@ -47,6 +47,26 @@ protected:
 
     int Stock() { return game.Books().balances.*GetParam().stock; }
 
+    void LeaveWhilePaying(bool isAnsweredOnTheMap) {
+        StartWith(1, 0);
+        game.Backend().HoldAnswer(rpc::kUpdateBalance);
+        Use();
+        ASSERT_EQ(Stock(), 0);
+        Leave();
+        if (isAnsweredOnTheMap) {
+            game.Backend().Release(rpc::kUpdateBalance);
+            game.Wait(0.1s);
+        }
+        game.StartLevel(6);
+        game.Wait(1s);
+        game.Backend().Release(rpc::kUpdateBalance);
+        game.Settle();
+
+        EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+        EXPECT_EQ(Stock(), 0);
+        game.ExpectCountersMatchBackend();
+    }
+
     // With the last coins, and the game is killed at once.
     void BuyAndQuit(bool isHeld) {
         StartWith(0, GetParam().price);
@@ -145,19 +165,12 @@ TEST_P(EachBooster, KeepsItsLettersIfTheScreenIsLeftWhileItWorks) {
 }
 
 TEST_P(EachBooster, KeepsWhatItPaidForIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
-    StartWith(1, 0);
-    game.Backend().HoldAnswer(rpc::kUpdateBalance);
-    Use();
-    ASSERT_EQ(Stock(), 0);
-    Leave();
-    game.Backend().Release(rpc::kUpdateBalance);
-    game.Wait(0.1s);
-    game.StartLevel(6);
-    game.Wait(1s);
+    LeaveWhilePaying(true);
+}
 
-    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
-    EXPECT_EQ(Stock(), 0);
-    game.ExpectCountersMatchBackend();
+// Back on the level, the payment still unanswered counts as paid, and its late answer changes nothing.
+TEST_P(EachBooster, KeepsWhatItPaidForIfItsPaymentIsAnsweredAfterTheLevelIsBack) {
+    LeaveWhilePaying(false);
 }
 
 // The game is killed while the cells fly in, or before the payment is answered, which then counts as paid.
