@@ -66,6 +66,7 @@ struct Books {
     Instant created;
     Balances balances;
     std::optional<Instant> heartGrowingSince;  // Empty while the hearts are full.
+    int heartsGrown = 0;                       // All that the clock has given, so that an audit can tell them apart.
     int unconfirmedCash = 0;                   // Won on a card and waiting for `confirm`.
     std::vector<Ticket> tickets;
 

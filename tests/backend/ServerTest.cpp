@@ -45,6 +45,7 @@ TEST_F(StoredServer, WhatWasAnsweredSurvivesAKillAndHeartsGrowMeanwhile) {
     Caller returning(restarted.Ports());
     EXPECT_EQ(returning.Try(rpc::kGetTutorial, "accessToken: '" + player.Token() + "'"), Status::Ok);
     returning.LogIn();
+    expected.heartsGrown += restarted.GetRules().maxHearts - expected.balances.hearts;
     expected.balances.hearts = restarted.GetRules().maxHearts;
     expected.heartGrowingSince.reset();
     EXPECT_EQ(restarted.PlayerBooks(), expected);

@@ -1,59 +1,175 @@
+#include <array>
+#include <mutex>
+
 #include <gtest/gtest.h>
 
+#include "core/login/LoginFlow.h"
+#include "core/player/MoneyJournal.h"
 #include "game/Roads.h"
+
+namespace backend {
+
+void PrintTo(const Balances& balances, std::ostream* out) {
+    *out << fmt::format(
+        "cash {}, coins {}, premium {}, hearts {}, genius points {}, light bulbs {}, targets {}, "
+        "wands {}, piggy bank {}",
+        balances.cash, balances.coins, balances.premium, balances.hearts, balances.geniusPoints, balances.lightBulbs,
+        balances.targets, balances.wands, balances.piggyBank);
+}
+
+}  // namespace backend
 
 namespace {
 
-using backend::Balances;
+using backend::Books;
 using backend::TestBackend;
 using test::GameDriver;
 using test::Road;
 
+// Longer than every patience of the game, after which its buttons are free again.
+constexpr engine::Seconds kPastPatience = 20s;
+// Longer than a heart takes to grow on the roads, whose hearts grow every 3000 s.
+constexpr std::chrono::seconds kHeartGrows = 3001s;
+
 struct Fault {
     const char* name;
     void (*strike)(TestBackend&, const std::string& method);
+    // What else happens while the struck call is out, once the player has walked on.
+    void (*meanwhile)(GameDriver&) = [](GameDriver&) {};
 };
 
 constexpr Fault kFaults[] = {
     {"ACallFails", [](TestBackend& backend, const std::string& method) { backend.Fail(method); }},
     {"ACallHangs", [](TestBackend& backend, const std::string& method) { backend.Hold(method); }},
     {"AnAnswerIsLost", [](TestBackend& backend, const std::string& method) { backend.LoseAnswer(method); }},
+    {"AnAnswerComesAfterEveryPatience",
+     [](TestBackend& backend, const std::string& method) { backend.HoldAnswer(method); },
+     [](GameDriver& game) { game.Wait(kPastPatience); }},
+    {"HeartsGrowWhileACallHangs", [](TestBackend& backend, const std::string& method) { backend.Hold(method); },
+     [](GameDriver& game) {
+         game.SkipAhead(kHeartGrows);
+         game.Wait(2s);
+     }},
+    {"TheGameIsKilledWhileACallHangs", [](TestBackend& backend, const std::string& method) { backend.Hold(method); },
+     [](GameDriver& game) {
+         // Once the call is with the backend, which may book it after the game is gone.
+         game.Settle();
+         game.Quit();
+     }},
 };
 
-constexpr std::pair<const char*, int Balances::*> kBalances[] = {
-    {"cash", &Balances::cash},
-    {"coins", &Balances::coins},
-    {"hearts", &Balances::hearts},
-    {"genius points", &Balances::geniusPoints},
-    {"light bulbs", &Balances::lightBulbs},
-    {"targets", &Balances::targets},
-    {"wands", &Balances::wands},
+// Every number of the books that a call can move. Hearts count without those that the clock has grown, which
+// belong to no call.
+constexpr std::array kColumns{
+    "cash",    "coins",          "premium",      "hearts bought or spent", "genius points", "light bulbs",
+    "targets", "wands",          "piggy bank",   "cash on cards",          "tickets",       "ticket amounts",
+    "levels",  "trophies today", "tiers filled", "cards drawn today",      "reward days"};
+using Row = std::array<long long, kColumns.size()>;
+
+Row RowOf(const Books& books) {
+    const backend::Balances& balances = books.balances;
+    long long ticketAmounts = 0;
+    for (const backend::Ticket& ticket : books.tickets) {
+        ticketAmounts += ticket.amount;
+    }
+    return {balances.cash,
+            balances.coins,
+            balances.premium,
+            static_cast<long long>(balances.hearts) - books.heartsGrown,
+            balances.geniusPoints,
+            balances.lightBulbs,
+            balances.targets,
+            balances.wands,
+            balances.piggyBank,
+            books.unconfirmedCash,
+            static_cast<long long>(books.tickets.size()),
+            ticketAmounts,
+            books.levelsCompleted,
+            books.challenge.trophiesToday,
+            books.challenge.tiersFilled,
+            books.cardsDrawnToday,
+            books.rewardDaysCollected};
+}
+
+std::string Describe(const Row& row) {
+    std::string text;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (row[column] != 0) {
+            text += fmt::format("{}{} {:+}", text.empty() ? "" : ", ", kColumns[column], row[column]);
+        }
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+// What every booked call has moved in the books, from the moment it is made.
+class Ledger {
+public:
+    explicit Ledger(TestBackend& backend) : _backend(backend), _last(RowOf(backend.PlayerBooks())) {
+        backend.Audit([this](const Books& books) {
+            const std::scoped_lock lock(_mutex);
+            const Row now = RowOf(books);
+            Row change{};
+            for (std::size_t column = 0; column < now.size(); ++column) {
+                change[column] = now[column] - _last[column];
+            }
+            _last = now;
+            if (change != Row{}) {
+                _changes.push_back(change);
+            }
+        });
+    }
+    ~Ledger() { _backend.Audit({}); }
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    std::vector<Row> Changes() const {
+        const std::scoped_lock lock(_mutex);
+        return _changes;
+    }
+
+private:
+    TestBackend& _backend;
+    mutable std::mutex _mutex;
+    Row _last;
+    std::vector<Row> _changes;
 };
 
-// What a road does when nothing goes wrong.
+// Quits, comes back as the same player, and lets everything that the return asks for be answered. A player with
+// no heart left comes back to the boot screen, and from there to the map.
+void QuitAndReturn(GameDriver& game) {
+    game.Quit();
+    engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+    game.Launch();
+    game.WaitUntil([&game] { return game.IsIn(core::Scene::Level) || game.CanTap("boot/guest"); }, "the return");
+    game.FindWayToMap();
+    game.Settle();
+}
+
+// The screen shows the backend's books to the unit, once what is in doubt has been settled.
+void ExpectScreenAgreesWithBooks(GameDriver& game) {
+    game.Settle();
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    game.ExpectCountersMatchBackend();
+}
+
+// What a road books when nothing goes wrong.
 struct Survey {
     // Each with its number among the calls of its method.
     std::vector<std::pair<std::string, int>> calls;
-    // Where the balances would be after all of its debits and none of its credits, and the other way round.
-    Balances least;
-    Balances most;
-    backend::Books books;
+    // In the order of their booking.
+    std::vector<Row> walk;
+    // The way to a level afterwards, a quit and a return.
+    std::vector<Row> aftermath;
 };
 
 Survey SurveyOf(const Road& road) {
     Survey survey;
     GameDriver game(road.Options());
     road.approach(game);
-    survey.least = survey.most = game.Books().balances;
     game.Backend().ForgetCalls();
-    game.Backend().Audit([&survey, last = survey.most](const backend::Books& books) mutable {
-        for (const auto& [name, balance] : kBalances) {
-            const int change = books.balances.*balance - last.*balance;
-            (change < 0 ? survey.least : survey.most).*balance += change;
-        }
-        last = books.balances;
-    });
+    const Ledger ledger(game.Backend());
     EXPECT_TRUE(road.TryToWalk(game)) << game.Log().Lines().back();
+    survey.walk = ledger.Changes();
 
     std::vector<std::string> methods = game.Backend().Methods();
     std::ranges::sort(methods);
@@ -61,49 +177,156 @@ Survey SurveyOf(const Road& road) {
         survey.calls.emplace_back(method, ++counts[method]);
     }
     game.ExpectPlayable();
-    survey.books = game.Books();
+    QuitAndReturn(game);
+    const std::vector<Row> all = ledger.Changes();
+    survey.aftermath.assign(all.begin() + static_cast<std::ptrdiff_t>(survey.walk.size()), all.end());
     return survey;
 }
 
-void ExpectNothingBookedTwice(const backend::Books& books, const Survey& survey) {
-    for (const auto& [name, balance] : kBalances) {
-        EXPECT_GE(books.balances.*balance, survey.least.*balance) << name;
-        EXPECT_LE(books.balances.*balance, survey.most.*balance) << name;
+struct Matching {
+    // Those of the survey that the struck walk has not booked, or has booked and undone.
+    std::vector<Row> unbooked;
+    // Booked, but not by the road, or more often than the road books them.
+    std::vector<Row> strays;
+};
+
+// Takes each booked change for one of the survey's, each of those at most once. A change that undoes an earlier one
+// of its own, such as coins given back for a booster that could not be used, unbooks it.
+Matching Match(const std::vector<Row>& changes, const Survey& survey) {
+    Matching matching{survey.walk, {}};
+    matching.unbooked.insert(matching.unbooked.end(), survey.aftermath.begin(), survey.aftermath.end());
+    std::vector<Row> booked;
+    for (const Row& change : changes) {
+        if (const auto same = std::ranges::find(matching.unbooked, change); same != matching.unbooked.end()) {
+            matching.unbooked.erase(same);
+            booked.push_back(change);
+            continue;
+        }
+        Row undone{};
+        std::ranges::transform(change, undone.begin(), std::negate<>());
+        if (const auto earlier = std::ranges::find(booked, undone); earlier != booked.end()) {
+            matching.unbooked.push_back(*earlier);
+            booked.erase(earlier);
+            continue;
+        }
+        matching.strays.push_back(change);
     }
-    EXPECT_LE(books.tickets.size(), survey.books.tickets.size());
-    EXPECT_LE(books.levelsCompleted, survey.books.levelsCompleted);
-    EXPECT_LE(books.challenge.trophiesToday, survey.books.challenge.trophiesToday);
+    return matching;
+}
+
+bool IsBooked(const Row& change, const Matching& matching) {
+    return std::ranges::find(matching.unbooked, change) == matching.unbooked.end();
+}
+
+constexpr std::size_t kPurses[] = {0, 1, 2, 4};  // Cash, coins, premium, genius points.
+
+// A change that takes money and gives nothing, such as the coins for a heart.
+bool IsPayment(const Row& change) {
+    return std::ranges::none_of(change, [](long long value) { return value > 0; }) &&
+           std::ranges::any_of(kPurses, [&](std::size_t purse) { return change[purse] < 0; });
+}
+
+bool IsDelivery(const Row& change) {
+    return std::ranges::any_of(change, [](long long value) { return value > 0; });
+}
+
+// What the road sells, and has not been booked: what a payment before it was for, or what is paid for in the same
+// call, such as a ticket for cash.
+std::vector<Row> GoodsUnbooked(const Matching& matching, const Survey& survey) {
+    std::vector<Row> unbooked;
+    for (std::size_t step = 0; step < survey.walk.size(); ++step) {
+        const Row& change = survey.walk[step];
+        const bool isPaidFor = std::ranges::any_of(kPurses, [&](std::size_t purse) { return change[purse] < 0; }) ||
+                               (step > 0 && IsPayment(survey.walk[step - 1]));
+        if (IsDelivery(change) && isPaidFor && !IsBooked(change, matching)) {
+            unbooked.push_back(change);
+        }
+    }
+    return unbooked;
+}
+
+void ExpectExactBooks(const std::vector<Row>& changes, const Survey& survey, bool owed) {
+    const Matching matching = Match(changes, survey);
+    for (const Row& stray : matching.strays) {
+        ADD_FAILURE() << "Booked, but not by the road, or twice: " << Describe(stray);
+    }
+    // What the road delivers for a payment follows it; once paid, it is booked or owed.
+    for (std::size_t step = 0; step + 1 < survey.walk.size(); ++step) {
+        const Row& payment = survey.walk[step];
+        const Row& delivery = survey.walk[step + 1];
+        if (IsPayment(payment) && IsDelivery(delivery) && IsBooked(payment, matching) && !owed) {
+            EXPECT_TRUE(IsBooked(delivery, matching))
+                << "Paid " << Describe(payment) << ", and neither given nor owed " << Describe(delivery);
+        }
+    }
+}
+
+bool IsAnythingOwed(GameDriver& game) {
+    return !game.Service<core::MoneyJournal>().FindAll("").empty();
+}
+
+// The player who has seen nothing come of a payment does it again.
+void TryAgainIfUnfinished(const Road& road, GameDriver& game, const Ledger& ledger, const Survey& survey) {
+    if (road.again == nullptr || GoodsUnbooked(Match(ledger.Changes(), survey), survey).empty()) {
+        return;
+    }
+    try {
+        road.again(game);
+    } catch (const std::runtime_error& obstacle) {
+        engine::Log::Info("[Road] {}", obstacle.what());
+    }
 }
 
 using Journey = test::Journey<Fault>;
 
 class FaultSweep : public testing::TestWithParam<Journey> {};
 
-TEST_P(FaultSweep, ThePlayerIsNeverStuckAndNothingIsBookedTwice) {
+TEST_P(FaultSweep, TheBooksAreExactAndTheScreenShowsThem) {
     const auto [road, fault] = GetParam();
-    Survey survey = SurveyOf(*road);
+    const Survey survey = SurveyOf(*road);
     ASSERT_FALSE(survey.calls.empty());
+    std::vector<std::pair<std::string, int>> struck = survey.calls;
     if (!test::IsSoak()) {
-        survey.calls = {survey.calls[survey.calls.size() / 2]};
+        struck = {struck[struck.size() / 2]};
     }
-    for (const auto& [method, ordinal] : survey.calls) {
+    for (const auto& [method, ordinal] : struck) {
         SCOPED_TRACE(fmt::format("Call {} of {}", ordinal, method));
         GameDriver game(road->Options());
         game.TolerateFailedCalls();
         road->approach(game);
+        const Ledger ledger(game.Backend());
         fault->strike(game.Backend(), method);
         game.Backend().TreatOnly(method, ordinal);
 
         road->TryToWalk(game);
-        EXPECT_NO_THROW(game.ExpectPlayable());
-        // A call that has hung is answered at last, on another screen than the one that made it.
-        if (game.Backend().HeldCount() > 0) {
+        fault->meanwhile(game);
+        if (game.IsRunning()) {
+            // While the struck call is out, the road offers no second payment.
+            TryAgainIfUnfinished(*road, game, ledger, survey);
+            EXPECT_NO_THROW(game.ExpectPlayable());
+            // A call that has hung is answered at last, on another screen than the one that made it.
             game.Backend().Heal();
             EXPECT_NO_THROW(game.FindWayToMap());
+            ExpectScreenAgreesWithBooks(game);
+        } else {
+            game.Backend().Heal();
         }
-        ExpectNothingBookedTwice(game.Books(), survey);
+        EXPECT_NO_THROW(QuitAndReturn(game));
+        ExpectScreenAgreesWithBooks(game);
+        ExpectExactBooks(ledger.Changes(), survey, IsAnythingOwed(game));
+
+        // What is owed comes at the next press, and without a second payment.
+        TryAgainIfUnfinished(*road, game, ledger, survey);
+        if (road->again != nullptr) {
+            game.Settle();
+            for (const Row& unbooked : GoodsUnbooked(Match(ledger.Changes(), survey), survey)) {
+                ADD_FAILURE() << "Pressed again, and still not booked: " << Describe(unbooked);
+            }
+            ExpectExactBooks(ledger.Changes(), survey, false);
+            ExpectScreenAgreesWithBooks(game);
+        }
     }
-    fmt::print("{} calls were struck\n", survey.calls.size());
+    fmt::print("{} calls were struck\n", struck.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, FaultSweep, testing::ValuesIn(Journey::Through(kFaults)),

@@ -71,6 +71,35 @@ void PayOut(GameDriver& game, const std::string& amount) {
     game.Tap("playMore");
 }
 
+void CashOut(GameDriver& game) {
+    game.Tap("mapTopBar/cash");
+    PayOut(game, "250");
+}
+
+void ConvertPoints(GameDriver& game) {
+    game.Tap("mapTopBar/gp");
+    game.Tap("gpTutorial/rich");
+    PayOut(game, "10000");
+}
+
+// The tutorial of the points is shown once.
+void ConvertPointsAgain(GameDriver& game) {
+    game.Tap("mapTopBar/gp");
+    game.Wait(1s);
+    if (game.CanTap("gpTutorial/rich")) {
+        game.Tap("gpTutorial/rich");
+    }
+    PayOut(game, "10000");
+}
+
+// With no heart left, from the map into a level and to the heart that is for sale there.
+void BuyAHeartAgain(GameDriver& game) {
+    game.FindWayToMap();
+    game.TapLevel(1);
+    game.Tap("buyHearts/buy");
+    game.Wait(kAftermath);
+}
+
 void TakeScratchCard(GameDriver& game) {
     game.Tap("scratchCard");
     game.ScratchCard();
@@ -156,7 +185,8 @@ std::vector<Road> WinRoads() {
              game.Tap("win/next");
              game.Tap("buyHearts/buy");
              game.WaitUntilGone("win");
-         }},
+         },
+         "COIN_CURRENCY", BuyAHeartAgain},
     };
 }
 
@@ -188,17 +218,8 @@ std::vector<Road> MapRoads() {
              game.StartLevel(1);
              game.Tap("backToMap");
          }},
-        {"CashOut", ToMap,
-         [](GameDriver& game) {
-             game.Tap("mapTopBar/cash");
-             PayOut(game, "250");
-         }},
-        {"PointsConversion", ToMap,
-         [](GameDriver& game) {
-             game.Tap("mapTopBar/gp");
-             game.Tap("gpTutorial/rich");
-             PayOut(game, "10000");
-         }},
+        {"CashOut", ToMap, CashOut, "COIN_CURRENCY", CashOut},
+        {"PointsConversion", ToMap, ConvertPoints, "COIN_CURRENCY", ConvertPointsAgain},
     };
 }
 

@@ -19,6 +19,9 @@ struct Road {
     Steps walk;
     // The only prize of level gifts and scratch cards, so that two walks can be compared.
     const char* prize = "COIN_CURRENCY";
+    // What a player does who has paid and seen nothing come of it: from the map, the same again. Empty for roads on
+    // which nothing is paid for.
+    Steps again = nullptr;
 
     GameOptions Options() const;
     // Walks for as long as the next step is there to take. False if the player had to give up.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace backend {
 
@@ -59,6 +60,8 @@ void Visit::GrowHearts() {
         const Instant since = std::min(books.heartGrowingSince.value_or(now), now);
         const auto grown = std::min<std::int64_t>((now - since) / rules.timePerHeart, rules.maxHearts - hearts);
         hearts += static_cast<int>(grown);
+        books.heartsGrown =
+            static_cast<int>(std::min<std::int64_t>(books.heartsGrown + grown, std::numeric_limits<int>::max()));
         books.heartGrowingSince = since + grown * rules.timePerHeart;
     }
     if (hearts >= rules.maxHearts) {

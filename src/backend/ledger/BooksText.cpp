@@ -28,10 +28,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Balances, cash, coins, premium, 
                                                 targets, wands, piggyBank)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ticket, currency, amount, method, email, status, created)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyChallenge, tiersFilled, trophies, trophiesToday, finishedToday)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Books, created, balances, heartGrowingSince, unconfirmedCash, tickets,
-                                                levelsCompleted, levelPaidFor, levelInPlay, giftDue, finalLevelSolved,
-                                                tutorialStep, adsDisabled, interstitialsSeen, rewardedVideosSeen, today,
-                                                cardsDrawnToday, rewardCollectedToday, rewardDaysCollected, challenge)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Books, created, balances, heartGrowingSince, heartsGrown,
+                                                unconfirmedCash, tickets, levelsCompleted, levelPaidFor, levelInPlay,
+                                                giftDue, finalLevelSolved, tutorialStep, adsDisabled, interstitialsSeen,
+                                                rewardedVideosSeen, today, cardsDrawnToday, rewardCollectedToday,
+                                                rewardDaysCollected, challenge)
 
 std::string ToText(const Books& books) {
     return nlohmann::json(books).dump();

@@ -61,7 +61,12 @@ HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJour
             // The game quit before the charge was answered: it counts as paid.
             _journal.Write(kKey, kOwed);
         } else if (record.stage == kCredit) {
-            Judge(record, [this] {
+            // The login's own count, taken before this run can have started a level and spent a heart. Without the
+            // countdown beside it, the heart's whole period is taken to be no longer than the countdown seen before.
+            const HeartsSeen atLogin{.hearts = _player.GetHeartValue(),
+                                     .maxHearts = _player.GetMaxCountHearts(),
+                                     .at = engine::Clock::Current().UtcNow()};
+            Decide(record, atLogin, [this] {
                 _journal.Write(kKey, kOwed);
                 Stop();
             });
@@ -71,52 +76,63 @@ HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJour
 }
 
 void HeartPurchase::Buy(int price) {
-    if (const std::optional<MoneyRecord> record = _journal.Find(kKey)) {
-        Claim(*record);
+    if (_journal.IsOpen(kKey)) {
+        Deliver();
+        return;
+    }
+    if (_callOut) {
+        Stop();
         return;
     }
     const MoneyRecord sent = _journal.Write(kKey, kCharge, {{"price", price}});
     const auto onCharged = [this, sent](const balance::ResponseUserBalanceDto& balances) {
+        _callOut = false;
         _player.SetCoinsValue(balances.balancecoin());
         if (_journal.IsAt(sent)) {
-            _journal.Write(kKey, kOwed);
             ReloadBalances(_client, _player);
-            Deliver();
+            AskForOwedHeart();
         }
     };
     // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same.
     const auto onFailure = [this, sent] {
+        _callOut = false;
         if (_journal.IsAt(sent)) {
-            _journal.Write(kKey, kOwed);
             ReloadBalances(_client, _player);
-            Deliver();
+            AskForOwedHeart();
         }
     };
+    _callOut = true;
     _client.UpdateBalance(Life(), TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, price, onCharged, onFailure);
 }
 
-// The record's call was sent long enough ago that the screen let the player press again.
-void HeartPurchase::Claim(const MoneyRecord& record) {
-    if (record.stage == kCredit) {
-        Judge(record, [this] { Deliver(); });
+void HeartPurchase::Deliver() {
+    // The answer to the call that is out settles what is owed; until then nothing more is sent.
+    if (_callOut) {
+        Stop();
         return;
     }
-    if (record.stage == kCharge) {
-        _journal.Write(kKey, kOwed);
+    const std::optional<MoneyRecord> record = _journal.Find(kKey);
+    if (record && record->stage == kCredit) {
+        Judge(*record, [this] { AskForOwedHeart(); });
+        return;
     }
-    Deliver();
+    AskForOwedHeart();
 }
 
-void HeartPurchase::Deliver() {
-    if (!_journal.IsOpen(kKey)) {
-        _journal.Write(kKey, kOwed);
-    }
-    ReadHearts([this](const HeartsSeen& before, engine::UtcTime /*answered*/) { AskForHeart(before); });
+void HeartPurchase::AskForOwedHeart() {
+    const MoneyRecord owed = _journal.Write(kKey, kOwed);
+    ReadHearts([this, owed](const HeartsSeen& before, engine::UtcTime /*answered*/) {
+        // A reading that took so long that the player asked again belongs to the later request.
+        if (_journal.IsAt(owed) && !_callOut) {
+            AskForHeart(before);
+        }
+    });
 }
 
 void HeartPurchase::AskForHeart(const HeartsSeen& before) {
     const MoneyRecord sent = _journal.Write(kKey, kCredit, FactsOf(before));
     const auto onCredited = [this, sent](const balance::ResponseUserBalanceDto& balances) {
+        _callOut = false;
         _player.SetCoinsValue(balances.balancecoin());
         const std::optional<MoneyRecord> now = _journal.Find(kKey);
         if (_journal.IsAt(sent) || (now && now->stage == kOwed)) {
@@ -128,6 +144,7 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before) {
         }
     };
     const auto onFailure = [this, sent] {
+        _callOut = false;
         if (_journal.IsAt(sent)) {
             Judge(sent, [this] {
                 _journal.Write(kKey, kOwed);
@@ -135,30 +152,34 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before) {
             });
         }
     };
+    _callOut = true;
     _client.UpdateBalance(Life(), TypeCurrency::HEART_CURRENCY, TypeBalance::PER_LEVEL, 1, onCredited, onFailure);
 }
 
 // Settles a credit in doubt by the count: booked if the hearts have risen by more than could have grown by themselves.
 void HeartPurchase::Judge(const MoneyRecord& sent, engine::Action ifNotBooked) {
-    const auto judge = [this, sent, ifNotBooked](HeartsSeen after, engine::UtcTime answered) {
-        if (!_journal.IsAt(sent)) {
-            return;
-        }
+    ReadHearts([this, sent, ifNotBooked](HeartsSeen after, engine::UtcTime answered) {
         // The later end of the span, so that every heart that can have grown in it is counted.
         after.at = answered;
-        const HeartsSeen before = SeenIn(sent);
-        const int grown = MostHeartsGrown(before, after);
-        engine::Log::Info("[HeartPurchase] {} hearts with {} s to the next, then {} after {} ms: at most {} grown",
-                          before.hearts, before.remainingSeconds, after.hearts, (after.at - before.at).count(), grown);
-        if (SaturatingSubtract(SaturatingSubtract(after.hearts, before.hearts), grown) >= 1) {
-            _journal.Settle(kKey);
-            Added(after.hearts);
-        } else {
-            _player.SetHeartValue(after.hearts);
-            ifNotBooked();
-        }
-    };
-    ReadHearts(judge);
+        Decide(sent, after, ifNotBooked);
+    });
+}
+
+void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, const engine::Action& ifNotBooked) {
+    if (!_journal.IsAt(sent)) {
+        return;
+    }
+    const HeartsSeen before = SeenIn(sent);
+    const int grown = MostHeartsGrown(before, after);
+    engine::Log::Info("[HeartPurchase] {} hearts with {} s to the next, then {} after {} ms: at most {} grown",
+                      before.hearts, before.remainingSeconds, after.hearts, (after.at - before.at).count(), grown);
+    if (SaturatingSubtract(SaturatingSubtract(after.hearts, before.hearts), grown) >= 1) {
+        _journal.Settle(kKey);
+        Added(after.hearts);
+    } else {
+        _player.SetHeartValue(after.hearts);
+        ifNotBooked();
+    }
 }
 
 void HeartPurchase::ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead) {

@@ -36,7 +36,7 @@ public:
     bool IsOwed() const { return _journal.IsOpen(kKey); }
     // Charges the price and asks for the heart; if one is owed, only asks for that.
     void Buy(int price);
-    // After a video has paid for the heart.
+    // After a video has paid for the heart, or for one that is owed.
     void Deliver();
 
     // Once the heart is on the counter, whatever screen is there.
@@ -45,9 +45,11 @@ public:
     const engine::Event<>& OnStopped() const { return _onStopped; }
 
 private:
-    void Claim(const MoneyRecord& record);
+    // Writes the heart as owed, and asks for it with the count beside it.
+    void AskForOwedHeart();
     void AskForHeart(const HeartsSeen& before);
     void Judge(const MoneyRecord& sent, engine::Action ifNotBooked);
+    void Decide(const MoneyRecord& sent, const HeartsSeen& after, const engine::Action& ifNotBooked);
     // Timed from when the reading was asked for; the time of its answer comes beside it.
     void ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead);
     void Added(int hearts);
@@ -60,6 +62,8 @@ private:
     engine::Preferences& _preferences;
     engine::Event<> _onHeartAdded;
     engine::Event<> _onStopped;
+    // A charge or a credit of this run is unanswered. A call that hangs may still be booked, so none goes beside it.
+    bool _callOut = false;
 };
 
 }  // namespace core

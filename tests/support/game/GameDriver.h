@@ -43,6 +43,7 @@ public:
 
     // Starts the game and lets it get as far as it can without time passing or a tap.
     void Launch();
+    bool IsRunning() const { return _game != nullptr; }
     // As abruptly as a kill: whatever is under way is dropped.
     void Quit();
     void Restart();

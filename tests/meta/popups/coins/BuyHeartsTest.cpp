@@ -50,6 +50,7 @@ protected:
         game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
         game.Tap("buyHearts/buy");
         game.Wait(1s);
+        game.Settle();
     }
 
     std::vector<std::string> heard;
@@ -147,20 +148,21 @@ TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillCome
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
 
-TEST_F(BuyHeartsTest, APaidHeartWhoseCreditGoesUnansweredIsAskedForAgainWithoutACharge) {
+// A credit that hangs may still be booked, so it is not asked for a second time beside it.
+TEST_F(BuyHeartsTest, APaidHeartWhoseCreditGoesUnansweredIsNotAskedForTwice) {
     StartWith(300);
     BuyWithTheCreditHeld();
     EXPECT_FALSE(game.CanTap("buyHearts/buy"));
     game.Wait(15s);
     EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
     game.Tap("buyHearts/buy");
-    game.WaitUntilGone("buyHearts");
-    EXPECT_EQ(game.Books().balances.coins, 200);
-    EXPECT_EQ(game.Books().balances.hearts, 3);
+    game.Wait(1s);
+    EXPECT_TRUE(game.CanTap("buyHearts/buy"));
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 2);
 
-    // The first credit comes after all, and only the heart that was paid twice over is given twice.
     game.Backend().Heal();
-    ExpectBooks(200, 4);
+    game.WaitUntilGone("buyHearts");
+    ExpectBooks(200, 3);
     Open();
     EXPECT_EQ(game.Text("buyHearts/buy"), "100");
 }
@@ -219,9 +221,11 @@ TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
     game.Tap("buyHearts/buy");
     game.Wait(16s);
     game.Tap("buyHearts/buy");
-    game.WaitUntilGone("buyHearts");
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
 
     game.Backend().Heal();
+    game.WaitUntilGone("buyHearts");
     ExpectBooks(200, 3);
     Open();
     EXPECT_EQ(game.Text("buyHearts/buy"), "100");
