@@ -1,6 +1,7 @@
 #include "core/player/WordPoints.h"
 
 #include "core/Money.h"
+#include "core/player/BookedPrizes.h"
 
 namespace core {
 namespace {
@@ -59,8 +60,9 @@ void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
 // whether it was booked, and asking twice costs the player nothing.
 void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
     const int points = sent.Fact<int>("points");
-    const auto onCredited = [this, sent, points, onBooked](const balance::ResponseUserBalanceDto& balances) {
-        _player.SetBalances(balances);
+    const auto onCredited = [this, sent, points, onBooked,
+                             shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        TakeBalances(_client, _player, shown, balances);
         if (_journal.IsAt(sent)) {
             _journal.Settle(sent.key);
             engine::Invoke(onBooked, points);

@@ -75,8 +75,9 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
     const auto paid = [this, key, level, show = std::move(show), onPaid = std::move(onPaid)] {
         Paid(key, level, show, onPaid);
     };
-    const auto onAnswer = [this, paid](const balance::ResponseUserBalanceDto& balances) {
-        _player.SetBalances(balances);
+    const auto onAnswer = [this, paid,
+                           shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        core::TakeBalances(_client, _player, shown, balances);
         paid();
     };
     // A call that fails may have been booked all the same, and no read tells: it counts as paid. The balances are
@@ -178,8 +179,9 @@ bool BoosterPurchase::Keep(const MoneyRecord& record) {
 void BoosterPurchase::Refund(const MoneyRecord& record) {
     const MoneyRecord sent = _journal.Write(record.key, kRefund, record.facts);
     const auto currency = static_cast<TypeCurrency>(sent.Fact<int>("currency"));
-    const auto onAnswer = [this, sent](const balance::ResponseUserBalanceDto& balances) {
-        _player.SetBalances(balances);
+    const auto onAnswer = [this, sent,
+                           shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        core::TakeBalances(_client, _player, shown, balances);
         if (_journal.IsAt(sent)) {
             _journal.Settle(sent.key);
         }

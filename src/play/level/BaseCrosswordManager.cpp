@@ -28,10 +28,6 @@ bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionDat
     return level.IsComplete();
 }
 
-int PickIndex(int count) {
-    return engine::Random::Range(0, count);
-}
-
 }  // namespace
 
 void BaseCrosswordManager::Start() {
@@ -213,17 +209,6 @@ bool BaseCrosswordManager::OpenBoughtWord(const std::vector<core::LetterPosition
     return true;
 }
 
-bool BaseCrosswordManager::OpenRandomLetter() {
-    core::WordData* word = _currentLevel.GetRandomWord(PickIndex);
-    if (!word) {
-        return false;
-    }
-    std::vector<core::LetterModelData> closed;
-    std::ranges::copy_if(word->letters, std::back_inserter(closed), IsClosed);
-    OpenLetterOf(*word, engine::Random::Pick(closed), LetterState::OPEN_LIGHT_BULB);
-    return true;
-}
-
 bool BaseCrosswordManager::OpenTargetLetter(core::LetterPositionData data, LetterState overrideEffect) {
     const auto [letter, word] = _currentLevel.GetTargetLetter(data);
     if (!letter) {
@@ -234,20 +219,6 @@ bool BaseCrosswordManager::OpenTargetLetter(core::LetterPositionData data, Lette
     OpenLetterOf(*word, *letter, overrideEffect);
     _panelController->OnSelectTargetLetter(data);
     _onLetterOpen.Raise(*letter);
-    return true;
-}
-
-bool BaseCrosswordManager::OpenRandomWord() {
-    std::vector<core::WordData*> candidates;
-    for (core::WordData& word : _currentLevel.words) {
-        if (!word.IsOpened() && std::ranges::count(_wandWords, &word) == 0) {
-            candidates.push_back(&word);
-        }
-    }
-    if (candidates.empty()) {
-        return false;
-    }
-    OpenWithWand(*engine::Random::Pick(candidates));
     return true;
 }
 

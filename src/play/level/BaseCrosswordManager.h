@@ -66,10 +66,8 @@ public:
     bool OpenBoughtLetter(core::LetterPositionData cell, core::LetterState effect);
     bool OpenBoughtWord(const std::vector<core::LetterPositionData>& cells);
 
-    // The boosters. Each returns false if it found nothing to open.
-    bool OpenRandomLetter();
+    // Open a chosen cell or word, as the tutorials do without a payment. False if there is nothing to open.
     bool OpenTargetLetter(core::LetterPositionData data, core::LetterState overrideEffect);
-    bool OpenRandomWord();
     bool OpenTargetWord(core::WordData* word);
 
     // Opens every word at once, and tells the backend nothing.
