@@ -2,6 +2,7 @@
 
 #include "app/boot/PreloaderController.h"
 #include "app/installers/GlobalInstallers.h"
+#include "app/test_scene/WayBackToTests.h"
 #include "core/SceneNames.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Speakers.h"
@@ -28,12 +29,12 @@ Application::Application(QQuickWindow& window, const ApplicationOptions& options
     GlobalSettingsInstaller::InstallBindings(services);
     PopupManagerInstaller().InstallBindings(services);
     PlayerManagerInstaller::InstallBindings(services, options.backend);
-    if (options.testScene) {
-        services.Make<TestSceneRequest>();
-    }
-
     // Their files are read while the window opens.
     auto& scenes = services.Resolve<engine::SceneManager>();
+    if (options.testScene) {
+        services.Make<TestSceneRequest>();
+        services.Make<WayBackToTests>(scenes);
+    }
     scenes.Prepare(static_cast<int>(core::Scene::Boot));
     scenes.Prepare(static_cast<int>(core::Scene::Level));
     scenes.LoadScene(core::Scene::Boot);

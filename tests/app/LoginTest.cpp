@@ -116,6 +116,56 @@ TEST_F(Login, LeavingTheMergeOrCancellingTheSheetEndsAtTheButtonsWithNoTokenStor
     EXPECT_EQ(game.Player().GetMaxGameLevel(), 3);
 }
 
+TEST(LoginAfterAFailedStart, ASocialLoginThatIsLeftOrWhoseMergeFailsTakesAwayTheWayToTheMap) {
+    for (const bool accountHasPlayed : {true, false}) {
+        SCOPED_TRACE(accountHasPlayed ? "the merge popup is left" : "the unasked merge fails");
+        test::GameDriver game;
+        game.TolerateFailedCalls();
+        game.Launch();
+        if (accountHasPlayed) {
+            const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+            game.Backend().Seed({backend::Identity::Kind::Social, token},
+                                [](auto& books) { books.levelsCompleted = 30; });
+            game.Backend().Seed({backend::Identity::Kind::Device, game.Service<engine::Device>().Id()},
+                                [](auto& books) { books.levelsCompleted = 3; });
+            game.SkipAhead(24h);
+        }
+        game.LogInAsGuest();
+        game.Backend().Fail(rpc::kStartLevel);
+        game.Restart();
+        game.WaitUntil([&] { return game.CanTap("boot/social") && game.CanTap("boot/continue"); });
+        game.Backend().Heal();
+
+        if (!accountHasPlayed) {
+            game.Backend().Fail(rpc::kLogin);
+            game.Backend().TreatOnly(rpc::kLogin, 2);
+        }
+        game.Tap("boot/social");
+        game.Tap("loginSheet/accept");
+        if (accountHasPlayed) {
+            game.Tap("merge/close");
+        }
+        game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+
+        EXPECT_FALSE(game.IsShown("boot/continue")) << "it would lead into the social account";
+        EXPECT_TRUE(game.IsIn(Scene::Boot));
+    }
+}
+
+TEST_F(Login, ALevelStartAnsweredAfterTheButtonsCameBackDoesNotRaceThem) {
+    game.LogInAsGuest();
+    game.Backend().Hold(rpc::kStartLevel);
+    game.Restart();
+    game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+
+    game.Backend().Release();
+    game.Wait(2s);
+
+    EXPECT_TRUE(game.IsIn(Scene::Boot));
+    game.Tap("boot/continue");
+    game.WaitForScene(Scene::WorldMap);
+}
+
 TEST_F(Login, AFailedLoginByTokenDoesNotTryTheGuest) {
     game.LogInAsGuest();
     game.Keychain().Write("AuthToken", "stale");

@@ -98,4 +98,21 @@ TEST_F(TestScene, TheFrameRateStaysOnThroughOtherScenesUntilItIsSwitchedOff) {
     EXPECT_FALSE(game.IsShown("frameRateText"));
 }
 
+TEST_F(TestScene, TheBackKeyLeadsFromTheWorldMapBackToItButFirstClosesWhatIsOpenThere) {
+    game.Tap("worldMap");
+    game.WaitForMap();
+    game.Tap("earth");
+    game.WaitFor("countriesList");
+    game.PressBack();
+    game.WaitUntilGone("countriesList");
+    EXPECT_TRUE(game.IsIn(Scene::WorldMap));
+
+    game.PressBack();
+    game.WaitForScene(Scene::Test);
+    game.Tap("worldMap");
+    game.WaitForMap();
+    game.PressBack();
+    game.WaitForScene(Scene::Test);
+}
+
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(Prizes, EachDayHasOneCardThatShowsWhatItBooks) {
         Balances expected = Owned();
         EXPECT_EQ(player.Ask<scratchCard::ResponseCountDto>(rpc::kGetDailyCardCount).count(), 1);
         const auto card = player.Ask<Card>(rpc::kGetDailyCard);
-        EXPECT_EQ(player.Try(rpc::kGetDailyCard), Status::FailedPrecondition);
+        EXPECT_EQ(player.Ask<Card>(rpc::kGetDailyCard).ByteSizeLong(), 0) << "none is left";
 
         const Prize prize{CurrencyOfCode(card.currency()), card.amount()};
         seen.insert(prize.currency);

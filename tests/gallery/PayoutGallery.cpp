@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/popups/WaitingCover.h"
 #include "core/popups/models/CashOutModels.h"
 #include "support/game/GameDriver.h"
 
@@ -40,10 +41,28 @@ TEST(Gallery, CashOut) {
     game.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP, model);
     game.Tap("paypal");
     game.EnterAmount("275.50");
+    game.EnterEmail("robin@example");
+    game.Tap("confirmEmail/confirm");
+    Pose(game, "cash_out_email_refused");
     game.EnterEmail("robin@example.com");
     Pose(game, "cash_out_email");
     game.Tap("confirm");
     Pose(game, "cash_out_done");
+}
+
+TEST(Gallery, CashOutUnanswered) {
+    test::GameDriver game;
+    LogInRich(game);
+    game.Backend().Hold(test::rpc::kCreateTicket);
+    game.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP, std::make_shared<core::ChoosePaymentMethodPopupModel>(31'250));
+    game.Tap("paypal");
+    game.EnterAmount("250");
+    game.EnterEmail("robin@example.com");
+    game.Tap("confirmEmail/confirm");
+    Pose(game, "cash_out_sending");
+    game.Wait(core::WaitingCover::kPatience);
+    Pose(game, "cash_out_unanswered");
+    game.Backend().Heal();
 }
 
 TEST(Gallery, Conversion) {

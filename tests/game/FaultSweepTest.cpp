@@ -7,18 +7,6 @@
 #include "core/player/MoneyJournal.h"
 #include "game/Roads.h"
 
-namespace backend {
-
-void PrintTo(const Balances& balances, std::ostream* out) {
-    *out << fmt::format(
-        "cash {}, coins {}, premium {}, hearts {}, genius points {}, light bulbs {}, targets {}, "
-        "wands {}, piggy bank {}",
-        balances.cash, balances.coins, balances.premium, balances.hearts, balances.geniusPoints, balances.lightBulbs,
-        balances.targets, balances.wands, balances.piggyBank);
-}
-
-}  // namespace backend
-
 namespace {
 
 using backend::Books;
@@ -145,10 +133,20 @@ void QuitAndReturn(GameDriver& game) {
     game.Settle();
 }
 
+std::string Describe(const backend::Balances& balances) {
+    return fmt::format(
+        "cash {}, coins {}, premium {}, hearts {}, genius points {}, light bulbs {}, targets {}, "
+        "wands {}, piggy bank {}",
+        balances.cash, balances.coins, balances.premium, balances.hearts, balances.geniusPoints, balances.lightBulbs,
+        balances.targets, balances.wands, balances.piggyBank);
+}
+
 // The screen shows the backend's books to the unit, once what is in doubt has been settled.
 void ExpectScreenAgreesWithBooks(GameDriver& game) {
     game.Settle();
-    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    const backend::Balances shown = game.ShownBalances();
+    const backend::Balances booked = game.Books().balances;
+    EXPECT_EQ(shown, booked) << "Shown: " << Describe(shown) << "\nBooked: " << Describe(booked);
     game.ExpectCountersMatchBackend();
 }
 

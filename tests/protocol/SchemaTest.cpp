@@ -40,6 +40,10 @@ TEST(Schema, DescriptorsKeepTheirSizes) {
     EXPECT_EQ(DescriptorSize(balance::JwtAuth()), 7135u);
     EXPECT_EQ(DescriptorSize(scratchCard::JwtAuth()), 6865u);
     EXPECT_EQ(DescriptorSize(dailyReward::JwtAuth()), 3514u);
+    EXPECT_EQ(DescriptorSize(auth::JwtAuth()), 3571u);
+    EXPECT_EQ(DescriptorSize(schedule::JwtAuth()), 254u);
+    EXPECT_EQ(DescriptorSize(crossword::JwtAuth()), 2605u);
+    EXPECT_EQ(DescriptorSize(geniusPoints::JwtAuth()), 4451u);
 }
 
 TEST(Schema, FieldsKeepTheNumbersThatBackendsKnow) {

@@ -4,6 +4,7 @@
 #include "common/EditorCommand.h"
 #include "common/Files.h"
 #include "core/map/FlagsOnMapSettings.h"
+#include "core/map/MapRows.h"
 
 namespace {
 
@@ -11,7 +12,9 @@ using Json = nlohmann::ordered_json;
 
 void AddLevels(const std::string& path) {
     const std::string text = tools::ReadFile(path);
-    core::FlagsOnMapSettings settings(core::DataRow::Parse(text, path));
+    const core::DataRow rows = core::DataRow::Parse(text, path);
+    core::FlagsOnMapSettings settings(rows);
+    core::RequireCountriesOfTiers(rows, settings.GetCountriesModels());
     settings.AddLevels();
 
     Json file = Json::parse(text);

@@ -65,19 +65,25 @@ engine::Task<> PreloaderController::AutoLogin() {
     }
     ApplyAudioSettings();
     const auto onSuccess = [this](const auth::Profile& profile) { OnAutoLoginSuccess(profile); };
-    const auto offerButtons = [this] { _view->HideBloker(); };
+    const auto offerButtons = [this] { OfferButtons(); };
     // Nor may a backend that never answers keep the player behind the loading screen.
-    engine::After(Life(), core::WaitingCover::kPatience, offerButtons);
+    engine::After(_automaticRoad, core::WaitingCover::kPatience, offerButtons);
 
     const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
     const std::optional<std::string> token = co_await *_storedToken;
     if (token && !wantsTestScene) {
-        _client->TryLoginFB(Life(), *token, onSuccess, offerButtons);
+        _client->TryLoginFB(_automaticRoad, *token, onSuccess, offerButtons);
     } else if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
-        _client->TryLogin(Life(), onSuccess, offerButtons);
+        _client->TryLogin(_automaticRoad, onSuccess, offerButtons);
     } else {
         offerButtons();
     }
+}
+
+// Once the buttons take taps, a late answer of the automatic road must not race them.
+void PreloaderController::OfferButtons() {
+    _automaticRoad.End();
+    _view->HideBloker();
 }
 
 void PreloaderController::ApplyAudioSettings() {
@@ -102,12 +108,12 @@ void PreloaderController::OnAutoLoginSuccess(const auth::Profile& profile) {
 
 void PreloaderController::StartGame() {
     _client->StartLevel(
-        Life(), _playerController->GetCurrentLevel(),
-        [this](const crossword::ResponseStartLevelDto& answer) { OnStartLevel(answer); },
-        [this] { _view->HideBloker(); });
+        _automaticRoad, _playerController->GetCurrentLevel(),
+        [this](const crossword::ResponseStartLevelDto& answer) { OnStartLevel(answer); }, [this] { OfferButtons(); });
 }
 
 void PreloaderController::OnStartLevel(const crossword::ResponseStartLevelDto& answer) {
+    _automaticRoad.End();
     _playerController->SetHeartValue(answer.balanceheart());
     _playerController->SetMapLevel(core::SaturatingAdd(answer.level(), 1));
     _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(answer.level())}});
@@ -119,9 +125,10 @@ void PreloaderController::OnClickGuestPlayButton() {
     _loginFlow->LogInAsGuest();
 }
 
-// The flow plays the click itself, as it does for the map's settings.
+// The flow plays the click itself, as it does for the map's settings. Once the backend has answered with another
+// account, the way to the map of the automatic login's account is gone.
 void PreloaderController::OnClickFbConnectButton() {
-    _loginFlow->LogInSocially();
+    _loginFlow->LogInSocially(Life().Guard([this] { _view->HideContinueButton(); }));
 }
 
 // The continue button, once the automatic login has been answered: no other login is made.

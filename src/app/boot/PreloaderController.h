@@ -25,6 +25,7 @@ private:
     engine::Task<> RunJob(engine::Task<> job);
     engine::Task<> Preload();
     engine::Task<> AutoLogin();
+    void OfferButtons();
     void ApplyAudioSettings();
     void OnAutoLoginSuccess(const auth::Profile& profile);
     void StartGame();
@@ -50,6 +51,8 @@ private:
     PreloaderView* _view = nullptr;
     std::optional<engine::Task<std::optional<std::string>>> _storedToken;
     int _loadedOperations = 0;
+    // The automatic login and its level start.
+    engine::Lifetime _automaticRoad{Life()};
 };
 
 }  // namespace app

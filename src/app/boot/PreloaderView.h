@@ -31,6 +31,7 @@ public:
     void HideBloker() { _loadingScreen->SetActive(false); }
     void ShowPlayButton() { _playButton->SetActive(true); }
     void ShowContinueButton() { _continueButton->SetActive(true); }
+    void HideContinueButton() { _continueButton->SetActive(false); }
 
     void OnClickGuestButton() { engine::Invoke(_model.guestButtonCallback); }
     void OnClickPlayButton() { engine::Invoke(_model.playButtonCallback); }

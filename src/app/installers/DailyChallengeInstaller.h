@@ -22,7 +22,8 @@ public:
         container.Bind(*_sequenceOpenTarget);
         container.Bind(*_dailyChallengeProgressController);
         container.Bind(*_dailyChallengeTiers);
-        container.Make<play::TierPayout>(container.Resolve<core::PlayerController>());
+        container.Make<play::TierPayout>(container.Resolve<core::PlayerController>(),
+                                         container.Resolve<core::Client>());
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
 #include "core/player/HeartPurchase.h"
+#include "core/player/Payouts.h"
 #include "core/player/WordPoints.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
@@ -105,6 +106,7 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     container.Make<HeartPurchase>(client, player, journal, preferences);
     container.Make<WordPoints>(client, player, journal);
     container.Make<play::BoosterPurchase>(client, player, journal, preferences);
+    container.Make<Payouts>(client, player, journal);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);

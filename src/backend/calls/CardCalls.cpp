@@ -55,8 +55,11 @@ Card GetLevelGift(Visit& visit, const scratchCard::JwtAuth&) {
     return std::exchange(visit.books.giftDue, false) ? HandOut(visit, Draw(visit.rules.gifts, visit.random)) : Card();
 }
 
+// With none left today, the answer is a card without cells, which wins nothing.
 Card GetDailyCard(Visit& visit, const scratchCard::JwtAuth&) {
-    Require(visit.CardsLeftToday() > 0, Status::FailedPrecondition, "There is no card left today.");
+    if (visit.CardsLeftToday() <= 0) {
+        return {};
+    }
     ++visit.books.cardsDrawnToday;
     const Prize prize = Draw(visit.rules.cardPrizes, visit.random);
     Card card = HandOut(visit, prize);

@@ -41,6 +41,10 @@ dailyReward::DailyRewardProgressDto GetDailyProgress(Visit& visit, const dailyRe
     dailyReward::DailyRewardProgressDto answer;
     *answer.mutable_dailyreward() = PlaceInSeries(visit);
     answer.set_isavailableprize(!visit.books.rewardCollectedToday);
+    // A finished series that has today's prize to give has begun anew.
+    if (answer.isavailableprize()) {
+        answer.mutable_dailyreward()->set_daylevel(static_cast<int>(NextDayIndex(visit)));
+    }
     WritePrize(visit.rules.dailyRewards[NextDayIndex(visit)].prize, *answer.mutable_prize());
     return answer;
 }

@@ -43,9 +43,10 @@ MusicManager::MusicManager(engine::AudioMixer& mixer, std::vector<MusicData> sou
     TurnOnSounds();
 }
 
+// It is enabled while the run is being put together, so the news waits until those who listen have subscribed.
 void MusicManager::Enable() {
     _isReadyToPlayMusic = true;
-    _onMusicManagerReady.Raise();
+    engine::After(Life(), engine::Seconds{0}, [this] { _onMusicManagerReady.Raise(); });
 }
 
 void MusicManager::PlayMusic(SoundsNames nameSound) {

@@ -29,10 +29,11 @@ engine::Task<auth::Profile> BackendLink::LogIn(auth::AuthLogin request) {
 
 engine::Task<auth::Profile> BackendLink::AwaitLogin(engine::LifetimeRef /*life*/, auth::AuthLogin request) {
     const auth::ResponseLogin answer = co_await Send(&Rpcs<auth::AuthService>::login, std::move(request));
-    _token = answer.accesstoken();
+    // Such an answer is a failed login, and the token and the user stay a pair.
     if (answer.user().empty()) {
         throw std::runtime_error("The backend answered a login without a profile");
     }
+    _token = answer.accesstoken();
     _user = answer.user(0);
     co_return *_user;
 }

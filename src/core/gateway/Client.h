@@ -15,6 +15,7 @@
 #include "core/Currency.h"
 #include "core/gateway/Endpoints.h"
 #include "core/gateway/Reply.h"
+#include "engine/base/Event.h"
 #include "engine/base/Task.h"
 #include "engine/storage/Device.h"
 #include "platform/Attribution.h"
@@ -41,6 +42,10 @@ public:
 
     // Builds the channels. It is meant for a worker thread, and no operation may start until it is done.
     void InitServices();
+
+    // A call that can move a balance has failed, or was answered to nobody: the backend may have booked what the
+    // screen does not show.
+    const engine::Event<>& OnBalancesInDoubt() const { return _onBalancesInDoubt; }
 
     // Login and the tutorial step.
 
@@ -148,6 +153,9 @@ public:
     const std::optional<dailyReward::ResponseRewards>& DailyRewardsInfo() const { return _dailyRewardsInfo; }
 
 private:
+    Action BalancesInDoubt() {
+        return [this] { _onBalancesInDoubt.Raise(); };
+    }
     void LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern);
 
     template <class Answer>
@@ -171,6 +179,7 @@ private:
     const engine::Device& _device;
     platform::Attribution& _attribution;
     const std::unique_ptr<BackendLink> _link;
+    engine::Event<> _onBalancesInDoubt;
 
     std::optional<geniusPoints::TiersResponse> _tiersResponse;
     std::optional<balance::ResponseSettingsGetDto> _balanceSettings;

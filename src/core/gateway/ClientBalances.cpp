@@ -29,6 +29,16 @@ engine::Task<balance::InAppDto> AskToVerify(BackendLink& link, PurchaseData purc
     co_return co_await link.Ask(&Purchases::verifyInApp, request);
 }
 
+// The direction of a change is its reason's, so a negative amount is nonsense, and its absolute value may not fit.
+engine::Task<balance::ResponseUserBalanceDto> AskToUpdate(BackendLink& link,
+                                                          balance::RequestTransactionBalanceDto request, int amount) {
+    if (amount < 0) {
+        throw std::invalid_argument(fmt::format("A change of {} is not sent: amounts are never negative", amount));
+    }
+    request.set_amount(amount);
+    co_return co_await link.Ask(&Balances::update, request);
+}
+
 }  // namespace
 
 void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
@@ -40,7 +50,6 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
                            TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
                            Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
     balance::RequestTransactionBalanceDto request;
-    request.set_amount(SaturatingAbs(amount));
     request.set_currency(static_cast<int>(currency));
     request.set_type(static_cast<int>(typeBalance));
     request.set_currencyconversable(static_cast<int>(curencyConversable));
@@ -48,7 +57,7 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
         request.set_withdrawalmethod(paymentMethod);
         request.set_email(email);
     }
-    Deliver(Life(), _link->Ask(&Balances::update, request), Reply{life, callback, onFailure});
+    Deliver(Life(), AskToUpdate(*_link, request, amount), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
@@ -70,7 +79,7 @@ void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPig
 }
 
 void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetGenerateHeartRemainingTime(LifetimeRef life,
@@ -98,7 +107,7 @@ void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int am
     request.set_amount(amount);
     request.set_method(method);
     request.set_email(email);
-    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
@@ -107,7 +116,7 @@ engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
 
 void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
                          Action onFailure) {
-    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure});
+    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {

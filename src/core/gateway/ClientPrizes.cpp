@@ -18,7 +18,8 @@ void CountAd(BackendLink& link, scratchCard::IncrementAdCounter::AdType type) {
 
 engine::Task<> Client::GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
                                            Action onFailure) {
-    return Deliver(Life(), _link->Ask(&Cards::getDailyScratchCard), Reply{life, callback, onFailure});
+    return Deliver(Life(), _link->Ask(&Cards::getDailyScratchCard), Reply{life, callback, onFailure},
+                   BalancesInDoubt());
 }
 
 void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
@@ -27,16 +28,17 @@ void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::Re
 }
 
 void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success) {
-    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, Action()});
+    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, Action()}, BalancesInDoubt());
 }
 
 void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, onFailure}, FailurePattern::CatchAll);
+    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, onFailure}, BalancesInDoubt(),
+            FailurePattern::CatchAll);
 }
 
 void Client::ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
                             Action onFailure) {
-    Deliver(Life(), _link->Ask(&Cards::confirm), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Cards::confirm), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::ScratchIncrementAdCounter() {
@@ -53,7 +55,17 @@ void Client::GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseG
 
 void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
                             Action onFailure) {
-    Deliver(Life(), Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get)), Reply{life, callback, onFailure});
+    // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
+    // the balances in doubt.
+    const Reply caller{life, std::move(callback), std::move(onFailure)};
+    const auto failed = [this, caller] {
+        caller.Fail();
+        _onBalancesInDoubt.Raise();
+    };
+    Deliver(Life(), Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get)),
+            Reply{Life(),
+                  Callback<dailyReward::ResponseDailyRewardDto>([caller](const auto& claim) { caller.Succeed(claim); }),
+                  Action(failed)});
 }
 
 void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,

@@ -41,13 +41,15 @@ engine::Task<geniusPoints::ResponseGet> AskForWords(BackendLink& link, WordList 
 void Client::CheckWord(LifetimeRef life, const std::string& word, int level,
                        Callback<geniusPoints::ResponseCheck> callback, Action onFailure) {
     if (MayBeBonusWord(word)) {
-        Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), Reply{life, callback, onFailure});
+        Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), Reply{life, callback, onFailure},
+                BalancesInDoubt());
     }
 }
 
 void Client::CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
                            Callback<geniusPoints::ResponseCheckMain> callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), Reply{life, callback, onFailure},
+            BalancesInDoubt());
 }
 
 void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
@@ -56,7 +58,7 @@ void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& wo
     request.set_word(word);
     request.set_tierlevel(level);
     request.set_islastword(isLast);
-    Deliver(Life(), _link->Ask(&Words::checkTier, request), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Words::checkTier, request), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
@@ -87,7 +89,7 @@ void Client::GetAdditionalLetter(LifetimeRef life, int level, const std::string&
 }
 
 void Client::ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<geniusPoints::TiersResponse> Client::GetTiersSettings() {
@@ -108,12 +110,12 @@ void Client::StartLevel(LifetimeRef life, int level, Callback<crossword::Respons
                         Action onFailure) {
     crossword::RequestStartLevelDto request;
     request.set_level(level);
-    Deliver(Life(), _link->Ask(&Levels::startLevel, request), Reply{life, callback, onFailure},
+    Deliver(Life(), _link->Ask(&Levels::startLevel, request), Reply{life, callback, onFailure}, BalancesInDoubt(),
             FailurePattern::CatchAll);
 }
 
 void Client::IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 }  // namespace core

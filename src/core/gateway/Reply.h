@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/Task.h"
+#include "engine/time/Clock.h"
 
 namespace core {
 
@@ -50,6 +51,32 @@ engine::Task<> Deliver(engine::LifetimeRef /*gateway*/, engine::Task<Answer> cal
         reply.Succeed(co_await call);
     } catch (...) {
         reply.Fail();
+        if (pattern == FailurePattern::Plain) {
+            throw;
+        }
+    }
+}
+
+// How long a screen waits for an answer before it lets the player go on without it.
+inline constexpr engine::Seconds kAnswerPatience{15};
+
+// The same, for a call that can move a balance. When its answer comes to nobody, or so late that the screen has gone
+// on without it, or it fails and so may have been booked all the same, the balances on the screen are in doubt until
+// they are read again.
+template <class Answer, class OnAnswer>
+engine::Task<> Deliver(engine::LifetimeRef /*gateway*/, engine::Task<Answer> call, Reply<OnAnswer> reply,
+                       engine::Action inDoubt, FailurePattern pattern = FailurePattern::Plain) {
+    try {
+        const engine::Seconds sent = engine::Clock::Current().Now();
+        const Answer answer = co_await call;
+        const bool heard = reply.life.Alive() && engine::Clock::Current().Now() - sent < kAnswerPatience;
+        reply.Succeed(answer);
+        if (!heard) {
+            inDoubt();
+        }
+    } catch (...) {
+        reply.Fail();
+        inDoubt();
         if (pattern == FailurePattern::Plain) {
             throw;
         }

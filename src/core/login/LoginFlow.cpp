@@ -42,8 +42,10 @@ void LoginFlow::OnLoginedGuestSucces(const auth::Profile& profile) {
     EnterMapAs(profile);
 }
 
-void LoginFlow::LogInSocially() {
-    AskSocialNetwork(Life(), [this](const platform::LoginResult& result) { AuthCallback(result); });
+void LoginFlow::LogInSocially(engine::Action onAnswered) {
+    AskSocialNetwork(Life(), [this, onAnswered = std::move(onAnswered)](const platform::LoginResult& result) {
+        AuthCallback(result, onAnswered);
+    });
 }
 
 void LoginFlow::AskSocialNetwork(const engine::LifetimeRef& life,
@@ -99,11 +101,12 @@ void LoginFlow::EnterMap() {
     });
 }
 
-void LoginFlow::AuthCallback(const platform::LoginResult& result) {
+void LoginFlow::AuthCallback(const platform::LoginResult& result, const engine::Action& onAnswered) {
     const bool wasPlaying = _scenes.ActiveScene() != static_cast<int>(Scene::Boot);
     _tokens.Store(result.accessToken);
     _client.TryLoginFB(Life(), result.accessToken,
-                       [this, wasPlaying, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+                       [this, wasPlaying, onAnswered, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+                           engine::Invoke(onAnswered);
                            OnLoginedSuccess(profile, wasPlaying);
                        });
     ReportSocialLogin();

@@ -28,7 +28,8 @@ public:
     void LogInAsGuest();
 
     // Asks the social network, merges the guest into its account or lets the player choose, and opens the map.
-    void LogInSocially();
+    // onAnswered runs when the backend has logged the player into the social account.
+    void LogInSocially(engine::Action onAnswered = {});
 
     // Only the social network's own step. Nothing is called if the player cancels.
     void AskSocialNetwork(const engine::LifetimeRef& life,
@@ -46,7 +47,7 @@ public:
 
 private:
     void OnLoginedGuestSucces(const auth::Profile& profile);
-    void AuthCallback(const platform::LoginResult& result);
+    void AuthCallback(const platform::LoginResult& result, const engine::Action& onAnswered);
     void OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying);
     void OnMergeSuccess(const auth::Profile& profile);
     void OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules);

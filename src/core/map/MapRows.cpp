@@ -50,6 +50,10 @@ configs::CountryModel ReadCountry(const DataRow& row) {
     return country;
 }
 
+bool HasCountry(const std::vector<configs::CountryModel>& countries, int id) {
+    return std::ranges::find(countries, id, &configs::CountryModel::id) != countries.end();
+}
+
 }  // namespace
 
 std::vector<configs::CountryModel> ReadCountryModels(const DataRow& file) {
@@ -62,7 +66,7 @@ std::vector<TierSettings> ReadTiers(const DataRow& file, const std::vector<confi
     std::vector<TierSettings> tiers;
     for (const DataRow& row : file.Rows("CountiesIds")) {
         const int id = row.Integer("CountryID");
-        if (std::ranges::find(countries, id, &configs::CountryModel::id) == countries.end()) {
+        if (!HasCountry(countries, id)) {
             // The map goes on without this country's card.
             engine::Log::Error("There is no CountryData for {} ID! Please, check your settings", id);
             continue;
@@ -71,6 +75,14 @@ std::vector<TierSettings> ReadTiers(const DataRow& file, const std::vector<confi
             {.CountryID = id, .UseCashOut = row.Flag("UseCashOut"), .CashOutValue = row.Amount("CashOutValue")});
     }
     return tiers;
+}
+
+void RequireCountriesOfTiers(const DataRow& file, const std::vector<configs::CountryModel>& countries) {
+    for (const DataRow& row : file.Rows("CountiesIds")) {
+        if (const int id = row.Integer("CountryID"); !HasCountry(countries, id)) {
+            row.Fail(fmt::format("no row of CountryModels has the id {}, and the map would lose this place", id));
+        }
+    }
 }
 
 }  // namespace core

@@ -44,5 +44,7 @@ struct CountryModel {
 [[nodiscard]] std::vector<configs::CountryModel> ReadCountryModels(const DataRow& file);
 [[nodiscard]] std::vector<TierSettings> ReadTiers(const DataRow& file,
                                                   const std::vector<configs::CountryModel>& countries);
+// For a tool that writes the tiers back: a tier whose country is missing would be lost, so it is refused.
+void RequireCountriesOfTiers(const DataRow& file, const std::vector<configs::CountryModel>& countries);
 
 }  // namespace core

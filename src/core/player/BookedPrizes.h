@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/Money.h"
@@ -26,13 +27,13 @@ int BalanceIn(const Balances& balances, TypeCurrency currency) {
 }
 
 // A prize that the backend has booked by the time it answers, and that the screen counts only when it is collected.
+// The answer's own balances are not trusted to hold it, so the prize is held against the player's balance of the
+// moment of the answer: what another answer brings in later is not added twice, and the next balances settle it.
 struct BookedPrize {
-    // Make it when the answer comes, since one without balances is held against the player's of that moment.
-    template <class Answer>
-    static BookedPrize From(const Answer& answer, TypeCurrency currency, int amount, const PlayerController& player) {
-        return {currency, amount,
-                answer.has_userbalance() ? BalanceIn(answer.userbalance(), currency)
-                                         : SaturatingAdd(BalanceOf(player, currency), amount)};
+    // A prize below nothing is none.
+    static BookedPrize From(TypeCurrency currency, int amount, const PlayerController& player) {
+        const int prize = std::max(amount, 0);
+        return {currency, prize, SaturatingAdd(BalanceOf(player, currency), prize)};
     }
 
     TypeCurrency currency = TypeCurrency::EMPTY;

@@ -1,12 +1,23 @@
 #include "core/player/PlayerController.h"
 
+#include <utility>
+
 #include "core/Money.h"
+#include "engine/base/Log.h"
 
 namespace core {
 namespace {
 
 // Until the backend has told its own limit.
 constexpr int kMaxHearts = 10;
+
+// A credit of less than nothing can only come from an answer that makes no sense, and would be booked as its opposite.
+bool IsNegative(int credit) {
+    if (credit < 0) {
+        engine::Log::Warning("[PlayerController] A credit of {} is refused", credit);
+    }
+    return credit < 0;
+}
 
 }  // namespace
 
@@ -15,7 +26,29 @@ PlayerController::PlayerController(Client& client, platform::Push& push, engine:
       _statsModel(preferences),
       _client(client),
       _push(push),
-      _isFirstLoadGame(_statsModel.Load()) {}
+      _isFirstLoadGame(_statsModel.Load()) {
+    _client.OnBalancesInDoubt().Subscribe(Life(), [this] { ReadBalancesAgain(); });
+}
+
+void PlayerController::ReadBalancesAgain() {
+    if (std::exchange(_readingBalances, true)) {
+        _readAgain = true;
+        return;
+    }
+    const auto done = [this] {
+        _readingBalances = false;
+        if (std::exchange(_readAgain, false)) {
+            ReadBalancesAgain();
+        }
+    };
+    _client.GetBalance(
+        Life(),
+        [this, done](const balance::ResponseUserBalanceDto& balances) {
+            SetBalances(balances);
+            done();
+        },
+        done);
+}
 
 int PlayerController::GetCurrentLevel() const {
     return SaturatingAdd(GetMapLevel(), 1);
@@ -27,16 +60,25 @@ void PlayerController::SetMapLevel(int mapLevel) {
 }
 
 void PlayerController::ChangeCoins(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeCoins(value);
     Book(TypeCurrency::COIN_CURRENCY, type, value);
 }
 
 void PlayerController::ChangeGP(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeGP(value);
     Book(TypeCurrency::GP_CURRENCY, type, value);
 }
 
 void PlayerController::ChangeHearts(int value, TypeBalance type) {
+    if (IsNegative(value)) {
+        return;
+    }
     _model.ChangeHearts(value);
     Book(TypeCurrency::HEART_CURRENCY, type, value);
 }

@@ -113,6 +113,8 @@ private:
     void ImportAccount(const auth::Profile& profile);
     void ReportAds(const std::string& event, const std::string& attribute, const std::string& tag, int count);
     void ReportAllAds();
+    // One reading at a time; a doubt that arises meanwhile has it read again after.
+    void ReadBalancesAgain();
 
     PlayerModel _model;
     PlayerStatsModel _statsModel;
@@ -120,6 +122,8 @@ private:
     platform::Push& _push;
     const bool _isFirstLoadGame;
     engine::Event<> _onAccount;
+    bool _readingBalances = false;
+    bool _readAgain = false;
 };
 
 }  // namespace core

@@ -31,7 +31,7 @@ void PlayerModel::SetMaxGameLevel(int level) {
 
 void PlayerModel::SetRealMoney(int value) {
     if (value != _realMoney.Value()) {
-        ReportCash(value);
+        EveryDollarUpdate(value);
         _realMoney.Set(value);
     }
 }
@@ -41,7 +41,7 @@ void PlayerModel::Add(Number& number, int amount) {
 }
 
 // The campaigns go by all that the player has earned: the balance and what was already paid out.
-engine::Task<> PlayerModel::ReportCash(int cents) {
+engine::Task<> PlayerModel::EveryDollarUpdate(int cents) {
     const balance::ResponseTicketDto tickets = co_await _client.GetRealMoneyTickets();
     auto total = static_cast<float>(cents);
     for (const balance::TicketDto& ticket : tickets.data()) {

@@ -77,7 +77,7 @@ public:
 
 private:
     static void Add(Number& number, int amount);
-    engine::Task<> ReportCash(int cents);
+    engine::Task<> EveryDollarUpdate(int cents);
 
     Number _realMoney;
     Number _coins;

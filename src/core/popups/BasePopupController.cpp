@@ -1,5 +1,7 @@
 #include "core/popups/BasePopupController.h"
 
+#include <limits>
+
 #include "core/popups/PathMapSwitches.h"
 #include "core/signals/Signals.h"
 
@@ -11,19 +13,27 @@ constexpr double kVignetteThreshold = 0.1;
 
 }  // namespace
 
+// A popup without a body to grow only fades its vignette, and goes when that has faded.
 void BasePopupController::Show() {
-    _transformPopup->SetScale(0);
+    if (_transformPopup) {
+        _transformPopup->SetScale(0);
+    }
     BlockPathMap(true);
     SetActive(true);
-    Animate(Transition(), *_transformPopup).Scale(_normalScale, _durationShow).Eased(_curvePopupShow);
+    if (_transformPopup) {
+        Animate(Transition(), *_transformPopup).Scale(_normalScale, _durationShow).Eased(_curvePopupShow);
+    }
     VignetteAnimation(1, _durationShow);
 }
 
 void BasePopupController::Hide() {
     UnBlockScroll();
-    Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete([this] {
-        SetActive(false);
-    });
+    const auto deactivate = [this] { SetActive(false); };
+    if (_transformPopup) {
+        Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete(deactivate);
+    } else {
+        engine::After(Transition(), _durationHide, deactivate);
+    }
     VignetteAnimation(0, _durationHide);
 }
 
@@ -53,14 +63,42 @@ void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
         engine::Input::Current().OnBack(showing, *this, [this] { OnBackKey(); });
     }
     _transition.Renew();
+    _covered = false;
+    _covering.Renew();
+    if (_transformPopup) {
+        _transformPopup->SetAlpha(1);
+    }
     BringToFront();
     Show();
+    RaiseShield();
 }
 
 void BasePopupController::EndShowing() {
     _showing.End();
     _transition.Renew();
+    if (_shield) {
+        _shield->SetActive(false);
+    }
     Hide();
+}
+
+void BasePopupController::RaiseShield() {
+    if (!_shield) {
+        _shield = new engine::Blocker(this);
+        _shield->setZ(std::numeric_limits<float>::max());
+    }
+    const QQuickItem& screen = *parentItem();
+    _shield->setPosition(mapFromItem(&screen, QPointF()));
+    _shield->setSize(screen.size());
+    _shield->SetActive(true);
+    engine::After(Transition(), _durationShow, [this] { _shield->SetActive(false); });
+}
+
+void BasePopupController::SetCovered(bool covered) {
+    if (std::exchange(_covered, covered) == covered || !_transformPopup) {
+        return;
+    }
+    Animate(_covering.Renew(), *_transformPopup).Fade(covered ? 0 : 1, _durationShow);
 }
 
 void BasePopupController::BlockPathMap(bool blocked) const {

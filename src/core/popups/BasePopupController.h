@@ -6,6 +6,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/settings/AnimationSettings.h"
 #include "engine/Engine.h"
+#include "engine/input/PointerArea.h"
 
 namespace core {
 
@@ -31,6 +32,9 @@ public:
 
     // Asks the manager to hide this popup.
     void Close() { _popupManager->HidePopup(_popupName); }
+
+    // One with a vignette hides the open popups under it, so that one popup is read at a time.
+    bool CoversThoseBelow() const { return _vignette != nullptr; }
 
 protected:
     virtual void Init(std::shared_ptr<BasePopupModel> baseModel) = 0;
@@ -71,6 +75,10 @@ private:
     void BeginShowing(std::shared_ptr<BasePopupModel> model);
     void EndShowing();
     void BlockPathMap(bool blocked) const;
+    // Until the entrance has ended, a tap on the screen reaches neither the popup nor what lies behind it.
+    void RaiseShield();
+    // Its body goes while another popup lies over it, and comes back when that one has gone.
+    void SetCovered(bool covered);
 
     static constexpr double kUsualVignetteAlpha = 0.72;
 
@@ -80,6 +88,9 @@ private:
     bool _takesBackKey = true;
     engine::Lifetime _showing{Life()};
     engine::Lifetime _transition{Life()};
+    engine::Blocker* _shield = nullptr;
+    bool _covered = false;
+    engine::Lifetime _covering{Life()};
 };
 
 // The base of a popup's view, which lies somewhere below its controller.

@@ -51,6 +51,8 @@ engine::Task<> PopupManager::ShowPopup(PopupNames name, std::shared_ptr<BasePopu
 }
 
 void PopupManager::HidePopup(PopupNames popupName) {
+    std::erase_if(_queuedShowPopupRequests,
+                  [popupName](const ShowRequest& request) { return request.name == popupName; });
     _awaitedPopups.erase(popupName);
     const auto found = _instantiatedPopups.find(popupName);
     if (found == _instantiatedPopups.end()) {
@@ -59,6 +61,7 @@ void PopupManager::HidePopup(PopupNames popupName) {
     }
     _activePopups.erase(popupName);
     found->second->EndShowing();
+    Restack();
 }
 
 void PopupManager::HideAllPopupWithAnimation(PopupNames name) {
@@ -102,6 +105,29 @@ void PopupManager::LoadCompleted(BasePopupController& popup, std::shared_ptr<Bas
         HidePopup(popup.PopupName());
         throw;
     }
+    Restack();
+}
+
+void PopupManager::Restack() {
+    std::vector<BasePopupController*> open;
+    for (const PopupNames name : _activePopups) {
+        if (const auto found = _instantiatedPopups.find(name); found != _instantiatedPopups.end()) {
+            open.push_back(found->second);
+        }
+    }
+    for (BasePopupController* lower : open) {
+        lower->SetCovered(std::ranges::any_of(open, [lower](const BasePopupController* upper) {
+            return upper != lower && upper->CoversThoseBelow() && engine::IsDrawnAbove(*upper, *lower);
+        }));
+    }
+    _onStackChanged.Raise();
+}
+
+bool PopupManager::CoversScene() const {
+    return std::ranges::any_of(_activePopups, [this](PopupNames name) {
+        const auto found = _instantiatedPopups.find(name);
+        return found != _instantiatedPopups.end() && found->second->CoversThoseBelow();
+    });
 }
 
 void PopupManager::ReleaseQueuedPopupRequests() {

@@ -10,6 +10,7 @@
 #include "core/popups/BasePopupModel.h"
 #include "core/popups/PopupNames.h"
 #include "engine/base/Container.h"
+#include "engine/base/Event.h"
 #include "engine/base/Observable.h"
 #include "engine/time/Clock.h"
 
@@ -50,6 +51,10 @@ public:
 
     bool IsOpen(PopupNames name) const { return _activePopups.contains(name); }
     bool IsAnyOpen() const { return !_activePopups.empty(); }
+    // Whether an open popup with a vignette lies over the scene, which then shows nothing of its own card-like
+    // panels beside it. Told after every showing and hiding.
+    bool CoversScene() const;
+    const engine::Event<>& OnStackChanged() const { return _onStackChanged; }
 
     // The one line that goes by itself.
     void ShowNotice(std::string text);
@@ -64,6 +69,8 @@ private:
     engine::Task<BasePopupController*> PreloadPopup(PopupNames target);
     void LoadCompleted(BasePopupController& popup, std::shared_ptr<BasePopupModel> model);
     void ReleaseQueuedPopupRequests();
+    // Hides each open popup that lies under another one with a vignette, and brings back those that no longer do.
+    void Restack();
 
     const engine::Container& _container;
     std::map<PopupNames, std::string> _popupsRefs;
@@ -75,6 +82,7 @@ private:
     bool _isPopupsPreloaded = false;
     std::deque<ShowRequest> _queuedShowPopupRequests;
     engine::Observable<PopupPreloadProgress> _preloadedPopupsProgress;
+    engine::Event<> _onStackChanged;
 };
 
 }  // namespace core

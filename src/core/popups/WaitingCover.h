@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/gateway/Reply.h"
 #include "core/popups/PopupManager.h"
 
 namespace core {
@@ -23,7 +24,7 @@ private:
 // Keeps the waiting popup up for as long as anybody waits.
 class WaitingCover : public engine::Living {
 public:
-    static constexpr engine::Seconds kPatience{15};
+    static constexpr engine::Seconds kPatience = kAnswerPatience;
 
     explicit WaitingCover(PopupManager& popupManager) : _popupManager(popupManager) {}
 

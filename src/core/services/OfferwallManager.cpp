@@ -2,12 +2,18 @@
 
 #include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
+#include "core/popups/WaitingCover.h"
 #include "engine/base/Log.h"
 
 namespace core {
 namespace {
 
 using engine::Log;
+
+// The stages of a spending's record.
+constexpr const char* kSpend = "spend";    // The kit is asked to spend the currency.
+constexpr const char* kOwed = "owed";      // It is spent, and its coins are not booked.
+constexpr const char* kCredit = "credit";  // Its coins are asked for.
 
 void HandlePlacementContentSuccess(const std::string& /*placement*/) {
     Log::Info("HandlePlacementSuccess");
@@ -25,8 +31,12 @@ void LogError(const std::string& error) {
 }  // namespace
 
 OfferwallManager::OfferwallManager(platform::Offerwall& kit, PlayerController& player, Client& client,
-                                   const ServiceSettings& settings)
-    : _kit(kit), _playerController(player), _client(client), _offerwallKey(settings.offerwallPlacement) {
+                                   MoneyJournal& journal, const ServiceSettings& settings)
+    : _kit(kit),
+      _playerController(player),
+      _client(client),
+      _journal(journal),
+      _offerwallKey(settings.offerwallPlacement) {
     const auto& on = _kit.On();
     on.connected.Subscribe(Life(), [this] { HandleConnectSuccess(); });
     on.contentDismissed.Subscribe(Life(), [this](const std::string& placement) { _kit.RequestContent(placement); });
@@ -36,6 +46,7 @@ OfferwallManager::OfferwallManager(platform::Offerwall& kit, PlayerController& p
     on.balanceFailed.Subscribe(Life(), &LogError);
     on.spent.Subscribe(Life(), [this](const std::string&, int balance) { SpendSuccess(balance); });
     on.spendFailed.Subscribe(Life(), [this](const std::string& error) { SpendFail(error); });
+    _journal.AddSettler(kKeyPrefix, [this](const MoneyRecord&) { CreditOwed(); });
     if (!_kit.IsConnected()) {
         Log::Info("Start Connect");
         _kit.Connect();
@@ -48,38 +59,88 @@ void OfferwallManager::ShowOfferwall() {
     }
 }
 
+void OfferwallManager::GetCurrencyBalance() {
+    CreditOwed();
+    _kit.GetCurrencyBalance();
+}
+
 void OfferwallManager::HandleConnectSuccess() {
     Log::Info("Connect Success");
     _kit.RequestContent(_offerwallKey);
 }
 
-// A balance that is answered while a spending is under way may still hold that amount, so it waits for the next query.
+// A spending that the kit has not answered in time counts as made, so that it holds up no later one: its coins may
+// then come twice, but are never lost.
 void OfferwallManager::GetCurrencyBalanceResponse(const std::string& currencyName, int balance) {
     Log::Info("Currency Name {} Balance {}", currencyName, balance);
-    if (balance > 0 && _balanceToAdd == 0) {
-        _balanceToAdd = balance;
-        SpendOnceTheBackendAnswers();
+    const engine::Seconds now = engine::Clock::Current().UnscaledNow();
+    if (_spending && now - _spendingSince >= WaitingCover::kPatience) {
+        Credit(*std::exchange(_spending, std::nullopt));
     }
-}
-
-// A booking that fails cannot be sent again, since only its answer may have been lost. So the currency stays with the
-// offerwall, which keeps it from run to run, for as long as the backend cannot be reached.
-void OfferwallManager::SpendOnceTheBackendAnswers() {
-    const auto spend = [this](const balance::ResponseUserBalanceDto&) { _kit.SpendCurrency(_balanceToAdd); };
-    _client.GetBalance(Life(), spend, [this] { _balanceToAdd = 0; });
+    if (balance > 0 && !_spending) {
+        _spending = _journal.Write(NewKey(), kSpend, {{"coins", balance}});
+        _spendingSince = now;
+        _kit.SpendCurrency(balance);
+    }
 }
 
 void OfferwallManager::SpendSuccess(int balance) {
     Log::Info("Spended Currency balance {}", balance);
     Log::Info("Added coins {}", balance);
-    if (const int coins = std::exchange(_balanceToAdd, 0); coins != 0) {
-        _playerController.ChangeCoins(coins, TypeBalance::PER_LEVEL);
+    if (const std::optional<MoneyRecord> spent = std::exchange(_spending, std::nullopt)) {
+        Credit(*spent);
     }
 }
 
 void OfferwallManager::SpendFail(const std::string& error) {
     LogError(error);
-    _balanceToAdd = 0;
+    if (const std::optional<MoneyRecord> unspent = std::exchange(_spending, std::nullopt)) {
+        _journal.Settle(unspent->key);
+    }
+}
+
+// No read tells whether a credit whose answer was lost was booked, so it is asked for again: the player may get the
+// coins twice, but never loses them. A spending that the kit did not answer before the game quit counts as made.
+void OfferwallManager::CreditOwed() {
+    for (const MoneyRecord& record : _journal.FindAll(kKeyPrefix)) {
+        const bool spending = _spending && _spending->key == record.key;
+        if (!spending && !_crediting.contains(record.key)) {
+            Credit(record);
+        }
+    }
+}
+
+void OfferwallManager::Credit(const MoneyRecord& owed) {
+    const int coins = owed.Fact<int>("coins");
+    if (coins <= 0) {
+        _journal.Settle(owed.key);
+        return;
+    }
+    const MoneyRecord sent = _journal.Write(owed.key, kCredit, owed.facts);
+    _crediting.insert(sent.key);
+    const auto onBooked = [this, sent](const balance::ResponseUserBalanceDto& balances) {
+        _crediting.erase(sent.key);
+        if (_journal.IsAt(sent)) {
+            _journal.Settle(sent.key);
+        }
+        _playerController.SetBalances(balances);
+    };
+    const auto onFailure = [this, sent] {
+        _crediting.erase(sent.key);
+        if (_journal.IsAt(sent)) {
+            _journal.Write(sent.key, kOwed, sent.facts);
+        }
+    };
+    _client.UpdateBalance(Life(), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked, onFailure);
+}
+
+std::string OfferwallManager::NewKey() const {
+    const auto now = engine::Clock::Current().UtcNow().time_since_epoch().count();
+    std::string key = fmt::format("{}{}", kKeyPrefix, now);
+    for (int other = 1; _journal.IsOpen(key); ++other) {
+        key = fmt::format("{}{}.{}", kKeyPrefix, now, other);
+    }
+    return key;
 }
 
 }  // namespace core

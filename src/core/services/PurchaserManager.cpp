@@ -6,6 +6,7 @@
 
 #include "core/gateway/Client.h"
 #include "core/player/PlayerController.h"
+#include "core/popups/WaitingCover.h"
 #include "engine/base/Log.h"
 #include "engine/time/Dispatcher.h"
 
@@ -41,14 +42,17 @@ bool RemovesAds(const std::string& productId) {
     return productId.find("_no_ads_") != std::string::npos;
 }
 
+constexpr const char* kReportedKey = "ReportedPurchases";
+
 void OnInitializeFailed(const std::string& reason) {
     Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
 }
 
 }  // namespace
 
-PurchaserManager::PurchaserManager(platform::Store& store, Client& client, PlayerController& player)
-    : _store(store), _client(client), _player(player) {
+PurchaserManager::PurchaserManager(platform::Store& store, Client& client, PlayerController& player,
+                                   platform::Attribution& attribution, engine::Preferences& preferences)
+    : _store(store), _client(client), _player(player), _attribution(attribution), _preferences(preferences) {
     const auto& on = _store.On();
     on.initialized.Subscribe(Life(), [this] { OnInitialized(); });
     on.initializeFailed.Subscribe(Life(), &OnInitializeFailed);
@@ -117,7 +121,10 @@ void PurchaserManager::OnPurchaseFailed(const platform::StoreProduct& product, c
 
 void PurchaserManager::ProcessPurchase(const platform::StorePurchase& purchase) {
     const PurchaseData data = DataOf(purchase, _store.Kind());
-    if (_pending.try_emplace(purchase.transactionId, PendingPurchase{data}).second) {
+    if (_pending.try_emplace(purchase.transactionId, PendingPurchase{.data = data, .verifiedSince = std::nullopt})
+            .second) {
+        _hasSold = true;
+        ReportPaid(purchase.transactionId, data);
         engine::Guarded([&] { _onSuccessPurchase.Raise(data); });
     }
     if (_hasBuyer) {
@@ -130,15 +137,21 @@ void PurchaserManager::Refuse(std::string_view reason) {
     engine::Post(Life(), [this] { _onFailedPurchase.Raise(); });
 }
 
-// The backend books a token once, so a purchase whose answer was lost is safely verified again.
+// The backend books a token once, so a purchase whose answer was lost is safely verified again; so is one whose answer
+// is overdue, or a call that never ends would keep it from ever being booked in this run.
 void PurchaserManager::Verify(const std::string& transactionId) {
     PendingPurchase& pending = _pending.at(transactionId);
-    if (std::exchange(pending.isBeingVerified, true)) {
+    const engine::Seconds now = engine::Clock::Current().UnscaledNow();
+    if (pending.verifiedSince && now - *pending.verifiedSince < WaitingCover::kPatience) {
         return;
     }
+    pending.verifiedSince = now;
     const auto onVerified = [this, transactionId, purchase = pending.data](const balance::InAppDto&) {
+        if (_pending.erase(transactionId) == 0) {
+            return;
+        }
         _store.ConfirmPurchase(transactionId);
-        _pending.erase(transactionId);
+        ForgetReported(transactionId);
         // The balances do not carry this flag, and the profile that does comes only with the next login.
         if (RemovesAds(purchase.itemId)) {
             _player.DisableAds();
@@ -146,10 +159,35 @@ void PurchaserManager::Verify(const std::string& transactionId) {
         ReloadBalances(purchase);
     };
     const auto onFailure = [this, transactionId, purchase = pending.data] {
-        _pending.at(transactionId).isBeingVerified = false;
-        _onVerificationFailed.Raise(purchase);
+        if (const auto unbooked = _pending.find(transactionId); unbooked != _pending.end()) {
+            unbooked->second.verifiedSince.reset();
+            _onVerificationFailed.Raise(purchase);
+        }
     };
     _client.VerifyInApp(Life(), pending.data, onVerified, onFailure);
+}
+
+void PurchaserManager::ReportPaid(const std::string& transactionId, const PurchaseData& purchase) {
+    auto reported = nlohmann::json::parse(_preferences.GetString(kReportedKey).value_or("[]"), nullptr, false);
+    if (!reported.is_array()) {
+        reported = nlohmann::json::array();
+    }
+    if (std::ranges::find(reported, nlohmann::json(transactionId)) != reported.end()) {
+        return;
+    }
+    _attribution.SendEvent("af_purchase", {{"af_content_id", purchase.itemId}});
+    reported.push_back(transactionId);
+    _preferences.SetString(kReportedKey, reported.dump());
+    _preferences.Save();
+}
+
+void PurchaserManager::ForgetReported(const std::string& transactionId) {
+    auto reported = nlohmann::json::parse(_preferences.GetString(kReportedKey).value_or("[]"), nullptr, false);
+    if (reported.is_array() &&
+        std::erase(reported.get_ref<nlohmann::json::array_t&>(), nlohmann::json(transactionId)) > 0) {
+        _preferences.SetString(kReportedKey, reported.dump());
+        _preferences.Save();
+    }
 }
 
 void PurchaserManager::ReloadBalances(const PurchaseData& purchase) {

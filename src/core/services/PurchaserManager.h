@@ -2,9 +2,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/PurchaseData.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
+#include "platform/Attribution.h"
 #include "platform/Store.h"
 
 namespace core {
@@ -42,7 +46,8 @@ public:
         COINS_ENERGY_BOOSTER_NO_ADS_PACKAGE_2_ANDROID,
     };
 
-    PurchaserManager(platform::Store& store, Client& client, PlayerController& player);
+    PurchaserManager(platform::Store& store, Client& client, PlayerController& player,
+                     platform::Attribution& attribution, engine::Preferences& preferences);
 
     void InitializePurchasing();
 
@@ -55,6 +60,10 @@ public:
 
     // For the end of every login, once it is settled whose account this is.
     void VerifyPendingPurchases();
+
+    // Whether a purchase has been paid for in this run, also one that the purchase service kept from an earlier run,
+    // whichever screen was open when it came.
+    bool HasSold() const { return _hasSold; }
 
     void RestorePurchases();
 
@@ -70,7 +79,8 @@ public:
 private:
     struct PendingPurchase {
         PurchaseData data;
-        bool isBeingVerified = false;
+        // Unscaled game time, while a verification is under way.
+        std::optional<engine::Seconds> verifiedSince;
     };
 
     void OnInitialized();
@@ -79,11 +89,17 @@ private:
     void Refuse(std::string_view reason);
     void Verify(const std::string& transactionId);
     void ReloadBalances(const PurchaseData& purchase);
+    // "af_purchase", once for each purchase even if the purchase service hands it over again in a later run.
+    void ReportPaid(const std::string& transactionId, const PurchaseData& purchase);
+    void ForgetReported(const std::string& transactionId);
 
     platform::Store& _store;
     Client& _client;
     PlayerController& _player;
+    platform::Attribution& _attribution;
+    engine::Preferences& _preferences;
     bool _isInitialized = false;
+    bool _hasSold = false;
     // False until a player has logged in or bought something: there is no account to book to before.
     bool _hasBuyer = false;
     // By transaction id.

@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/gateway/Client.h"
+#include "core/player/MoneyJournal.h"
 #include "core/player/PlayerController.h"
 #include "core/services/AdMediationManager.h"
 #include "core/services/AdsManager.h"
@@ -21,9 +22,11 @@ void InstallServiceManagers(engine::Container& container) {
     auto& mediation =
         container.Make<AdMediationManager>(container.Resolve<platform::AdMediation>(), attribution, settings);
     container.Make<MusicManager>(container.Resolve<engine::AudioMixer>()).Enable();
-    container.Make<PurchaserManager>(container.Resolve<platform::Store>(), client, player);
+    container.Make<PurchaserManager>(container.Resolve<platform::Store>(), client, player, attribution,
+                                     container.Resolve<engine::Preferences>());
     container.Make<AdsManager>(mediation, player, client, container.Resolve<engine::Device>());
-    container.Make<OfferwallManager>(container.Resolve<platform::Offerwall>(), player, client, settings);
+    container.Make<OfferwallManager>(container.Resolve<platform::Offerwall>(), player, client,
+                                     container.Resolve<MoneyJournal>(), settings);
     container.Make<PushNotificator>(container.Resolve<platform::Push>(), settings);
     container.Make<FirstSessionStatistic>(attribution, player);
 }

@@ -34,8 +34,11 @@ CounterView {
                 borderColor: "#66FFFFFF"
             }
             Label {
+                id: number
                 anchors { left: badge.right; right: glass.right; verticalCenter: glass.verticalCenter }
                 anchors { leftMargin: 2; rightMargin: shop.visible && !shop.small ? 64 : 18 }
+                // The rise takes the number's place while it is there, so that it covers nothing around the pill.
+                opacity: amount.visible ? 1 - amount.opacity : 1
                 style: Theme.counter
                 size: 42
                 text: button.text
@@ -69,16 +72,17 @@ CounterView {
         FlyTextCounterController {
             id: flyText
             view: rise
-            anchors { top: parent.bottom; topMargin: 26; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 20 }
+            x: number.x + number.width / 2
+            y: number.y + number.height / 2
 
             FlyTextCounterView {
                 id: rise
                 counterText: amount
-                offsetStartPosition: -110
+                offsetStartPosition: -40
                 duration: 1.4
                 curve.type: Easing.OutCubic
 
-                Label { id: amount; objectName: view.name + "Rise"; visible: false; anchors.centerIn: parent; style: Theme.caption; size: 60 }
+                Label { id: amount; objectName: view.name + "Rise"; visible: false; anchors.centerIn: parent; style: Theme.caption; size: 46 }
             }
         }
     ]

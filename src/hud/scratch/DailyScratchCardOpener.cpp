@@ -6,38 +6,27 @@ namespace hud {
 
 void DailyScratchCardOpener::OnEnable() {
     _button->OnClick(WhileEnabled(), [this] { OnClick(); });
-    Refresh();
 }
 
-void DailyScratchCardOpener::Refresh() {
-    _client->GetDailyScratchCardCount(_asking.Renew(), [this](const auto& cards) { ShowStock(cards.count()); });
-}
-
-// The backend is asked anew, because its day may have turned since the button was drawn.
+// Whether a card is left is told by the draw itself, since what a backend counts is its own business. A draw that
+// fails says nothing: the button only waits for the next tap.
 void DailyScratchCardOpener::OnClick() {
     _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
-    const core::Waiting waiting = _waitingCover->ForAnswer(Life().Guard([this] { _asking.End(); }));
-    _client->GetDailyScratchCardCount(_asking.Renew(), [this, waiting](const scratchCard::ResponseCountDto& cards) {
-        ShowStock(cards.count());
-        if (cards.count() > 0) {
-            OnShowScratch(waiting);
-        } else {
-            waiting.End();
-            _popupManager->ShowNotice("A new scratch card will be here tomorrow!");
-        }
-    });
-}
-
-// A card that has been drawn is the player's, so it is shown even if this screen has gone.
-void DailyScratchCardOpener::OnShowScratch(const core::Waiting& waiting) {
-    const auto show = [&popups = *_popupManager, refresh = Life().Guard([this] { Refresh(); }),
+    const core::Waiting waiting = _waitingCover->ForAnswer();
+    const auto showNoneLeft = Life().Guard([this] { ShowNoneLeft(); });
+    // A card that has been drawn is the player's, so it is shown even if this screen has gone.
+    const auto show = [&popups = *_popupManager, showNoneLeft,
                        waiting](const scratchCard::ResponseScratchCardDto& card) {
         waiting.End();
+        if (card.payload_size() == 0) {
+            showNoneLeft();
+            popups.ShowNotice("A new scratch card will be here tomorrow!");
+            return;
+        }
         popups.ShowPopup(core::PopupNames::SCRATCH_SILVER_POPUP,
                          std::make_shared<core::ScratchPopupModel>(card, core::ScratchCardType::DAILY, false));
-        refresh();
     };
-    _client->GetDailyScratchCard(_popupManager->Life(), show);
+    _client->GetDailyScratchCard(_popupManager->Life(), show, [waiting] { waiting.End(); });
 }
 
 }  // namespace hud

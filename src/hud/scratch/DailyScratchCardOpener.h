@@ -7,7 +7,7 @@
 
 namespace hud {
 
-// Shows whether today's scratch card is still there, and opens it.
+// Opens today's scratch card, and shows when there was none left.
 class DailyScratchCardOpener : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -23,10 +23,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void Refresh();
-    void ShowStock(int cards) { _look->SetPhase(cards > 0 ? CardLeft : NoCardLeft); }
+    void ShowNoneLeft() { _look->SetPhase(NoCardLeft); }
     void OnClick();
-    void OnShowScratch(const core::Waiting& waiting);
 
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::MusicManager> _musicManager{this};
@@ -34,7 +32,6 @@ private:
     engine::Injected<core::WaitingCover> _waitingCover{this};
     engine::Button* _button = nullptr;
     engine::Animator* _look = nullptr;
-    engine::Lifetime _asking{Life()};
 };
 
 }  // namespace hud

@@ -14,7 +14,7 @@ void LevelStarter::OnStartLevel(int level, const crossword::ResponseStartLevelDt
     _playerController->SetHeartValue(response.balanceheart());
     _playerController->SetMapLevel(level);
     LoadGameScene();
-    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(response.level())}});
+    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(level)}});
 }
 
 }  // namespace meta

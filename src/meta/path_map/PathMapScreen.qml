@@ -28,7 +28,8 @@ Node {
         MapCamera {
             id: camera
             objectName: "mapCamera"
-            anchors.fill: parent
+            // The circles pass under the header's edge, never under its counters.
+            anchors { fill: parent; topMargin: header.height }
             clip: true
             world: world
             widgets: bars
@@ -64,13 +65,12 @@ Node {
             id: bars
             anchors.fill: parent
 
-            Rectangle {
+            Node {
+                id: header
                 width: parent.width
-                height: 380
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.75) }
-                    GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
-                }
+                height: 284
+
+                BarPlate { rimY: height - 8 }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -58,7 +58,9 @@ void SimulatedOfferwall::SpendCurrency(int amount) {
             notifications.spendFailed.Raise("The currency cannot be spent");
         } else {
             SetBalance(Balance() - amount);
-            notifications.spent.Raise(kCurrency, Balance());
+            if (!script.spendIsUnanswered) {
+                notifications.spent.Raise(kCurrency, Balance());
+            }
         }
     });
 }

@@ -18,6 +18,8 @@ public:
         bool hasNoContent = false;
         bool balanceFails = false;
         bool spendFails = false;
+        // The currency is spent, and the kit never says so.
+        bool spendIsUnanswered = false;
     };
 
     explicit SimulatedOfferwall(engine::Preferences& preferences) : _preferences(preferences) {}

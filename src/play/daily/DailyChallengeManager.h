@@ -14,8 +14,12 @@ public:
     using BaseGameManager::BaseGameManager;
 
 protected:
-    void OnCompleteLevel() override {
-        LettersWinAnimation().Then(Life(), [this] { _progressController->LevelComplited(); });
+    void OnCompleteLevel() override { PayTrophies(); }
+
+    engine::Task<> PayTrophies() {
+        co_await LettersWinAnimation();
+        co_await GpFlightsLanded();
+        co_await _progressController->LevelComplited();
     }
 
     void OnCellWinAnimationEnd() override { BlockScreenPanel(false); }

@@ -44,7 +44,8 @@ engine::Task<> DailyChallengeProgressController::LevelComplited() {
         }
         co_await tier->AddTorphy(trophy);
     }
-    Services().Resolve<TierPayout>().PayRest();
+    // Without a tier to fill, or with trophies whose tier paid other than its table says, the books tell.
+    Services().Resolve<TierPayout>().Settle();
 }
 
 void DailyChallengeProgressController::OnLevelInited() {

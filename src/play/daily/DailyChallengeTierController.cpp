@@ -2,6 +2,7 @@
 
 #include "core/Scene.h"
 #include "core/popups/PopupManager.h"
+#include "core/settings/AnimationSettings.h"
 #include "play/daily/TierPayout.h"
 
 namespace play {
@@ -44,12 +45,21 @@ void DailyChallengeTierView::Next() {
     Services().Resolve<engine::SceneManager>().LoadScene(core::Scene::Level);
 }
 
+void DailyChallengeTierView::HideCard(bool hidden) {
+    if (_card) {
+        const auto& settings = Services().Resolve<core::AnimationSettings>();
+        Animate(_cardFade.Renew(), *_card).Fade(hidden ? 0 : 1, engine::Seconds(settings.DurationShowPopup()));
+    }
+}
+
 void DailyChallengeTierController::Start() {
     Services().Resolve<core::Client>().GetUserTiers(Life(), [this](const auto& userTier) { GetUserTier(userTier); });
+    const auto& popups = Services().Resolve<core::PopupManager>();
+    popups.OnStackChanged().Subscribe(Life(), [this, &popups] { _view->HideCard(popups.CoversScene()); });
 }
 
 void DailyChallengeTierController::OnDestroy() {
-    Services().Resolve<TierPayout>().PayRest();
+    Services().Resolve<TierPayout>().Settle();
 }
 
 void DailyChallengeTierController::ShowComeBackLater() {
@@ -63,7 +73,6 @@ TierView* DailyChallengeTierController::FirstUnfilledTier() const {
 }
 
 void DailyChallengeTierController::GetUserTier(const geniusPoints::UserTier& userTier) {
-    _trophiesWonEarlierToday = userTier.todaytrophies();
     _view->Init(userTier);
     if (!userTier.isavailable()) {
         ShowComeBackLater();

@@ -12,6 +12,8 @@ class DailyChallengeTierView : public engine::Component {
     QML_ELEMENT
     Q_PROPERTY(engine::Node* graficToActive MEMBER _graficToActive REQUIRED)
     Q_PROPERTY(engine::Button* next MEMBER _next REQUIRED)
+    // The tiers' own card, which steps aside while a popup lies over it.
+    Q_PROPERTY(engine::Node* card MEMBER _card)
 
 public:
     using Component::Component;
@@ -20,6 +22,7 @@ public:
     void ActiveGrafic(bool active) { _graficToActive->SetActive(active); }
     bool IsGraficActive() const { return _graficToActive->IsActive(); }
     void ShowNext() { _next->SetActive(true); }
+    void HideCard(bool hidden);
 
     // None until the backend has described them.
     const std::vector<TierView*>& Tiers() const { return _tiers; }
@@ -32,6 +35,8 @@ private:
 
     engine::Node* _graficToActive = nullptr;
     engine::Button* _next = nullptr;
+    engine::Node* _card = nullptr;
+    engine::Lifetime _cardFade{Life()};
     std::vector<TierView*> _tiers;
 };
 
@@ -51,8 +56,6 @@ public:
 
     // Where the next trophy goes, if there is room for one.
     TierView* FirstUnfilledTier() const;
-    // Before this screen was opened.
-    int TrophiesWonEarlierToday() const { return _trophiesWonEarlierToday; }
 
 protected:
     void Start() override;
@@ -62,7 +65,6 @@ private:
     void GetUserTier(const geniusPoints::UserTier& userTier);
 
     DailyChallengeTierView* _view = nullptr;
-    int _trophiesWonEarlierToday = 0;
 };
 
 }  // namespace play

@@ -18,6 +18,7 @@ DailyChallengeTierController {
         anchors.fill: parent
         graficToActive: graphics
         next: next
+        card: card
 
         Node {
             id: graphics

@@ -1,5 +1,6 @@
 #include "play/daily/TierView.h"
 
+#include "core/Money.h"
 #include "core/signals/Signals.h"
 #include "play/daily/TierPayout.h"
 
@@ -27,10 +28,10 @@ engine::Task<> TierView::AddTorphy(Trophy* trophy) {
     if (trophy->IsSaved()) {
         co_return;
     }
-    ++_progress.currTrophyAmount;
+    _progress.currTrophyAmount = core::SaturatingAdd(_progress.currTrophyAmount, 1);
     SetSliderValues();
     if (IsFull()) {
-        PayReward();
+        PayReward(trophy->ChargedAt());
         if (_next) {
             _next->OpenTier();
         }
@@ -43,9 +44,10 @@ void TierView::OpenTier() {
     ShowProgress();
 }
 
-void TierView::PayReward() {
-    Signals().Fire(core::GpFlyAnimationSignal{.CountBrains = _progress.winAmount});
-    Services().Resolve<TierPayout>().Pay(_progress.winAmount);
+void TierView::PayReward(int chargedAt) {
+    if (const int added = Services().Resolve<TierPayout>().Pay(_progress.winAmount, chargedAt); added > 0) {
+        Signals().Fire(core::GpFlyAnimationSignal{.CountBrains = added});
+    }
 }
 
 void TierView::ShowProgress() {

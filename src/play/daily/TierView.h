@@ -38,7 +38,7 @@ public:
 
 private:
     void OpenTier();
-    void PayReward();
+    void PayReward(int chargedAt);
     void ShowProgress();
     void SetSliderValues();
 

@@ -23,16 +23,20 @@ public:
     bool IsReached() const { return _animator->Flag(); }
     // It was won on an earlier visit, so the tiers hold it already.
     bool IsSaved() const { return _isSaved; }
+    // The moment its charge was answered, for the tier that it fills.
+    int ChargedAt() const { return _chargedAt; }
 
 private:
     void Charge();
-    void ChargeResult(const geniusPoints::ChargeTrophyResult& result);
     void ShowReached();
 
     engine::Label* _amountText = nullptr;
     engine::Animator* _animator = nullptr;
     int _rank = 0;
+    // Of the day the screen was opened, counted from the epoch.
+    int _day = 0;
     bool _isSaved = false;
+    int _chargedAt = 0;
 };
 
 }  // namespace play

@@ -4,6 +4,8 @@ namespace play {
 namespace {
 
 constexpr std::chrono::milliseconds kCellWinTime{400};
+constexpr engine::Seconds kFlightLookTime{0.1};
+constexpr engine::Seconds kFlightPatience{3};
 
 }  // namespace
 
@@ -16,6 +18,9 @@ void BaseGameManager::Awake() {
         ShowLine(false);
         OnCompleteLevel();
     });
+    Signals().Subscribe<core::GpFlyAnimationSignal>(Life(), [this](const auto&) { ++_gpFlights; });
+    Signals().Subscribe<core::GpFlyAnimationEndSignal>(
+        Life(), [this](const auto&) { _gpFlights = std::max(_gpFlights - 1, 0); });
     Signals().Subscribe<core::ChangeGameScreenSignal>(
         Life(), [this](const auto& settings) { OnChangeGameScreenSettings(settings); });
     Music().PlayMusic(core::SoundsNames::GameMusic);
@@ -48,6 +53,12 @@ engine::Task<> BaseGameManager::LettersWinAnimation() {
         }
     }
     co_await engine::WhenAll(Life(), std::move(cells));
+}
+
+engine::Task<> BaseGameManager::GpFlightsLanded() {
+    for (engine::Seconds waited{0}; _gpFlights > 0 && waited < kFlightPatience; waited += kFlightLookTime) {
+        co_await engine::Delay(kFlightLookTime);
+    }
 }
 
 engine::Task<> BaseGameManager::WinAnimation(LetterController* cell) {

@@ -30,6 +30,9 @@ protected:
     void ShowLine(bool shown);
     // Every letter sparkles, each in its own time.
     engine::Task<> LettersWinAnimation();
+    // Ends when the genius-points flights under way have reached their counter, or when it is time to go on all the
+    // same: a counter that is gone never says so.
+    engine::Task<> GpFlightsLanded();
 
     core::MusicManager& Music() const { return Services().Resolve<core::MusicManager>(); }
 
@@ -40,6 +43,7 @@ private:
     DrawLine* _lineRenderer = nullptr;
     CrosswordPanelView* _crosswordPanel = nullptr;
     engine::Node* _bottomPanel = nullptr;
+    int _gpFlights = 0;
 };
 
 }  // namespace play

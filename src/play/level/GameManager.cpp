@@ -77,15 +77,26 @@ engine::Task<> GameManager::Celebrate() {
     co_await LettersWinAnimation();
     co_await ShowDollars();
     co_await engine::Delay(kPauseAfterDollars);
+    co_await GpFlightsLanded();
 
     const int level = _crosswordManager->CurrentLevel();
-    if (level >= _crosswordManager->GetMaxLevelNumber()) {
-        ReturnToMap();
-    } else if (_player->GetLevel() < level) {
+    if (_player->GetLevel() < level) {
         CountLevel(level);
     } else {
-        ShowWinPopup(level);
+        GoOn(level);
     }
+}
+
+// After the last level there is no next one to prepare, and the map shows the game finished. No popup collects what
+// the level has paid, so the balances are read.
+void GameManager::GoOn(int level) {
+    if (level < _crosswordManager->GetMaxLevelNumber()) {
+        ShowWinPopup(level);
+        return;
+    }
+    _player->SetLevel(std::max(_player->GetLevel(), level));
+    UpdateBalance();
+    ReturnToMap();
 }
 
 engine::Task<> GameManager::ShowDollars() {
@@ -118,7 +129,7 @@ void GameManager::OnLevelUpSuccess(int level) {
     auto& push = Services().Resolve<platform::Push>();
     push.PostEvent("GeniusPointsBalance", {{"level", level + 1}, {"gp", _player->GetGPValue()}});
     push.SetIntTag("GeniusPointBalance", _player->GetGPValue());
-    ShowWinPopup(level);
+    GoOn(level);
 }
 
 engine::Task<> GameManager::ShowWinPopup(int level) {

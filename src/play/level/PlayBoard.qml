@@ -13,6 +13,8 @@ Node {
     required property Component cell
     // The room that the screen keeps for itself above the grid.
     required property real topMargin
+    // A lesson's line of advice is in the strip above the wheel.
+    property bool lessonInStrip: false
 
     readonly property alias crosswordPanel: crosswordPanel
     readonly property alias grid: grid
@@ -59,7 +61,7 @@ Node {
             width: board.width
             height: wheel.height
 
-            LetterWheel { id: wheel; x: (bottomPanel.width - width) / 2 }
+            LetterWheel { id: wheel; x: (bottomPanel.width - width) / 2; stripTaken: hint.visible || board.lessonInStrip }
             SideButton { id: shuffle; objectName: "shuffle"; x: Theme.margin; y: wand.y; picture: "glyphs/shuffle.svg"; pictureScale: 0.5; color: Theme.blue }
             BoosterButton { id: lightBulb; name: "lightBulb"; x: wand.x; y: target.y - 196; icon: "icons/light_bulb.svg" }
             BoosterButton { id: target; name: "target"; x: wand.x; y: wand.y - 196; icon: "icons/target.svg" }

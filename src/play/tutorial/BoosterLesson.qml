@@ -55,4 +55,5 @@ BoosterTutorialView {
             NumberAnimation { to: pulse.x + 10; duration: 500; easing.type: Easing.InOutSine }
         }
     }
+    Binding { target: lesson.board; property: "lessonInStrip"; value: hint.visible }
 }

@@ -26,5 +26,6 @@ SwipeTutorialView {
     ClickInvoke { id: taps; anchors.fill: parent }
     Node { id: seat; y: lesson.board.bottomPanel.y }
     HintPlate { id: hint; objectName: "tutorialHint"; anchors.horizontalCenter: parent.horizontalCenter; y: seat.y; visible: !lesson.board.wheel.swiping }
-    PointingHand { id: finger; visible: hint.visible }
+    PointingHand { id: finger; objectName: "hand"; visible: hint.visible }
+    Binding { target: lesson.board; property: "lessonInStrip"; value: hint.visible }
 }

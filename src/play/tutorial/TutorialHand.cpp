@@ -46,7 +46,7 @@ void TutorialHand::RemoveOverlay(engine::Node& overlay) {
 void TutorialHand::FadeIn(const SwipeTutorialView& view) {
     view.vignette->SetAlpha(0);
     view.help->SetAlpha(0);
-    Animate(*view.vignette).Fade(_alphaValue, Seconds(_durationShow));
+    Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
     Animate(*view.help).Fade(1, Seconds(_durationShow));
 }
 
@@ -66,11 +66,12 @@ engine::Task<> TutorialHand::ShowTheWay(engine::LifetimeRef /*overlay*/, engine:
     }
 }
 
-// The overlay goes, but the word is still asked for.
+// The dimming goes and the screen takes taps again, whatever they open over the lesson. The word is still asked
+// for, so its hint and the hand stay until it is found.
 void TutorialHand::CloseTutorial(SwipeTutorialView& view) {
     _wheelPanelTr->setParentItem(_bottomPanelTr);
-    view.setEnabled(false);
-    Animate(view).Fade(0, Seconds(_durationShow)).OnComplete([&view] { view.Destroy(); });
+    view.clickInvoke->setEnabled(false);
+    Animate(_dimming.Renew(), *view.vignette).Fade(0, Seconds(_durationShow));
 }
 
 }  // namespace play

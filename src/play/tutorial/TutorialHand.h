@@ -64,6 +64,7 @@ private:
     double _alphaValue = 0;
     double _durationShow = 0.6;
     std::string _targetWord;
+    engine::Lifetime _dimming{Life()};
 };
 
 }  // namespace play

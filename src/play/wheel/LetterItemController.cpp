@@ -6,6 +6,7 @@ namespace play {
 
 void LetterItemView::Init(const LetterItemModel& model) {
     model.Letter.Subscribe(Life(), [this](const std::string& letter) { OnChangeLetter(letter); });
+    model.Angle.Subscribe(Life(), [this](double angle) { OnChangeAngle(angle); });
     model.IsActive.Subscribe(Life(), [this, &model](bool isFree) { OnChangeActiveState(isFree, model.SelectedColor); });
 }
 
@@ -13,10 +14,12 @@ void LetterItemView::OnChangeActiveState(bool value, engine::Color selectedColor
     _background->SetColor(value ? engine::WithAlpha(Qt::white, 0) : selectedColor);
 }
 
-void LetterItemController::Init(const std::string& letter, engine::Vec2 place, engine::Color selectedColor) {
+void LetterItemController::Init(const std::string& letter, double angle, engine::Vec2 place,
+                                engine::Color selectedColor) {
     _model.SelectedColor = selectedColor;
     ChangeLetter(letter);
     _view->Init(_model);
+    ChangeAngle(angle);
     _place = place;
     SetLocalPosition(place);
 

@@ -13,6 +13,8 @@ struct LetterSelectedItemData {
 
 struct LetterItemModel {
     engine::Observable<std::string> Letter;
+    // Its angle on the wheel, in degrees clockwise from the top. Every change is told, a repeated one too.
+    engine::Observable<double> Angle;
     engine::Color SelectedColor;
     // It is not in the word that is being formed.
     engine::Observable<bool> IsActive{true};
@@ -34,6 +36,8 @@ public:
 
 private:
     void OnChangeLetter(const std::string& value) { _letterText->SetText(value); }
+    // The letter stands upright however the item is turned.
+    void OnChangeAngle(double /*value*/) { _letterText->SetRotation(0); }
     void OnChangeActiveState(bool value, engine::Color selectedColor);
 
     engine::Panel* _background = nullptr;
@@ -50,11 +54,12 @@ class LetterItemController : public engine::Component {
 public:
     using Component::Component;
 
-    void Init(const std::string& letter, engine::Vec2 place, engine::Color selectedColor);
+    void Init(const std::string& letter, double angle, engine::Vec2 place, engine::Color selectedColor);
 
     // In upper case.
     const std::string& Letter() const { return _model.Letter.Value(); }
     void ChangeLetter(const std::string& letter);
+    void ChangeAngle(double angle) { _model.Angle.SetAndNotify(angle); }
 
     // Its place on the wheel, also while it is still on its way there.
     engine::Vec2 GetLocalPosition() const { return _place; }

@@ -11,6 +11,8 @@ WheelController {
     readonly property alias wordPlate: wordPlate
     readonly property alias letters: letters
     readonly property bool swiping: wordPlate.visible
+    // A line of advice is shown in the strip, and the count of words steps aside for it.
+    property bool stripTaken: false
 
     objectName: "wheel"
     width: 620
@@ -23,6 +25,7 @@ WheelController {
         anchors.centerIn: wordPlate
         width: count.width + 64
         height: count.text === "" ? 0 : 72
+        opacity: wheel.stripTaken ? 0 : 1
         radius: height
         color: Qt.alpha(Theme.ink, 0.85)
         borderWidth: 3

@@ -54,10 +54,11 @@ void WheelView::PlaceSectorsOnWheel(const std::vector<std::string>& letters) {
     const int step = kFullTurn / std::max(1, static_cast<int>(letters.size()));
     const auto color = Services().Resolve<core::BackgroundSettings>().GetCeilColorForLevel(_player->GetLevel());
     for (int index = 0; const std::string& letter : letters) {
-        const double angle = engine::Radians(step * index++);
+        const int degrees = step * index++;
+        const double angle = engine::Radians(degrees);
         auto& item = Instantiate<LetterItemController>(_itemPref, *_circleImg);
         item.SetSize({side, side});
-        item.Init(letter, engine::Vec2{std::sin(angle), std::cos(angle)} * radius * kOrbit, color);
+        item.Init(letter, degrees, engine::Vec2{std::sin(angle), std::cos(angle)} * radius * kOrbit, color);
         ListenTo(item);
         _itemViews.push_back(&item);
     }

@@ -25,6 +25,10 @@ TEST_F(MusicManagerTest, MusicWaitsForTheManagerThenCutsOffTheEffectAndLoops) {
     music.PlaySoundWithLoop(Scratching);
     music.PlayMusic(MapMusic);
     music.Enable();
+    int readiness = 0;
+    music.OnMusicManagerReady().Subscribe(music.Life(), [&] { ++readiness; });
+    Wait(engine::Seconds{0.1});
+    EXPECT_EQ(readiness, 1) << "told also to whoever subscribed just after it was enabled";
     EXPECT_FALSE(music.IsPlaying(MapMusic));
     EXPECT_TRUE(music.IsPlaying(Scratching));
 

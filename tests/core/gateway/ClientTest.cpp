@@ -49,13 +49,19 @@ TEST_F(Gateway, TheFourLoginsDifferInTheirCredentialsAndLogNoneOfThem) {
     EXPECT_FALSE(log.Has(token) || log.Has("social-secret") || log.Has(device.Id()));
 }
 
-TEST_F(Gateway, AFailedLoginKeepsThePlayerAndOnlyAFailedMergeIsLogged) {
+TEST_F(Gateway, AFailedLoginOrOneWithoutAProfileKeepsThePlayerAndOnlyAFailedMergeIsLogged) {
     const auth::Profile profile = LogIn();
     server.Fail(rpc::kLogin);
     client.TryLogin(life, kNeverCalled, CountFailure());
     Settle();
     client.TryLoginFB(life, "social", kNeverCalled, CountFailure());
     Settle();
+    auth::ResponseLogin withoutProfile;
+    withoutProfile.set_accesstoken("a token of nobody");
+    server.Answer(rpc::kLogin, withoutProfile);
+    client.TryLogin(life, kNeverCalled, CountFailure());
+    Settle();
+    server.Fail(rpc::kLogin);
     EXPECT_THAT(log.Problems(), IsEmpty());
 
     client.MergeToFB(life, "social", kNeverCalled, CountFailure());
@@ -67,8 +73,8 @@ TEST_F(Gateway, AFailedLoginKeepsThePlayerAndOnlyAFailedMergeIsLogged) {
     int coins = 0;
     client.GetBalance(life, [&](const auto& balances) { coins = balances.balancecoin(); });
     Settle();
-    EXPECT_EQ(coins, profile.balancecoin());
-    EXPECT_EQ(failures, 4);
+    EXPECT_EQ(coins, profile.balancecoin()) << "with the token of the player's own login";
+    EXPECT_EQ(failures, 5);
     EXPECT_EQ(attribution.Events().Count("af_login"), 1);
 }
 

@@ -81,13 +81,13 @@ const Operation kOperations[] = {
      [](Caller& c) { c.client.StartLevel(c.life, 4, c.Done(), c.Failed()); }},
     {"IncrementLevelCounter", rpc::kIncrementLevelCounter, R"(accessToken: "T")", Plain,
      [](Caller& c) { c.client.IncrementLevelCounter(c.life, c.Done(), c.Failed()); }},
-    {"CreditTheLowestAmount", rpc::kUpdateBalance,
+    {"CreditTheHighestAmount", rpc::kUpdateBalance,
      R"(targetId: 7 amount: 2147483647 currencyConversable: 1 currency: 2 type: 1 accessToken: "T")", Plain,
-     [](Caller& c) { c.client.UpdateBalance(c.life, COIN_CURRENCY, PER_LEVEL, INT_MIN, c.Done(), c.Failed()); }},
+     [](Caller& c) { c.client.UpdateBalance(c.life, COIN_CURRENCY, PER_LEVEL, INT_MAX, c.Done(), c.Failed()); }},
     {"Spend", rpc::kUpdateBalance,
      R"(targetId: 7 amount: 30 currencyConversable: 5 currency: 2 type: 11 accessToken: "T")", Plain,
      [](Caller& c) {
-         c.client.UpdateBalance(c.life, COIN_CURRENCY, REDUCE, -30, GP_CURRENCY, 2, "a@b.c", c.Done(), c.Failed());
+         c.client.UpdateBalance(c.life, COIN_CURRENCY, REDUCE, 30, GP_CURRENCY, 2, "a@b.c", c.Done(), c.Failed());
      }},
     {"Convert", rpc::kUpdateBalance,
      R"(targetId: 7 amount: 30 currencyConversable: 5 currency: 1 type: 10 email: "a@b.c" withdrawalMethod: 2 )"
@@ -218,6 +218,23 @@ TEST_F(GatewayOperations, ASuccessCallbackThatThrowsIsAFailure) {
         if (operation.pattern != Task && operation.pattern != NoCallbacks) {
             ExpectFailureByItsPattern(operation, true);
         }
+    }
+}
+
+// The reason gives a change its direction, and the absolute value of the lowest amount does not fit.
+TEST_F(GatewayOperations, ANegativeChangeOfABalanceFailsAndSendsNothing) {
+    LogInAsPlayerSeven();
+    AnswerEverything();
+    for (const auto& [amount, type] : {std::pair{INT_MIN, PER_LEVEL}, {-30, REDUCE}, {-1, CURRENCY_CONVERT}}) {
+        server.ForgetCalls();
+        const int loggedBefore = log.Count(kUnhandled);
+        Caller caller{.client = client, .life = life};
+        client.UpdateBalance(life, COIN_CURRENCY, type, amount, caller.Done(), caller.Failed());
+        Settle();
+        EXPECT_EQ(caller.successes, 0) << amount;
+        EXPECT_EQ(caller.failures, 1) << amount;
+        EXPECT_EQ(log.Count(kUnhandled) - loggedBefore, 1) << amount;
+        EXPECT_EQ(server.CallCount(), 0) << amount;
     }
 }
 

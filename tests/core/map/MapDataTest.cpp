@@ -5,6 +5,7 @@
 
 #include "core/map/MapDataHolder.h"
 #include "core/map/MapFixture.h"
+#include "core/map/MapRows.h"
 #include "support/engine/LogCapture.h"
 
 namespace core {
@@ -64,13 +65,16 @@ TEST(MapDataHolder, ALevelOffTheMapIsNowhere) {
     EXPECT_EQ(settings.GetCountryDataFromType(FlagCountryType::CUBA), nullptr);
 }
 
-TEST(FlagsOnMapSettings, ATierOfNoCountryIsLeftOffTheMap) {
+TEST(FlagsOnMapSettings, ATierOfNoCountryIsLeftOffTheMapButRefusedToATool) {
     const test::LogCapture log;
     nlohmann::json map = SmallMap();
     map["/CountiesIds/1/CountryID"_json_pointer] = 9;
     const FlagsOnMapSettings settings(RowOf(map));
     EXPECT_THAT(settings.GetCountriesTiers(), testing::ElementsAre(testing::Field(&TierSettings::CountryID, 1)));
     EXPECT_TRUE(log.Has("There is no CountryData for 9 ID! Please, check your settings"));
+    EXPECT_THAT([&] { RequireCountriesOfTiers(RowOf(map), settings.GetCountriesModels()); },
+                ThrowsMessage<DataError>(HasSubstr("CountiesIds row 2: no row of CountryModels has the id 9")));
+    EXPECT_NO_THROW(RequireCountriesOfTiers(RowOf(SmallMap()), settings.GetCountriesModels()));
 }
 
 TEST(FlagsOnMapSettings, AddLevelsAppendsEveryCountryInRowOrder) {

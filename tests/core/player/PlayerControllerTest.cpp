@@ -111,12 +111,50 @@ TEST_F(Player, ACreditShowsAtOnceAndItsAnswerOverwritesEveryBalance) {
     EXPECT_EQ(Shown(), server.PlayerBooks().balances);
 }
 
-TEST_F(Player, ACreditThatCannotBeBookedStaysAndNeverOverflows) {
+// The counter shows the credit at once, without overflowing, and what the backend holds once the credit has failed.
+TEST_F(Player, ACreditThatCannotBeBookedNeverOverflowsAndIsReadBack) {
     player.SetProfileData(LogInWithProgress());
     server.Fail(rpc::kUpdateBalance);
     player.ChangeCoins(INT_MAX, TypeBalance::PER_LEVEL);
-    Settle();
     EXPECT_EQ(player.GetCoinsValue(), INT_MAX);
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
+// What a call books while nobody listens any more, because its screen is gone or has stopped waiting, is read back.
+TEST_F(Player, WhatACallBooksUnheardIsReadBack) {
+    player.SetProfileData(LogInWithProgress());
+    {
+        const engine::Lifetime gone;
+        client.UpdateBalance(gone, TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, 50, {});
+    }
+    Settle();
+    EXPECT_EQ(player.GetCoinsValue(), 170);
+
+    server.HoldAnswer(rpc::kUpdateBalance);
+    client.UpdateBalance(life, TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, 5, {});
+    Wait(kAnswerPatience);
+    server.Heal();
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+    EXPECT_EQ(player.GetGPValue(), 75);
+}
+
+// Only an answer that makes no sense asks for one, and the backend would be asked for the opposite.
+TEST_F(Player, ACreditOfLessThanNothingIsNeitherShownNorSent) {
+    player.SetProfileData(LogInWithProgress());
+    Settle();
+    server.ForgetCalls();
+    for (const int credit : {INT_MIN, -1}) {
+        player.ChangeCoins(credit, TypeBalance::PER_LEVEL);
+        player.ChangeGP(credit, TypeBalance::PER_LEVEL);
+        player.ChangeHearts(credit, TypeBalance::PER_LEVEL);
+    }
+    Settle();
+    EXPECT_EQ(server.CallCount(), 0);
+    EXPECT_EQ(log.Count("is refused"), 6);
+    EXPECT_EQ(Shown(), kBalances);
+    EXPECT_EQ(server.PlayerBooks().balances, kBalances);
 }
 
 TEST_F(Player, ABoosterIsSpentOnlyOnceTheBackendHasAgreed) {

@@ -1,3 +1,4 @@
+#include "core/popups/WaitingCover.h"
 #include "core/services/OfferwallManager.h"
 #include "core/services/ServicesFixture.h"
 #include "platform/simulated/SimulatedOfferwall.h"
@@ -79,7 +80,37 @@ TEST_F(OfferwallManagerTest, WhatIsEarnedWhileTheBackendIsAwayIsCreditedOnceItIs
     EXPECT_EQ(BookedCoins(), before + 150);
 }
 
-TEST_F(OfferwallManagerTest, ABookingWhoseAnswerIsLostIsNotMadeAgain) {
+// Only the backend's answer tells whether the coins were booked, so once spent they are owed until it comes.
+TEST_F(OfferwallManagerTest, CoinsWhoseCreditFailsAreOwedUntilTheNextQueryOrTheNextRun) {
+    game.TolerateInLog("Unhandled error");
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "next query");
+        LogIn();
+        const int before = BookedCoins();
+        kit.SetBalance(150);
+        server.Fail(backend::rpc::kUpdateBalance);
+        Convert();
+        EXPECT_EQ(kit.Balance(), 0);
+        EXPECT_EQ(BookedCoins(), before);
+        EXPECT_EQ(Coins(), before);
+
+        server.Heal();
+        if (restart) {
+            // The run's own services from here on.
+            Restart();
+            LogIn();
+        } else {
+            Convert();
+        }
+        Get<OfferwallManager>().GetCurrencyBalance();
+        game.Settle();
+        EXPECT_EQ(BookedCoins(), before + 150);
+        EXPECT_EQ(Coins(), before + 150);
+    }
+}
+
+// No read tells a lost answer from a credit that was not booked, so the player gets the coins again rather than none.
+TEST_F(OfferwallManagerTest, ACreditWhoseAnswerIsLostIsAskedForAgain) {
     game.TolerateInLog("Unhandled error");
     LogIn();
     const int before = Coins();
@@ -89,7 +120,27 @@ TEST_F(OfferwallManagerTest, ABookingWhoseAnswerIsLostIsNotMadeAgain) {
 
     server.Heal();
     Convert();
-    EXPECT_EQ(BookedCoins(), before + 150);
+    Convert();
+    EXPECT_EQ(BookedCoins(), before + 300);
+    EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(OfferwallManagerTest, ASpendingThatTheOfferwallNeverAnswersCountsAsMadeOnceItIsOverdue) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    kit.script.spendIsUnanswered = true;
+    Convert();
+    kit.SetBalance(40);
+    Convert();
+    EXPECT_EQ(BookedCoins(), before);
+
+    kit.script.spendIsUnanswered = false;
+    Skip(WaitingCover::kPatience);
+    Convert();
+    EXPECT_EQ(kit.Balance(), 0);
+    EXPECT_EQ(BookedCoins(), before + 190);
+    EXPECT_EQ(Coins(), before + 190);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/gateway/Client.h"
+#include "core/player/MoneyJournal.h"
 #include "core/player/PlayerController.h"
 #include "core/services/ServiceManagers.h"
 #include "engine/audio/AudioMixer.h"
@@ -29,7 +30,8 @@ struct ServicesFixture : testing::Test {
         run->Make<engine::AudioMixer>();
         const core::Endpoints endpoints{.host = backend::Server::kHost, .ports = server.Ports()};
         auto& client = run->Make<core::Client>(endpoints, Get<engine::Device>(), Get<platform::Attribution>());
-        run->Make<core::PlayerController>(client, Get<platform::Push>(), Get<engine::Preferences>());
+        auto& player = run->Make<core::PlayerController>(client, Get<platform::Push>(), Get<engine::Preferences>());
+        run->Make<core::MoneyJournal>(Get<engine::Preferences>(), player);
         core::InstallServiceManagers(*run);
     }
 

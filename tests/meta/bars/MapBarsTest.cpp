@@ -22,6 +22,22 @@ struct MapBars : testing::Test {
         game.Wait(3s);
     }
 
+    // What the offerwall holds afterwards.
+    int CompleteOffer(const std::string& offer) {
+        game.Tap("mapBottomBar/offers");
+        game.Tap(offer + "/complete");
+        game.Wait(3s);
+        const int balance = std::stoi(game.Text("offerwall/balance"));
+        game.Tap("offerwall/close");
+        return balance;
+    }
+
+    // The map asks the offerwall for what it holds whenever it starts.
+    void VisitMap() {
+        game.Service<engine::SceneManager>().LoadScene(core::Scene::WorldMap);
+        game.Wait(3s);
+    }
+
     void WatchPiggyBankVideo() {
         game.Tap("piggyBank");
         game.Tap("rewardedAd/accept");
@@ -92,6 +108,38 @@ TEST_F(MapBars, WhatTheOfferwallPaysHasBecomeCoinsWhenTheMapNextStarts) {
 
     EXPECT_EQ(game.Books().balances.coins, 100 + earned);
     EXPECT_EQ(game.Text("mapTopBar/coins"), std::to_string(100 + earned));
+}
+
+// Once the offerwall has given up its currency, the coins are owed until the backend has booked them.
+TEST_F(MapBars, CoinsFromTheOfferwallWhoseCreditFailsArriveAfterAQuit) {
+    game.TolerateFailedCalls();
+    const int earned = CompleteOffer("survey");
+    game.Backend().Fail(rpc::kUpdateBalance);
+    VisitMap();
+    EXPECT_EQ(game.Books().balances.coins, 100);
+    EXPECT_EQ(game.Text("mapTopBar/coins"), "100");
+
+    game.Quit();
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 100 + earned);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+TEST_F(MapBars, AnUnansweredCreditOfOfferwallCoinsHoldsUpNoLaterOneAndIsNotSentTwice) {
+    game.Backend().Hold(rpc::kUpdateBalance);
+    const int first = CompleteOffer("survey");
+    VisitMap();
+    const int second = CompleteOffer("quiz");
+    VisitMap();
+    VisitMap();
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 2);
+
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 100 + first + second);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
 TEST_F(MapBars, TheCoinsLeadToTheStoreAndLeavingThatToFreeCoins) {

@@ -63,7 +63,8 @@ TEST_F(WorldMap, ItOpensAtTheNextLevelWhichCostsAHeart) {
     EXPECT_EQ(game.Player().GetMapLevel(), 7);
     EXPECT_EQ(game.Player().GetHeartValue(), 4);
     EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_start_level"),
-                ElementsAre(ElementsAre(Pair("af_level", "6"))));
+                ElementsAre(ElementsAre(Pair("af_level", "7"))))
+        << "the level tapped, not the answer's count of levels completed";
 }
 
 TEST_F(WorldMap, ReplayingALevelIsFreeAndKeepsTheProgress) {
@@ -196,7 +197,7 @@ TEST_F(WorldMap, TheListOfCountriesHoldsTheMapStillUntilTheBackKeyClosesIt) {
     for (QQuickItem* picture : game.FindAll("blockedCountry/background")) {
         backgrounds.insert(dynamic_cast<engine::Picture&>(*picture).Source());
     }
-    EXPECT_THAT(backgrounds, ElementsAre("map/country_locked.svg", "map/row_cash.svg", "map/row_meadow.svg"));
+    EXPECT_THAT(backgrounds, ElementsAre("map/country_locked.svg", "map/row_cash.svg", "map/row_meadow_locked.svg"));
     game.TurnWheel({}, -3);
     EXPECT_EQ(List().Offset(), 0);
     EXPECT_FALSE(game.CanTap("level1"));
@@ -207,6 +208,22 @@ TEST_F(WorldMap, TheListOfCountriesHoldsTheMapStillUntilTheBackKeyClosesIt) {
 
     EXPECT_GT(List().Offset(), 0);
     EXPECT_FALSE(game.IsShown("closeCountries"));
+}
+
+TEST_F(WorldMap, TheEndOfTheListOfCountriesScrollsClearOfTheBarAndItsCloseButton) {
+    Enter(1);
+    game.Tap("earth");
+    game.Wait(1s);
+    game.TurnWheel(game.Find("countriesScroll").WorldPosition(), -40);
+    game.Wait(1s);
+
+    const auto bounds = [&](const std::string& name) {
+        const QQuickItem& item = game.Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    for (const char* button : {"closeCountries", "earth", "piggyBank"}) {
+        EXPECT_LT(bounds("promotion").bottom(), bounds(button).top()) << button;
+    }
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST_F(Popups, RequestsMadeDuringThePreloadAreReplayedInOrderEvenIfATemplateIsBr
     EXPECT_EQ(game.Text("question/text"), "second");
 }
 
+TEST_F(Popups, AHideDuringThePreloadWithdrawsTheShowThatWaitsForIt) {
+    PopupManager manager({{YES_NO_ALERT_POPUP, "Meta/YesNoAlertPopup"}}, {YES_NO_ALERT_POPUP},
+                         game.Service<engine::SceneManager>().SceneServices());
+    manager.ShowPopup(YES_NO_ALERT_POPUP, Question("withdrawn"));
+    manager.HidePopup(YES_NO_ALERT_POPUP);
+    manager.PreloadPopups();
+    game.Wait(1s);
+
+    EXPECT_FALSE(manager.IsOpen(YES_NO_ALERT_POPUP));
+    EXPECT_FALSE(game.IsShown("question"));
+}
+
 TEST_F(Popups, TwoRequestsDuringALoadMakeOnePopupAndAHideTakesThemBack) {
     Manager().ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
     Manager().ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
@@ -71,6 +83,21 @@ TEST_F(Popups, TheLastShownTakesTheTapsAndTheBackKey) {
     Manager().ShowPopup(YES_NO_ALERT_POPUP, Question("b"), true);
     game.Wait(1s);
     EXPECT_FALSE(game.IsShown("merge"));
+}
+
+TEST_F(Popups, OfStackedPopupsOnlyTheTopmostIsSeenWhicheverCameLast) {
+    game.ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
+    game.ShowPopup(YES_NO_ALERT_POPUP, Question("a"));
+    EXPECT_FALSE(game.IsShown("merge/yes"));
+    EXPECT_TRUE(game.IsShown("question/yes"));
+
+    game.ShowPopup(MERGE_CURRENT_PROGRESS, Merge());
+    EXPECT_TRUE(game.IsShown("merge/yes"));
+    EXPECT_FALSE(game.IsShown("question/yes"));
+
+    Manager().HidePopup(MERGE_CURRENT_PROGRESS);
+    game.Wait(1s);
+    EXPECT_TRUE(game.CanTap("question/yes"));
 }
 
 TEST_F(Popups, OneShownAgainDuringItsExitStaysAndAnswersOnlyItsNewModelOnce) {

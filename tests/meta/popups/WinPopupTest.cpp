@@ -2,14 +2,14 @@
 
 #include "platform/simulated/SimulatedAds.h"
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/GameDriver.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
 namespace rpc = test::rpc;
 using core::PopupNames;
 
-class WinPopup : public testing::Test {
+class WinPopup : public test::AgainstBothBackends {
 protected:
     // As the first completion of that level leaves things.
     void Win(int level) {
@@ -39,11 +39,11 @@ protected:
 
     int Calls(const char* method) { return game.Backend().CallCount(method); }
 
-    test::GameDriver game;
+    test::GameDriver game{Against()};
     int closes = 0;
 };
 
-TEST_F(WinPopup, NextStartsTheNextLevelAndReportsBackOnce) {
+TEST_P(WinPopup, NextStartsTheNextLevelAndReportsBackOnce) {
     Win(7);
     game.WaitFor("win/steps");
     EXPECT_EQ(game.Text("win/steps"), " 2/5");
@@ -58,7 +58,7 @@ TEST_F(WinPopup, NextStartsTheNextLevelAndReportsBackOnce) {
     EXPECT_EQ(Calls(rpc::kGetLevelGift), 1);
 }
 
-TEST_F(WinPopup, AReplayOffersNeitherCoinsNorAGift) {
+TEST_P(WinPopup, AReplayOffersNeitherCoinsNorAGift) {
     game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 8; });
     game.ReturnAsGuest();
     ShowWin(5);
@@ -68,7 +68,7 @@ TEST_F(WinPopup, AReplayOffersNeitherCoinsNorAGift) {
     EXPECT_EQ(Calls(rpc::kGetLevelGift), 0);
 }
 
-TEST_F(WinPopup, TheRewardIsClaimedOnceHoweverFastTheTaps) {
+TEST_P(WinPopup, TheRewardIsClaimedOnceHoweverFastTheTaps) {
     Win(10);
     game.Wait(4s);
     const engine::Vec2 claim = game.PositionOf(game.Find("win/claim"));
@@ -83,7 +83,7 @@ TEST_F(WinPopup, TheRewardIsClaimedOnceHoweverFastTheTaps) {
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOnce) {
+TEST_P(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOnce) {
     Win(25);
     game.Tap("win/double");
     EXPECT_EQ(game.Text("win/reward"), "+ 100");
@@ -99,7 +99,7 @@ TEST_F(WinPopup, AnUnwatchedVideoLeavesTheOfferStandingAndAWatchedOneDoublesItOn
     EXPECT_EQ(game.Books().balances.coins, 350);
 }
 
-TEST_F(WinPopup, APackBoughtFromItsCounterShowsOnIt) {
+TEST_P(WinPopup, APackBoughtFromItsCounterShowsOnIt) {
     Win(7);
     game.Tap("win/store");
     game.BuyPack("Silver");
@@ -107,7 +107,7 @@ TEST_F(WinPopup, APackBoughtFromItsCounterShowsOnIt) {
     EXPECT_EQ(game.Text("win/coins"), "1100");
 }
 
-TEST_F(WinPopup, TheVideoForGeniusPointsPaysThem) {
+TEST_P(WinPopup, TheVideoForGeniusPointsPaysThem) {
     Win(32);
     game.Tap("win/earnPoints");
     game.Tap("rewardedAd/accept");
@@ -117,7 +117,7 @@ TEST_F(WinPopup, TheVideoForGeniusPointsPaysThem) {
     EXPECT_EQ(game.Books().rewardedVideosSeen, 1);
 }
 
-TEST_F(WinPopup, AVideoForGeniusPointsThatIsNotWatchedLeavesTheOfferStanding) {
+TEST_P(WinPopup, AVideoForGeniusPointsThatIsNotWatchedLeavesTheOfferStanding) {
     Win(32);
     auto& ads = game.Service<platform::SimulatedAds>();
     for (const bool displayFails : {false, true}) {
@@ -139,7 +139,7 @@ TEST_F(WinPopup, AVideoForGeniusPointsThatIsNotWatchedLeavesTheOfferStanding) {
     EXPECT_EQ(game.Books().balances.geniusPoints, 350);
 }
 
-TEST_F(WinPopup, AListedLevelIsFollowedByAnInterstitialUnlessAVideoWasWatched) {
+TEST_P(WinPopup, AListedLevelIsFollowedByAnInterstitialUnlessAVideoWasWatched) {
     Win(13);
     game.PlayOnToNextLevel();
     EXPECT_EQ(game.Books().interstitialsSeen, 1);
@@ -151,7 +151,7 @@ TEST_F(WinPopup, AListedLevelIsFollowedByAnInterstitialUnlessAVideoWasWatched) {
     EXPECT_EQ(game.Books().interstitialsSeen, 1);
 }
 
-TEST_F(WinPopup, AFailedStartLeavesTheNextButtonUsable) {
+TEST_P(WinPopup, AFailedStartLeavesTheNextButtonUsable) {
     Win(7);
     game.Backend().Fail(rpc::kStartLevel);
     game.Tap("win/next");
@@ -165,7 +165,7 @@ TEST_F(WinPopup, AFailedStartLeavesTheNextButtonUsable) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(WinPopup, AnAnswerThatComesAfterThePlayerGaveUpAndLeftOnlySetsTheHearts) {
+TEST_P(WinPopup, AnAnswerThatComesAfterThePlayerGaveUpAndLeftOnlySetsTheHearts) {
     Win(7);
     game.Backend().Hold(rpc::kStartLevel);
     game.Tap("win/next");
@@ -177,7 +177,7 @@ TEST_F(WinPopup, AnAnswerThatComesAfterThePlayerGaveUpAndLeftOnlySetsTheHearts) 
     EXPECT_EQ(game.Player().GetHeartValue(), game.Books().balances.hearts);
 }
 
-TEST_F(WinPopup, ACountrysLastLevelLeadsByPlaneIntoTheNextCountry) {
+TEST_P(WinPopup, ACountrysLastLevelLeadsByPlaneIntoTheNextCountry) {
     Win(20);
     game.WaitFor("win/steps");
     EXPECT_EQ(game.Text("win/steps"), "USA 5/5");
@@ -196,7 +196,7 @@ TEST_F(WinPopup, ACountrysLastLevelLeadsByPlaneIntoTheNextCountry) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(WinPopup, AFailedStartAfterTheFlightLeadsToTheMap) {
+TEST_P(WinPopup, AFailedStartAfterTheFlightLeadsToTheMap) {
     Win(20);
     game.Backend().Fail(rpc::kStartLevel);
     game.PlayOnToNextLevel();
@@ -204,7 +204,7 @@ TEST_F(WinPopup, AFailedStartAfterTheFlightLeadsToTheMap) {
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(WinPopup, AnUnansweredStartAfterTheFlightLeadsToTheMap) {
+TEST_P(WinPopup, AnUnansweredStartAfterTheFlightLeadsToTheMap) {
     Win(20);
     game.Backend().Hold(rpc::kStartLevel);
     game.PlayOnToNextLevel();
@@ -214,7 +214,7 @@ TEST_F(WinPopup, AnUnansweredStartAfterTheFlightLeadsToTheMap) {
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(WinPopup, TheWayToTheMapTakesThePlaneTooButStartsNoLevel) {
+TEST_P(WinPopup, TheWayToTheMapTakesThePlaneTooButStartsNoLevel) {
     Win(20);
     game.Backend().ForgetCalls();
     game.Tap("win/map");
@@ -224,7 +224,7 @@ TEST_F(WinPopup, TheWayToTheMapTakesThePlaneTooButStartsNoLevel) {
     EXPECT_EQ(Calls(rpc::kStartLevel), 0);
 }
 
-TEST_F(WinPopup, AGiftOfCoinsNeedsNoConfirmationAndIsCollectedOnce) {
+TEST_P(WinPopup, AGiftOfCoinsNeedsNoConfirmationAndIsCollectedOnce) {
     GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
     Win(7);
     game.WaitFor("gift");
@@ -240,7 +240,26 @@ TEST_F(WinPopup, AGiftOfCoinsNeedsNoConfirmationAndIsCollectedOnce) {
     EXPECT_EQ(Calls(rpc::kConfirmCash), 0);
 }
 
-TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
+TEST_P(WinPopup, AGiftThatComesUnderTheFingerTakesNoTapUntilItHasOpenedNorLetsOneThrough) {
+    GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
+    Win(7);
+    game.WaitFor("gift");
+    const engine::Vec2 next = game.PositionOf(game.Find("win/next"));
+    // A player who was reaching for the button taps on through the gift's entrance.
+    for (int tap = 0; tap < 6; ++tap) {
+        game.TapAt(next);
+        game.Wait(0.04s);
+    }
+
+    EXPECT_TRUE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_TRUE(game.IsShown("win"));
+    EXPECT_EQ(game.Books().levelInPlay, 7);
+    EXPECT_EQ(game.Text("win/coins"), "300");
+    game.Tap("gift/collect");
+    EXPECT_EQ(game.Text("win/coins"), "330");
+}
+
+TEST_P(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
     game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
     Win(7);
@@ -254,7 +273,7 @@ TEST_F(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 250);
 }
 
-TEST_F(WinPopup, AGiftOfCashDoesNotTakeBackWhatWasEarnedWhileItLayUnopened) {
+TEST_P(WinPopup, AGiftOfCashDoesNotTakeBackWhatWasEarnedWhileItLayUnopened) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
     game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
     Win(7);
@@ -266,7 +285,7 @@ TEST_F(WinPopup, AGiftOfCashDoesNotTakeBackWhatWasEarnedWhileItLayUnopened) {
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 250);
 }
 
-TEST_F(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
+TEST_P(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
     game.Backend().Fail(rpc::kGetLevelGift);
     Win(7);
     game.WaitFor("gift/points");
@@ -281,7 +300,22 @@ TEST_F(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
     EXPECT_FALSE(game.IsShown("gift/infoPanel"));
 }
 
-TEST_F(WinPopup, APlayerWhoLeavesAtOnceStillGetsTheGift) {
+TEST_P(WinPopup, AGiftAnsweredAfterTheNextWinBeganItsDrawShowsThePointsOfItsOwnLevel) {
+    game.Backend().Hold(rpc::kGetLevelGift);
+    Win(7);
+    game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
+    game.Backend().Seed([](backend::Books& books) { books.giftDue = true; });
+    core::LevelData later;
+    later.words.emplace_back(std::vector<core::LetterModelData>(9));
+    game.ShowWin(8, std::move(later));
+    game.WaitUntil([&] { return game.Backend().HeldCount() == 2; });
+
+    game.Backend().ReleaseOne();
+    game.WaitFor("gift/points");
+    EXPECT_EQ(game.Text("gift/points"), "<sprite=1>24");
+}
+
+TEST_P(WinPopup, APlayerWhoLeavesAtOnceStillGetsTheGift) {
     GiveGift(core::TypeCurrency::HEART_CURRENCY, 2);
     Win(7);
     game.PressBack();
@@ -289,5 +323,7 @@ TEST_F(WinPopup, APlayerWhoLeavesAtOnceStillGetsTheGift) {
     EXPECT_TRUE(game.CanTap("gift/collect"));
     EXPECT_EQ(Calls(rpc::kGetLevelGift), 1);
 }
+
+QUILLORY_AGAINST_BOTH_BACKENDS(WinPopup);
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "play/daily/SequenceOpenTargetManager.h"
-#include "support/game/GameDriver.h"
+#include "protocol/genius_points.pb.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
 namespace rpc = test::rpc;
 
 // The level of the test date has fourteen words, so its trophies take 3, 6 and 10 catches.
-class DailyChallenge : public testing::Test {
+class DailyChallenge : public test::AgainstBothBackends {
 protected:
     // Three trophies fill the first tier, which pays 150 points.
     void Open(int trophiesInFirstTier = 0) {
@@ -49,11 +50,11 @@ protected:
                                    [](const std::string& row) { return row.find_first_not_of("_ ") != row.npos; });
     }
 
-    test::GameDriver game;
+    test::GameDriver game{Against()};
     int pointsBefore = 0;
 };
 
-TEST_F(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
+TEST_P(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
     Open(1);
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 14/14");
     game.CatchBirds(10);
@@ -89,7 +90,7 @@ TEST_F(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
     EXPECT_EQ(Charges(), 4);
 }
 
-TEST_F(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
+TEST_P(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
     Open(2);
     game.CatchBirds(4);
     const core::LetterPositionData perch = BirdCell();
@@ -109,7 +110,7 @@ TEST_F(DailyChallenge, LeavingAndResumingChargesNoTrophyAndPaysNoTierTwice) {
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward) {
+TEST_P(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward) {
     Open(2);
     game.CatchBirds(3);
     game.Tap("lightBulb");
@@ -121,7 +122,7 @@ TEST_F(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
+TEST_P(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
     Open(2);
     game.Backend().Hold(rpc::kChargeTrophy);
     game.CatchBirds(3);
@@ -132,7 +133,7 @@ TEST_F(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {
     ExpectPointsWon(150);
 }
 
-TEST_F(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophiesCharged) {
+TEST_P(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophiesCharged) {
     Open();
     game.CatchBirds(3);
     game.TolerateFailedCalls();
@@ -145,7 +146,7 @@ TEST_F(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophie
     EXPECT_EQ(Charges(), 1);
 }
 
-TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
+TEST_P(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     Open();
     const core::LetterPositionData perch = BirdCell();
     const auto& words = Crossword().CurrentLevelData().words;
@@ -164,7 +165,7 @@ TEST_F(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     ExpectPointsWon(0);
 }
 
-TEST_F(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
+TEST_P(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
     Open();
     game.Tap("lightBulb");
     game.Wait(3s);
@@ -183,7 +184,7 @@ TEST_F(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
     EXPECT_FALSE(ShowsALetter());
 }
 
-TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
+TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     Open();
     const auto& words = Crossword().CurrentLevelData().words;
     for (const core::WordData& word : words | std::views::drop(1)) {
@@ -202,7 +203,7 @@ TEST_F(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
 }
 
 // The grid takes taps again while its cells sparkle, and then a booster has nothing left to open.
-TEST_F(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
+TEST_P(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
     game.Backend().Seed([](backend::Books& books) { books.balances.coins = 1000; });
     Open();
     game.SolveLevel();
@@ -221,7 +222,7 @@ TEST_F(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
 }
 
 // Its cells would be of no use the next day, so a payment that is still in doubt then is given back.
-TEST_F(DailyChallenge, ABoosterWhosePaymentIsInDoubtOvernightIsGivenBack) {
+TEST_P(DailyChallenge, ABoosterWhosePaymentIsInDoubtOvernightIsGivenBack) {
     game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
     Open();
     game.Backend().Hold(rpc::kUpdateBalance);
@@ -238,7 +239,7 @@ TEST_F(DailyChallenge, ABoosterWhosePaymentIsInDoubtOvernightIsGivenBack) {
     game.ExpectCountersMatchBackend();
 }
 
-TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
+TEST_P(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.ReturnToLevel(3);
     game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {
         return fileName == "levels.json"
@@ -246,12 +247,17 @@ TEST_F(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
                    : R"([{"level":1,"backgroundId":"","words":[{"letters":[{"column":0,"row":0,"state":0,"symbol":"A"}]}]}])";
     });
     game.OpenDailyChallenge();
+    game.WaitFor("comeBackLater/ok");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("tiers/title")) << "the tiers' card steps aside for the popup";
     game.Tap("comeBackLater/ok");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("tiers/title"));
     EXPECT_FALSE(Crossword().HasLevel());
     game.LeaveDailyChallenge();
 }
 
-TEST_F(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
+TEST_P(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
     Open();
     auto& crossword = game.Service<play::DailyChallengeCrosswordManager>();
     const int longest = crossword.GetMaxLettersCount();
@@ -269,7 +275,7 @@ TEST_F(DailyChallenge, TheWordLengthsAreThoseOfTheWordsStillToFind) {
     game.WaitFor("tiers/next");
 }
 
-TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
+TEST_P(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kGetTiers);
     Open(2);
@@ -278,6 +284,36 @@ TEST_F(DailyChallenge, WithoutTheTierTableTheRewardIsPaidAndThePanelCanBeLeft) {
     ExpectPointsWon(150);
     game.Tap("tiers/next");
     game.WaitForScene(core::Scene::Level);
+}
+
+QUILLORY_AGAINST_BOTH_BACKENDS(DailyChallenge);
+
+// The backend pays by its own table, whatever the table that the game was shown.
+TEST(DailyChallengeTiers, AnExtremeRewardInTheTableEndsWithTheBackendsPoints) {
+    for (const int reward : {std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(reward);
+        test::GameDriver game;
+        game.Backend().Distort(rpc::kGetTiers, [reward](backend::Message& answer) {
+            auto& table = dynamic_cast<geniusPoints::TiersResponse&>(answer);
+            for (geniusPoints::Tier& tier : *table.mutable_entities()) {
+                tier.mutable_reward()->set_amount(reward);
+            }
+        });
+        game.Backend().Seed([](backend::Books& books) {
+            books.challenge.trophies = 2;
+            books.balances.geniusPoints = 1000;
+        });
+        game.ReturnToLevel(3);
+        const int before = game.Books().balances.geniusPoints;
+        game.OpenDailyChallenge();
+        game.CatchBirds(3);
+        game.SolveLevel();
+        game.WaitFor("tiers/next");
+        game.Wait(7s);
+
+        EXPECT_EQ(game.Books().balances.geniusPoints, before + 150);
+        EXPECT_EQ(game.Player().GetGPValue(), before + 150);
+    }
 }
 
 }  // namespace

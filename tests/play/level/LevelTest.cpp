@@ -5,7 +5,7 @@
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/GameDriver.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using core::Scene;
 using testing::ElementsAre;
 
 // Level 6 has DEAR along the top, and DARE and READ hanging from its ends.
-class Level : public testing::Test {
+class Level : public test::AgainstBothBackends {
 protected:
     static constexpr const char* kSavedCells = "SaveOpenLetterInLevel 6";
 
@@ -36,10 +36,10 @@ protected:
         game.Wait(1.5s);
     }
 
-    GameDriver game;
+    GameDriver game{Against()};
 };
 
-TEST_F(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
+TEST_P(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
     game.ReturnToLevel(5);
     EXPECT_TRUE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::GameMusic));
     game.SolveLevel();
@@ -63,7 +63,7 @@ TEST_F(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
     EXPECT_EQ(Preferences().GetString(kSavedCells), R"({"PositionsInCrossword":[{"row":1,"column":3}]})");
 }
 
-TEST_F(Level, AReplayIsNotCountedAgain) {
+TEST_P(Level, AReplayIsNotCountedAgain) {
     game.ReturnToLevel(6);
     Leave();
     Enter(2);
@@ -75,7 +75,7 @@ TEST_F(Level, AReplayIsNotCountedAgain) {
     EXPECT_EQ(game.Player().GetMapLevel(), 3);
 }
 
-TEST_F(Level, FoundWordsAndBoughtLettersAreThereOnReturnAndEarnNothingTwice) {
+TEST_P(Level, FoundWordsAndBoughtLettersAreThereOnReturnAndEarnNothingTwice) {
     game.ReturnToLevel(6);
     game.Swipe("DEAR");
     AimAt(2, 0);
@@ -87,7 +87,7 @@ TEST_F(Level, FoundWordsAndBoughtLettersAreThereOnReturnAndEarnNothingTwice) {
     EXPECT_EQ(game.Books().balances.geniusPoints, 8);
 }
 
-TEST_F(Level, BoughtLettersAreThereWhenTheLevelIsReachedByReplayingTheOneBefore) {
+TEST_P(Level, BoughtLettersAreThereWhenTheLevelIsReachedByReplayingTheOneBefore) {
     game.ReturnToLevel(6);
     AimAt(2, 0);
     Leave();
@@ -98,7 +98,7 @@ TEST_F(Level, BoughtLettersAreThereWhenTheLevelIsReachedByReplayingTheOneBefore)
     EXPECT_THAT(game.Grid(), ElementsAre("____", "_  _", "R  _", "_  _"));
 }
 
-TEST_F(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
+TEST_P(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
     game.ReturnToLevel(6);
     game.Swipe("DEAR");
     game.Swipe("READ");
@@ -111,7 +111,7 @@ TEST_F(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
     EXPECT_FALSE(Preferences().HasKey(kSavedCells));
 }
 
-TEST_F(Level, SavedCellsThatCannotBeReadAreIgnored) {
+TEST_P(Level, SavedCellsThatCannotBeReadAreIgnored) {
     game.ReturnToLevel(6);
     for (const char* stored : {"{\"Positions", "[1]", R"({"PositionsInCrossword":[{"row":"x"}]})"}) {
         Leave();
@@ -121,7 +121,7 @@ TEST_F(Level, SavedCellsThatCannotBeReadAreIgnored) {
     }
 }
 
-TEST_F(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
+TEST_P(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
     game.Backend().Fail(rpc::kGetWords);
     game.ReturnToLevel(6);
     AimAt(0, 1);
@@ -135,7 +135,7 @@ TEST_F(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
     EXPECT_THAT(game.Grid(), ElementsAre("DE__", "A  _", "R  _", "E  _"));
 }
 
-TEST_F(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {
+TEST_P(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {
     game.ReturnToLevel(6);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kIncrementLevelCounter);
@@ -148,7 +148,7 @@ TEST_F(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt
     EXPECT_EQ(game.Books().levelsCompleted, 6);
 }
 
-TEST_F(Level, ACountThatIsAnsweredLateStillUnlocksTheNextLevel) {
+TEST_P(Level, ACountThatIsAnsweredLateStillUnlocksTheNextLevel) {
     game.ReturnToLevel(6);
     game.Backend().HoldAnswer(rpc::kIncrementLevelCounter);
     game.SolveLevel();
@@ -160,7 +160,7 @@ TEST_F(Level, ACountThatIsAnsweredLateStillUnlocksTheNextLevel) {
     EXPECT_FALSE(game.IsShown("win"));
 }
 
-TEST_F(Level, LeavingDuringTheWinStopsItsSounds) {
+TEST_P(Level, LeavingDuringTheWinStopsItsSounds) {
     game.ReturnToLevel(6);
     game.SolveLevel();
     game.WaitFor("dollars");
@@ -170,14 +170,19 @@ TEST_F(Level, LeavingDuringTheWinStopsItsSounds) {
     EXPECT_FALSE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::DollarAnimation));
 }
 
-TEST_F(Level, TheLastLevelLeadsBackToTheMap) {
-    game.ReturnToLevel(game.Backend().GetRules().LevelCount());
+TEST_P(Level, TheLastLevelIsCountedAndLeadsBackToTheMap) {
+    const int last = game.Backend().GetRules().LevelCount();
+    game.ReturnToLevel(last);
     game.SolveLevel();
     game.WaitForScene(Scene::WorldMap);
     EXPECT_FALSE(game.IsShown("win"));
+    EXPECT_EQ(game.Books().levelsCompleted, last);
+    EXPECT_EQ(game.Player().GetLevel(), last);
+    game.Wait(1s);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
-TEST_F(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
+TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
     game.Backend().Seed([](backend::Books& books) {
         books.levelsCompleted = 3;
         books.tutorialStep = 5;
@@ -190,7 +195,7 @@ TEST_F(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
     EXPECT_EQ(game.Player().GetMapLevel(), 5);
 }
 
-TEST_F(Level, ItsControlsHideAndComeBackOnASignal) {
+TEST_P(Level, ItsControlsHideAndComeBackOnASignal) {
     game.ReturnToLevel(6);
     const engine::SignalBus& signals = game.Find<engine::Component>("grid").Signals();
     for (const bool hide : {true, false}) {
@@ -203,7 +208,7 @@ TEST_F(Level, ItsControlsHideAndComeBackOnASignal) {
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/3");
 }
 
-TEST_F(Level, TheWKeySolvesItOnlyInADevelopmentBuildAndNeverUnderAPopup) {
+TEST_P(Level, TheWKeySolvesItOnlyInADevelopmentBuildAndNeverUnderAPopup) {
     game.ReturnToLevel(6);
     game.ShowPopup(core::PopupNames::ERN_FREE_COINS, std::make_shared<core::ErnMoreCoinsModel>());
     game.PressKey(Qt::Key_W);
@@ -221,7 +226,7 @@ TEST_F(Level, TheWKeySolvesItOnlyInADevelopmentBuildAndNeverUnderAPopup) {
 #endif
 }
 
-TEST_F(Level, NothingIsDrawnWhileNothingMoves) {
+TEST_P(Level, NothingIsDrawnWhileNothingMoves) {
     // With full hearts there is no clock to tick.
     game.Backend().Seed([](backend::Books& books) { books.levelPaidFor = 6; });
     game.ReturnToLevel(6);
@@ -235,6 +240,8 @@ TEST_F(Level, NothingIsDrawnWhileNothingMoves) {
     EXPECT_FALSE(game.NeedsRedraw());
     EXPECT_FALSE(engine::Clock::Current().NeedsFrames());
 }
+
+QUILLORY_AGAINST_BOTH_BACKENDS(Level);
 
 TEST(LevelLayout, TheSmallestAndTheLargestGridLieBetweenTheBarAndTheWheelOnAnyPhone) {
     const auto rectOf = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "play/level/CrosswordManager.h"
 #include "play/tutorial/TutorialController.h"
 #include "support/game/GameDriver.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 using namespace test;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 
 class Tutorial : public testing::Test {
@@ -32,6 +32,12 @@ protected:
         return static_cast<int>(std::ranges::count_if(buttons, [&](const char* name) { return game.CanTap(name); }));
     }
 
+    // The count on the screen steps aside while a lesson's advice is shown.
+    long OpenWords() const {
+        const auto& words = game.Service<play::CrosswordManager>().CurrentLevelData().words;
+        return std::ranges::count_if(words, &core::WordData::IsOpened);
+    }
+
     static constexpr int kAllButtons = 6;
     GameDriver game;
 };
@@ -40,7 +46,7 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughTwoWordsAndThenHasEveryButton) {
     StartOn(1, 0);
     EXPECT_THAT(Hint(), HasSubstr("CAT"));
     game.Swipe("ACT");
-    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 2/2") << "only the word that is asked for counts";
+    EXPECT_EQ(OpenWords(), 0) << "only the word that is asked for counts";
 
     game.Swipe("CAT");
     EXPECT_THAT(Hint(), HasSubstr("ACT"));
@@ -57,11 +63,30 @@ TEST_F(Tutorial, ANewPlayerIsLedThroughTwoWordsAndThenHasEveryButton) {
 TEST_F(Tutorial, ADismissedOverlayStillAsksForItsWord) {
     StartOn(1, 0);
     game.TapAt(game.Find("grid").WorldPosition());
-    game.WaitUntilGone("swipeTutorial");
+    game.Wait(1s);
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
     EXPECT_EQ(UsableButtons(), 0);
 
     game.Swipe("CAT");
     EXPECT_EQ(game.Books().tutorialStep, 1);
+}
+
+TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
+    StartOn(1, 0);
+    game.Wait(1s);
+    // The first tap only takes the dimming away.
+    game.TapAt(game.PositionOf(game.Find("scratchCard")));
+    game.Tap("scratchCard");
+    game.WaitUntil([&] { return game.IsOpen(core::PopupNames::SCRATCH_SILVER_POPUP); }, "the scratch card");
+    game.Wait(1s);
+    game.PressBack();
+    game.Tap("question/yes");
+    game.WaitUntil([&] { return !game.Service<core::PopupManager>().IsAnyOpen(); }, "the card to close");
+
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
+    EXPECT_TRUE(game.IsShown("swipeTutorial/hand"));
+    game.Swipe("CAT");
+    EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
 TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
@@ -115,7 +140,7 @@ TEST_F(Tutorial, BoosterLessonsWhoseWordsAreFoundAlreadyUseAnother) {
 TEST_F(Tutorial, TheWandsLessonComesBackAfterQuittingAndEndsOnASwipeToo) {
     StartOn(3, 4);
     game.Swipe("RAT");
-    EXPECT_THAT(game.Text("wordsLeft"), EndsWith("4/4"));
+    EXPECT_EQ(OpenWords(), 0);
     game.Swipe("SAT");
 
     EXPECT_EQ(game.Books().tutorialStep, 5);

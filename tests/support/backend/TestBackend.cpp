@@ -6,6 +6,7 @@
 
 #include "backend/Defaults.h"
 #include "protocol/auth.pb.h"
+#include "support/backend/MinimalAnswers.h"
 
 namespace backend {
 namespace {
@@ -39,7 +40,8 @@ std::shared_ptr<Message> CopyOf(const Message& message) {
 }  // namespace
 
 TestBackend::TestBackend(const TestBackendOptions& options)
-    : _rulesText(PatchedRules(options.rulesPatch)),
+    : _minimalAnswers(options.minimalAnswers),
+      _rulesText(PatchedRules(options.rulesPatch)),
       _rules(Rules::Parse(_rulesText)),
       _now(options.now),
       _server({.dataDir = options.dataDir,
@@ -210,7 +212,7 @@ Outcome TestBackend::BookAudited(const Call& call) {
     if (_auditor) {
         _auditor(PlayerBooks());
     }
-    return outcome;
+    return _minimalAnswers ? MinimalAnswers::Pare(call.method, std::move(outcome)) : outcome;
 }
 
 // Follows who the player is, and hands the first one the books that were seeded before they came.

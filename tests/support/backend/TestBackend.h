@@ -27,6 +27,8 @@ struct TestBackendOptions {
     std::filesystem::path dataDir;
     Instant now = kDefaultStart;
     std::uint64_t seed = 1;
+    // Answers that carry only what the game is meant to read.
+    bool minimalAnswers = false;
 };
 
 // The real local backend with a test's hand on its clock, its books and every call. Methods are named
@@ -122,6 +124,7 @@ private:
     Outcome BookLogin(const Call& login);
     void Treat(const std::string& method, Treatment treatment);
 
+    const bool _minimalAnswers;
     const std::string _rulesText;
     const Rules _rules;
     std::atomic<Instant> _now;

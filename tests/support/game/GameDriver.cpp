@@ -10,7 +10,8 @@ GameDriver::GameDriver(GameOptions options)
       _backend({.rulesPatch = _options.rulesPatch,
                 .dataDir = _options.dataDir,
                 .now = _options.date,
-                .seed = _options.seed}),
+                .seed = _options.seed,
+                .minimalAnswers = _options.minimalAnswers}),
       _date(_options.date) {}
 
 GameDriver::~GameDriver() = default;

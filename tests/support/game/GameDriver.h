@@ -22,6 +22,8 @@ struct GameOptions {
     QSize screen = ScreenDriver::kPhone;
     // A JSON merge patch on data/backend.json.
     std::string rulesPatch = "{}";
+    // The backend answers only what the game is meant to read.
+    bool minimalAnswers = false;
     bool testScene = false;
     // Where both the game and the backend keep their files. Without one, nothing outlasts the driver.
     std::filesystem::path dataDir;
@@ -117,6 +119,8 @@ public:
     void ScratchRow(int row);
     void ScratchCard();
 
+    // Scrolls the store until the pack's button lies in the middle, and returns where it is.
+    engine::Vec2 ScrollToPack(const std::string& pack);
     // Scrolls the store to the pack and taps it.
     void TapPack(const std::string& pack);
     // The same, and pays.

@@ -17,13 +17,19 @@ backend::Balances GameDriver::ShownBalances() const {
             .piggyBank = player.GetPendingCoins()};
 }
 
-void GameDriver::TapPack(const std::string& pack) {
+engine::Vec2 GameDriver::ScrollToPack(const std::string& pack) {
     const std::string button = "store/" + pack + "/buy";
     WaitFor(button);
     Wait(1s);
     auto& shelves = Find<engine::ScrollView>("store/shelves");
     shelves.scrollBy(-shelves.ToLocal(Find(button).WorldPosition()).y);
-    Tap(button);
+    Settle();
+    return PositionOf(Find(button));
+}
+
+void GameDriver::TapPack(const std::string& pack) {
+    ScrollToPack(pack);
+    Tap("store/" + pack + "/buy");
 }
 
 void GameDriver::BuyPack(const std::string& pack) {

@@ -17,6 +17,7 @@ MapListCountriesPanelController {
         completedItem: CountryRow { type: MapListItem.Completed; objectName: "completedCountry" }
         selectedItem: CurrentCountryRow {}
         promotionalItem: PromotionalController {
+            objectName: "promotion"
             width: rows.width
             height: 230
 
@@ -50,7 +51,8 @@ MapListCountriesPanelController {
                     x: 48
                     width: parent.width - 2 * x
                     topPadding: 32
-                    bottomPadding: 56
+                    // The bar's buttons and the list's close button stand this far over the list.
+                    bottomPadding: 130
                     spacing: 24
 
                     Item {

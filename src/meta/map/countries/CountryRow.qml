@@ -18,7 +18,7 @@ MapListDefaultItemController {
         countryNameText: name
         countryLevels: range
         backgroundImage: background
-        greenBackground: "map/row_meadow.svg"
+        greenBackground: "map/row_meadow_locked.svg"
         cashOutImage: "map/row_cash.svg"
 
         Picture {

@@ -19,16 +19,24 @@ struct FBEmailData {
 
 }  // namespace
 
-void AmountPopupView::Init(const std::string& balance, const TextHandler& onChange, const TextHandler& onConfirm) {
+void AmountPopupView::Init(const TextHandler& onChange, const TextHandler& onConfirm) {
     const auto onChangeInputText = [this, onChange](const std::string& text) {
         _invalidText->SetActive(false);
         onChange(text);
     };
-    _balanceText->SetText(balance);
     _inputText->SetText("");
     onChangeInputText("");
     _inputText->OnChanged(Showing(), onChangeInputText);
     _confirmButton->OnClick(Showing(), [this, onConfirm] { onConfirm(_inputText->Text()); });
+}
+
+void AmountPopupController::FollowBalance(core::TypeCurrency currency, const std::function<std::string(int)>& text) {
+    const core::IReadOnlyPlayerModel& player = _playerController->GetPlayerModel();
+    const auto& balance = currency == core::TypeCurrency::GP_CURRENCY ? player.GP() : player.RealMoney();
+    balance.Subscribe(Showing(), [this, text](int value) { _view->SetBalanceText(text(value)); });
+    if (_payouts->IsInDoubt(currency)) {
+        _payouts->Settle(currency);
+    }
 }
 
 void AmountPopupController::AskForEmail(const std::shared_ptr<ConfirmEmailPopupModel>& payout) {

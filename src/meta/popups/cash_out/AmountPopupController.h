@@ -18,7 +18,8 @@ public:
     using TextHandler = std::function<void(const std::string&)>;
 
     // Both handlers get what is typed; onChange hears of the emptied field too.
-    void Init(const std::string& balance, const TextHandler& onChange, const TextHandler& onConfirm);
+    void Init(const TextHandler& onChange, const TextHandler& onConfirm);
+    void SetBalanceText(const std::string& balance) { _balanceText->SetText(balance); }
     void SetCanConfirm(bool can) { _confirmButton->SetInteractable(can); }
     void ShowInvalidText() { _invalidText->SetActive(true); }
 
@@ -36,6 +37,9 @@ class AmountPopupController : public meta::PayoutPopupController {
     Q_PROPERTY(meta::AmountPopupView* view MEMBER _view REQUIRED)
 
 protected:
+    // Shows the balance as it changes, and settles a payout of the road that is in doubt, so that what is shown is what
+    // the backend holds.
+    void FollowBalance(core::TypeCurrency currency, const std::function<std::string(int)>& text);
     // Gives way to the e-mail popup, which arrives filled in if the social network tells the address.
     void AskForEmail(const std::shared_ptr<ConfirmEmailPopupModel>& payout);
 
@@ -45,6 +49,7 @@ private:
     void OnLoadedEmailFromFb(const std::shared_ptr<ConfirmEmailPopupModel>& payout, const std::string& answer);
 
     engine::Injected<platform::SocialLogin> _socialLogin{this};
+    engine::Injected<core::Payouts> _payouts{this};
 };
 
 }  // namespace meta

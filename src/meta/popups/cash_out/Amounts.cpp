@@ -86,8 +86,4 @@ std::string GpCourse::ShortDollars(int points) const {
     return fmt::format("{:.7G}", points / static_cast<double>(_pointsPerDollar));
 }
 
-bool WasPaidOut(int amount, int balanceBefore, int balanceNow) {
-    return 2 * (std::int64_t{balanceBefore} - balanceNow) > amount;
-}
-
 }  // namespace meta

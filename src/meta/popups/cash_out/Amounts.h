@@ -36,8 +36,4 @@ private:
     std::int64_t _pointsPerDollar;
 };
 
-// Whether a payout that was never answered has left the balance. A small credit may have come in meanwhile, so the
-// nearer of the two possible balances decides.
-bool WasPaidOut(int amount, int balanceBefore, int balanceNow);
-
 }  // namespace meta

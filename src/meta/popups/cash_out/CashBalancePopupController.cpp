@@ -11,9 +11,9 @@ std::string CashBalanceText(int cents) {
 
 void CashBalancePopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     _model = ModelAs<core::CashBalancePopupModel>(baseModel);
-    _view->Init(
-        CashBalanceText(_model->CashBalance), [this](const std::string& text) { _view->SetCanConfirm(!text.empty()); },
-        [this](const std::string& text) { ConfirmCallback(text); });
+    _view->Init([this](const std::string& text) { _view->SetCanConfirm(!text.empty()); },
+                [this](const std::string& text) { ConfirmCallback(text); });
+    FollowBalance(core::TypeCurrency::REAL_CURRENCY, CashBalanceText);
 }
 
 void CashBalancePopupController::Hide() {
@@ -37,6 +37,7 @@ void CashBalancePopupController::ConfirmCallback(const std::string& dollars) {
     read.OnEnd([waiting = _waitingCover->ForAnswer(endRead)] { waiting.End(); }).Keep();
     const auto onBalance = [this, endRead, cents = *cents](const balance::ResponseUserBalanceDto& balances) {
         endRead();
+        _playerController->SetRealMoneyValue(balances.balancereal());
         CallBackOnTrueBalance(balances.balancereal(), cents);
     };
     _client->GetBalance(read, onBalance, endRead);
@@ -48,7 +49,7 @@ void CashBalancePopupController::CallBackOnTrueBalance(int balance, std::int64_t
                                  /*hideOthers=*/true);
         return;
     }
-    AskForEmail(std::make_shared<ConfirmEmailPopupModel>(static_cast<int>(cents), balance, _model->payMethod));
+    AskForEmail(std::make_shared<ConfirmEmailPopupModel>(static_cast<int>(cents), _model->payMethod));
 }
 
 }  // namespace meta

@@ -14,6 +14,8 @@ ConfirmEmailPopupController {
     component AddressField: InputField {
         width: parent.width
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+        // Longer than any address, so that one that is too long is refused with a word rather than cut short.
+        maximumLength: 4096
     }
 
     Veil { id: veil }
@@ -24,6 +26,7 @@ ConfirmEmailPopupController {
         emailInputText: email
         confirmEmailInputText: emailAgain
         confirmButton: confirm
+        noteText: note
         sending: sending
     }
     PopupCard {
@@ -36,7 +39,7 @@ ConfirmEmailPopupController {
         PopupText { size: 44; text: "Where shall we send it?" }
         AddressField { id: email; objectName: "email"; placeholder: "E-mail address" }
         AddressField { id: emailAgain; objectName: "emailAgain"; placeholder: "Repeat the address" }
-        PopupText { style: Theme.note; text: "Both must be exactly the same" }
+        PopupText { id: note; objectName: "note"; style: Theme.note }
         PopupButton { id: confirm; objectName: "confirm"; text: sending.flag ? "Sending…" : "Confirm" }
     }
 }

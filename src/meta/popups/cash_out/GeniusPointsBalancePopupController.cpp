@@ -9,10 +9,9 @@ void GeniusPointsBalancePopupController::Init(std::shared_ptr<core::BasePopupMod
     _model = ModelAs<GeniusPointsBalancePopupModel>(baseModel);
     min_gp_out = _balanceSettings->GetMinGpSumForConvert();
     Terms().ReadMinimum(Showing(), [this](int minimum) { min_gp_out = minimum; });
-    _view->Init(
-        fmt::format("Genius Points: {}", _model->GPBalance),
-        [this](const std::string& text) { OnChangeInputText(text); },
-        [this](const std::string& text) { ConfirmCallback(core::ParseWholeNumber(text).value_or(0)); });
+    _view->Init([this](const std::string& text) { OnChangeInputText(text); },
+                [this](const std::string& text) { ConfirmCallback(core::ParseWholeNumber(text).value_or(0)); });
+    FollowBalance(core::TypeCurrency::GP_CURRENCY, [](int points) { return fmt::format("Genius Points: {}", points); });
 }
 
 void GeniusPointsBalancePopupController::OnChangeInputText(const std::string& text) {
@@ -27,12 +26,11 @@ void GeniusPointsBalancePopupController::OnChangeInputText(const std::string& te
 void GeniusPointsBalancePopupController::ConfirmCallback(int points) {
     if (points <= 0) {
         _view->ShowInvalidText();
-    } else if (points < min_gp_out || points > _model->GPBalance) {
+    } else if (points < min_gp_out || points > _playerController->GetGPValue()) {
         _popupManager->ShowPopup(core::PopupNames::NOT_ENOUH_BRAIN_POPUP, std::make_shared<NotEnoughBrainPopupModel>(),
                                  /*hideOthers=*/true);
     } else {
-        AskForEmail(std::make_shared<ConfirmEmailPopupModel>(points, _model->GPBalance, _model->paymentMethod,
-                                                             _model->courseGpToCash));
+        AskForEmail(std::make_shared<ConfirmEmailPopupModel>(points, _model->paymentMethod, _model->courseGpToCash));
     }
 }
 

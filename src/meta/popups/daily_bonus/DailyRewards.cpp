@@ -21,10 +21,7 @@ DayState StateOf(int cell, int dayLevel) {
 
 int GetSelectedDay(const core::Client& client) {
     if (const auto& progress = client.DailyRewardsProgres()) {
-        const int dayLevel = progress->dailyreward().daylevel();
-        // A prize that follows a finished series is the first of the next one.
-        const bool beginsAnew = progress->isavailableprize() && dayLevel == progress->dailyreward().totaldays();
-        return beginsAnew ? 0 : dayLevel;
+        return progress->dailyreward().daylevel();
     }
     const auto& claim = client.DailyRewardsData();
     return claim ? claim->dailyreward().daylevel() : kDayLevelWhenUnknown;
@@ -49,10 +46,10 @@ void ReportDayLevel(platform::Push& push, int dayLevel) {
 }
 
 ClaimedReward::ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, const core::PlayerController& player)
-    : _prize(core::BookedPrize::From(claim, static_cast<TypeCurrency>(claim.prize().currency()), claim.prize().amount(),
+    : _prize(core::BookedPrize::From(static_cast<TypeCurrency>(claim.prize().currency()), claim.prize().amount(),
                                      player)) {
     if (claim.isdollarreward()) {
-        _dollar = core::BookedPrize::From(claim, TypeCurrency::REAL_CURRENCY, core::kCentsPerDollar, player);
+        _dollar = core::BookedPrize::From(TypeCurrency::REAL_CURRENCY, core::kCentsPerDollar, player);
     }
 }
 

@@ -7,30 +7,32 @@ namespace meta {
 using core::SoundsNames;
 using core::TypeCurrency;
 
+// Each draw keeps the level it was won on: an answer can come after the next win has begun its own draw.
 void LevelGiftDraw::OnShowScratch(const core::LevelData& level) {
-    _level = level.Clone();
+    const auto won = std::make_shared<const core::LevelData>(level.Clone());
     _client->GetScratchCard(
-        Life(), [this](const auto& data) { OnLoadedScratchCard(data); }, [this] { FailScratchLoad(); });
+        Life(), [this, won](const auto& data) { OnLoadedScratchCard(data, won); },
+        [this, won] { FailScratchLoad(won); });
 }
 
-void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data) {
+void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Level& level) {
     const int amount = data.amount();
     if (amount < 1) {
         return;
     }
     const auto currency = static_cast<TypeCurrency>(data.currency());
     if (currency == TypeCurrency::REAL_CURRENCY) {
-        ConfirmCash(Wrap(currency, core::FormatCents(amount), amount));
+        ConfirmCash(Wrap(currency, core::FormatCents(amount), *level, amount));
         return;
     }
     _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(Wrap(currency, std::to_string(amount), amount),
-         core::BookedPrize::From(data, currency, amount, *_playerController));
+    Show(Wrap(currency, std::to_string(amount), *level, amount),
+         core::BookedPrize::From(currency, amount, *_playerController));
 }
 
-void LevelGiftDraw::FailScratchLoad() {
+void LevelGiftDraw::FailScratchLoad(const Level& level) {
     _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(Wrap(TypeCurrency::EMPTY, "", 0), {});
+    Show(Wrap(TypeCurrency::EMPTY, "", *level, 0), {});
 }
 
 engine::Task<> LevelGiftDraw::ConfirmCash(Gift gift) {
@@ -43,8 +45,9 @@ void LevelGiftDraw::OnConfirmedScratchcard(const scratchCard::ResponseUserBalanc
     Show(model, {.currency = TypeCurrency::REAL_CURRENCY, .amount = model->income, .balance = data.balancereal()});
 }
 
-LevelGiftDraw::Gift LevelGiftDraw::Wrap(TypeCurrency currency, std::string display, int amount) const {
-    return std::make_shared<LevelCongratulationPopupModel>(currency, std::move(display), _level.Clone(), amount);
+LevelGiftDraw::Gift LevelGiftDraw::Wrap(TypeCurrency currency, std::string display, const core::LevelData& level,
+                                        int amount) {
+    return std::make_shared<LevelCongratulationPopupModel>(currency, std::move(display), level.Clone(), amount);
 }
 
 // A gift may lie unopened while a video pays or the next level starts, so the balances are read anew when it is

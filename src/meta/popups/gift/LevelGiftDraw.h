@@ -15,19 +15,19 @@ public:
 
 private:
     using Gift = std::shared_ptr<LevelCongratulationPopupModel>;
+    using Level = std::shared_ptr<const core::LevelData>;
 
-    void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data);
-    void FailScratchLoad();
+    void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Level& level);
+    void FailScratchLoad(const Level& level);
     engine::Task<> ConfirmCash(Gift gift);
     void OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model);
-    Gift Wrap(core::TypeCurrency currency, std::string display, int amount) const;
+    static Gift Wrap(core::TypeCurrency currency, std::string display, const core::LevelData& level, int amount);
     void Show(const Gift& gift, const core::BookedPrize& prize);
 
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _playerController{this};
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
-    core::LevelData _level;
 };
 
 }  // namespace meta

@@ -1,5 +1,7 @@
 #include "meta/popups/scratch/ScratchPopupController.h"
 
+#include <google/protobuf/util/json_util.h>
+
 #include "core/CurrencyNames.h"
 #include "core/popups/models/NoticeModels.h"
 #include "core/popups/models/WinModels.h"
@@ -18,10 +20,12 @@ constexpr engine::Seconds kCloseButtonDuration{0.5};
 
 void ScratchPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     _model = ModelAs<core::ScratchPopupModel>(baseModel);
-    engine::Log::Info("[ScratchPopupController] {}", _model->ScratchData.ShortDebugString());
+    std::string answer;
+    (void)google::protobuf::util::MessageToJsonString(_model->ScratchData, &answer);
+    engine::Log::Info("[ScratchPopupController] {}", answer);
     _rewards = ParsePayload(_model->ScratchData);
     _prize = PrizeOf(_model->ScratchData);
-    _booked = core::BookedPrize::From(_model->ScratchData, _prize.type, _prize.count, *_playerController);
+    _booked = core::BookedPrize::From(_prize.type, _prize.count, *_playerController);
     SetState(State::Scratching);
 
     _view->Init(_rewards, _model->IsShowWinBackground);

@@ -49,14 +49,11 @@ void PackShop::Buy(const std::string& productId) {
     _purchaserManager->BuyItemFromID(productId);
 }
 
+// Whenever it lands, a purchase counts as sold, and the purchase manager reports it. Only one that was bought from
+// this showing is waited for.
 void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
-    if (!std::exchange(is_purchasing, false)) {
-        return;
-    }
-    Report("af_purchase", purchase.itemId);
-    purchased = true;
     engine::Log::Info("Item bought {}", purchase.itemId);
-    if (_showing.Alive()) {
+    if (std::exchange(is_purchasing, false) && _showing.Alive()) {
         _awaitedToken = purchase.token;
         Wait(_waitingCover->ForAnswer(Life().Guard([this] { StopWaiting(); })));
     }

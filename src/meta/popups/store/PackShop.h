@@ -16,8 +16,8 @@ class PackShop : public engine::Component {
 
 public:
     void Open(const engine::LifetimeRef& showing);
-    // Whether anything has been bought here in this run.
-    bool HasSold() const { return purchased; }
+    // Whether anything has been bought in this run.
+    bool HasSold() const { return _purchaserManager->HasSold(); }
     // The player has pressed the back key over the waiting popup.
     const engine::Event<>& OnLeftWaiting() const { return _onLeftWaiting; }
 
@@ -44,7 +44,6 @@ private:
     // The purchase whose booking is waited for.
     std::optional<std::string> _awaitedToken;
     bool is_purchasing = false;
-    bool purchased = false;
 };
 
 }  // namespace meta

@@ -6,6 +6,8 @@ import Quillory.Meta
 WinLevelPopupController {
     objectName: "win"
     anchors.fill: parent
+    // What a popup over it, such as the level gift, hides.
+    transformPopup: stage
     view: view
     celebration: celebration
     exits: exits
@@ -52,7 +54,7 @@ WinLevelPopupController {
         id: panel
         anchors.fill: parent
 
-        Item {
+        Node {
             id: stage
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 30

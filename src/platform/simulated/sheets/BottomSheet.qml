@@ -50,4 +50,6 @@ ServiceSheet {
             }
         }
     }
+    // Like the phone's own, it takes no tap while it is still rising.
+    Blocker { anchors.fill: parent; visible: sheet.risen < 1 }
 }

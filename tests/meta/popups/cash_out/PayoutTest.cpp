@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "core/Money.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/CashOutModels.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -187,8 +188,8 @@ TEST_F(Payout, TheSocialNetworkFillsInTheAddressIfItCan) {
     EXPECT_EQ(game.Books().tickets.at(0).email, platform::SimulatedSocialLogin::kEmail);
 }
 
-TEST_F(Payout, OneRequestIsUnderWayAtATimeEvenAcrossShowings) {
-    Start(60'000);
+TEST_F(Payout, ARequestInDoubtBlocksOnlyItsOwnRoadAndThePlayerIsToldWhy) {
+    Start(60'000, 20'000);
     game.Backend().Hold(rpc::kCreateTicket);
     AskForCash("250");
     game.EnterEmail(kAddress);
@@ -198,38 +199,153 @@ TEST_F(Payout, OneRequestIsUnderWayAtATimeEvenAcrossShowings) {
 
     AskForCash("300");
     game.EnterEmail(kAddress);
+    game.Wait(core::WaitingCover::kPatience);
     EXPECT_FALSE(game.CanTap("confirmEmail/confirm"));
+    EXPECT_THAT(game.Text("confirmEmail/note"), testing::HasSubstr("not been answered"));
+    game.Tap("confirmEmail/close");
+
+    AskForPoints("10000");
+    game.EnterEmail(kAddress);
+    game.Tap("confirmEmail/confirm");
+    game.Tap("playMore");
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+
     game.Backend().Release(rpc::kCreateTicket);
     game.WaitFor("cashOutDone/text");
     EXPECT_EQ(game.Text("cashOutDone/text"), "You have Successfuly cashout $250.00");
     game.Tap("playMore");
-    EXPECT_EQ(game.Books().tickets.size(), 1);
-    EXPECT_EQ(game.Player().GetRealMoneyValue(), 35'000);
+    game.Settle();
+    const backend::Books books = game.Books();
+    ASSERT_EQ(books.tickets.size(), 2);
+    EXPECT_EQ(books.tickets[1].amount, 25'000);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(books.balances.geniusPoints, 10'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
 }
 
-TEST_F(Payout, ASecondPressAfterAFailurePaysOutOnceWhetherOrNotTheFirstWasBooked) {
+// The ticket list tells whether a request whose answer was lost was booked, at once and without a second press.
+TEST_F(Payout, ALostAnswerIsSettledByTheTicketsAndAFailureLeavesTheRoadFree) {
     Start(100'000, 50'000);
     game.TolerateFailedCalls();
     int payouts = 0;
     for (const bool cash : {true, false}) {
         for (const bool booked : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", cash ? "cash" : "points", booked ? "booked" : "not booked"));
             const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
             booked ? game.Backend().LoseAnswer(method) : game.Backend().Fail(method);
             cash ? AskForCash("250") : AskForPoints("10000");
             game.EnterEmail(kAddress);
             game.Tap("confirmEmail/confirm");
             game.Wait(1s);
-            EXPECT_FALSE(game.IsShown("cashOutDone"));
-            EXPECT_EQ(CashOutEvents(), payouts);
+            EXPECT_EQ(game.IsShown("cashOutDone"), booked);
+            EXPECT_EQ(game.Books().tickets.size(), payouts + (booked ? 1 : 0));
 
             game.Backend().Heal();
-            game.Tap("confirmEmail/confirm");
+            if (!booked) {
+                EXPECT_EQ(game.Text("confirmEmail/note"), "Both must be exactly the same");
+                game.Tap("confirmEmail/confirm");
+            }
             game.Tap("playMore");
             EXPECT_EQ(game.Books().tickets.size(), ++payouts);
+            EXPECT_EQ(CashOutEvents(), payouts);
         }
     }
-    EXPECT_EQ(game.Player().GetRealMoneyValue(), 50'000);
-    EXPECT_EQ(game.Player().GetGPValue(), 30'000);
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.cash, 50'000);
+    EXPECT_EQ(game.Books().balances.geniusPoints, 30'000);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+TEST_F(Payout, WhatIsPaidOutLeavesTheCountersAlsoWhenTheBalancesCannotBeReadAgain) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    for (const bool cash : {true, false}) {
+        cash ? AskForCash("250") : AskForPoints("10000");
+        game.EnterEmail(kAddress);
+        game.Backend().Fail(rpc::kGetBalance);
+        game.Tap("confirmEmail/confirm");
+        game.Tap("playMore");
+        game.Settle();
+        game.Backend().Heal();
+        EXPECT_EQ(game.ShownBalances(), game.Books().balances) << (cash ? "cash" : "points");
+    }
+    EXPECT_EQ(game.Books().balances.cash, 35'000);
+    EXPECT_EQ(game.Books().balances.geniusPoints, 10'000);
+}
+
+TEST_F(Payout, AfterAQuitARequestInDoubtIsSettledByTheTicketsAndTheRoadIsFreeAgain) {
+    Start(120'000, 40'000);
+    for (const bool cash : {true, false}) {
+        for (const bool booked : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", cash ? "cash" : "points", booked ? "booked" : "not booked"));
+            const backend::Books before = game.Books();
+            const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
+            booked ? game.Backend().HoldAnswer(method) : game.Backend().Hold(method);
+            cash ? AskForCash("250") : AskForPoints("10000");
+            game.EnterEmail(kAddress);
+            game.Tap("confirmEmail/confirm");
+            game.Wait(1s);
+            game.Quit();
+            if (!booked) {
+                game.Backend().FailOne(0);
+            }
+            game.Backend().Heal();
+
+            game.ReturnAsGuest();
+            game.FindWayToMap();
+            const int spent = booked ? (cash ? 25'000 : 10'000) : 0;
+            const int left = (cash ? before.balances.cash : before.balances.geniusPoints) - spent;
+            EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 1 : 0));
+            EXPECT_EQ(cash ? game.Books().balances.cash : game.Books().balances.geniusPoints, left);
+            EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+            cash ? OpenCashOut() : OpenConversion();
+            game.Tap("paypal");
+            const char* balance = cash ? "cashAmount/balance" : "gpAmount/balance";
+            game.WaitFor(balance);
+            EXPECT_EQ(game.Text(balance),
+                      cash ? "Cash Balance: $" + core::FormatCents(left) : fmt::format("Genius Points: {}", left));
+            game.EnterAmount(cash ? "250" : "10000");
+            game.EnterEmail(kAddress);
+            game.Tap("confirmEmail/confirm");
+            game.Tap("playMore");
+            game.Settle();
+            EXPECT_EQ(game.Books().tickets.size(), before.tickets.size() + (booked ? 2 : 1));
+            EXPECT_EQ(cash ? game.Books().balances.cash : game.Books().balances.geniusPoints,
+                      left - (cash ? 25'000 : 10'000));
+            EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+        }
+    }
+}
+
+// An address that cannot be reached costs nothing: it is refused with a word under the fields, and never cut short.
+TEST_F(Payout, OnlyAnAddressThatCanBeReachedIsSent) {
+    Start(60'000);
+    const std::string tooLong = std::string(300, 'a') + "@example.com";
+    for (const auto& [address, why] : {std::pair<std::string, std::string>{"not-an-email", "one @"},
+                                       {tooLong, "at most 254 characters"},
+                                       {"ada@example", "name@example.com"},
+                                       {"@example.com", "name@example.com"},
+                                       {"ada@exa@mple.com", "one @"},
+                                       {"   ", "Type the address"}}) {
+        AskForCash("250");
+        game.EnterEmail(address);
+        game.Tap("confirmEmail/confirm");
+        game.Wait(1s);
+        EXPECT_EQ(game.Text("confirmEmail/email"), address);
+        EXPECT_THAT(game.Text("confirmEmail/note"), testing::HasSubstr(why)) << address;
+        EXPECT_FALSE(game.CanTap("confirmEmail/confirm")) << address;
+        game.Tap("confirmEmail/close");
+        game.Wait(1s);
+    }
+    EXPECT_TRUE(game.Books().tickets.empty());
+    EXPECT_EQ(game.Books().balances.cash, 60'000);
+
+    AskForCash("250");
+    game.EnterEmail("  ada@example.com ");
+    game.Tap("confirmEmail/confirm");
+    game.Tap("playMore");
+    ASSERT_EQ(game.Books().tickets.size(), 1);
+    EXPECT_EQ(game.Books().tickets[0].email, kAddress);
 }
 
 TEST_F(Payout, TheAmountPopupIsUsableAfterAFailedOrUnansweredBalanceRead) {

@@ -3,7 +3,7 @@
 #include "meta/popups/daily_bonus/DailyRewards.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedPush.h"
-#include "support/game/GameDriver.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(DailyRewardsTest, DaysBeyondTheCellsAreLeftOutAndADayBelowOneIsRefused) {
     EXPECT_THROW(meta::LayOutDays(table, 1, 3), std::out_of_range);
 }
 
-class DailyBonusTest : public testing::Test {
+class DailyBonusTest : public test::AgainstBothBackends {
 protected:
     void StartAfter(int daysCollected) {
         game.Backend().Seed([daysCollected](backend::Books& books) { books.rewardDaysCollected = daysCollected; });
@@ -41,10 +41,10 @@ protected:
         game.WaitUntilGone("dailyReward");
     }
 
-    test::GameDriver game;
+    test::GameDriver game{Against()};
 };
 
-TEST_F(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
+TEST_P(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
     StartAfter(2);
     EXPECT_TRUE(game.IsShown("day2/collected"));
     EXPECT_TRUE(game.IsShown("day3/today"));
@@ -73,7 +73,7 @@ TEST_F(DailyBonusTest, ARewardIsClaimedOnEachOfTwoDays) {
                 ElementsAre(ElementsAre(Pair("af_date_a", "3")), ElementsAre(Pair("af_date_a", "4"))));
 }
 
-TEST_F(DailyBonusTest, TheLastDayAddsItsPrizeAndItsDollarOnceAndTheSeriesBeginsAnew) {
+TEST_P(DailyBonusTest, TheLastDayAddsItsPrizeAndItsDollarOnceAndTheSeriesBeginsAnew) {
     StartAfter(6);
     game.Tap("dailyBonus/collect");
     game.WaitFor("dailyReward");
@@ -91,7 +91,7 @@ TEST_F(DailyBonusTest, TheLastDayAddsItsPrizeAndItsDollarOnceAndTheSeriesBeginsA
     EXPECT_FALSE(game.IsShown("dailyBonus/collected"));
 }
 
-TEST_F(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
+TEST_P(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
     StartAfter(6);
     game.Tap("dailyBonus/collect");
     game.WaitFor("dailyReward");
@@ -100,7 +100,7 @@ TEST_F(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
-TEST_F(DailyBonusTest, AFailedClaimCanBeRepeated) {
+TEST_P(DailyBonusTest, AFailedClaimCanBeRepeated) {
     StartAfter(1);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kCollectDailyReward);
@@ -115,7 +115,7 @@ TEST_F(DailyBonusTest, AFailedClaimCanBeRepeated) {
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
-TEST_F(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {
+TEST_P(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {
     StartAfter(0);
     game.Backend().Hold(rpc::kCollectDailyReward);
     game.Tap("dailyBonus/collect");
@@ -129,5 +129,7 @@ TEST_F(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {
     EXPECT_EQ(game.Player().GetCoinsValue(), 350);
     EXPECT_EQ(game.Backend().CallCount(rpc::kCollectDailyReward), 1);
 }
+
+QUILLORY_AGAINST_BOTH_BACKENDS(DailyBonusTest);
 
 }  // namespace

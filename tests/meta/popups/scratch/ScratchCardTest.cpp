@@ -2,7 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/popups/WaitingCover.h"
-#include "support/game/GameDriver.h"
+#include "support/game/BothBackends.h"
 
 namespace {
 
@@ -31,13 +31,15 @@ QColor ColorAt(test::GameDriver& game, QQuickItem& item, double x, double y) {
     return game.Screenshot().pixelColor(item.mapToScene({item.width() * x, item.height() * y}).toPoint());
 }
 
-TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
+class ScratchCard : public test::AgainstBothBackends {};
+
+TEST_P(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
     for (const char* name : {"REAL_CURRENCY", "COIN_CURRENCY", "HEART_CURRENCY", "GP_CURRENCY", "BOOSTER_LIGHT_BULB",
                              "BOOSTER_TARGET", "BOOSTER_WAND"}) {
         SCOPED_TRACE(name);
         const backend::Currency currency = backend::CurrencyNamed(name).value();
         const bool cash = currency == backend::Currency::Cash;
-        test::GameDriver game(Winning(name, 250));
+        test::GameDriver game(Against(Winning(name, 250)));
         game.ReturnToLevel(2);
         backend::Balances expected = game.Books().balances;
         expected.Credit({currency, 250});
@@ -56,9 +58,10 @@ TEST(ScratchCard, EveryKindOfPrizeEndsUpOnceInTheBooksAndOnTheScreen) {
     }
 }
 
-TEST(ScratchCard, OnlyTheThreeCellsWithThePrizeLightUp) {
-    test::GameDriver game;
+TEST_P(ScratchCard, OnlyTheThreeCellsWithThePrizeLightUp) {
+    test::GameDriver game(Against());
     OpenTodaysCard(game);
+    EXPECT_TRUE(game.Log().Has(R"("payload":[")")) << "the answer is logged as JSON";
     game.ScratchCard();
     game.Wait(1.5s);
     std::vector<std::string> lit;
@@ -71,8 +74,8 @@ TEST(ScratchCard, OnlyTheThreeCellsWithThePrizeLightUp) {
     EXPECT_EQ(std::ranges::count(lit, lit[0]), 3);
 }
 
-TEST(ScratchCard, AFastFingerLeavesNoGapAndAnsweringNoCoversTheCardAgain) {
-    test::GameDriver game;
+TEST_P(ScratchCard, AFastFingerLeavesNoGapAndAnsweringNoCoversTheCardAgain) {
+    test::GameDriver game(Against());
     OpenTodaysCard(game);
     game.Wait(2s);
     engine::Lifetime life;
@@ -100,8 +103,8 @@ TEST(ScratchCard, AFastFingerLeavesNoGapAndAnsweringNoCoversTheCardAgain) {
     EXPECT_FALSE(game.IsShown("foil"));
 }
 
-TEST(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
-    test::GameDriver game(Winning("REAL_CURRENCY", 50));
+TEST_P(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
+    test::GameDriver game(Against(Winning("REAL_CURRENCY", 50)));
     OpenTodaysCard(game);
     game.Wait(1s);
     game.PressBack();
@@ -110,7 +113,7 @@ TEST(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
     game.Wait(0.5s);
     EXPECT_TRUE(game.Shows("A new scratch card will be here tomorrow!"));
     EXPECT_EQ(game.Text("scratchCard/caption"), "Tomorrow");
-    EXPECT_EQ(game.Backend().CallCount(rpc::kGetDailyCard), 1);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kGetDailyCard), 2);
     EXPECT_EQ(game.Books().balances.cash, 0);
 
     game.SkipAhead(24h);
@@ -118,8 +121,8 @@ TEST(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
     game.WaitFor("scratch");
 }
 
-TEST(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
-    test::GameDriver game(Winning("COIN_CURRENCY", 40));
+TEST_P(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
+    test::GameDriver game(Against(Winning("COIN_CURRENCY", 40)));
     OpenTodaysCard(game);
     game.Player().ChangeGP(5, core::TypeBalance::PER_LEVEL);
     game.ScratchCard();
@@ -127,8 +130,8 @@ TEST(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
     EXPECT_EQ(game.Player().GetCoinsValue(), game.Books().balances.coins);
 }
 
-TEST(ScratchCard, CashCanBeCollectedAgainAfterAFailedOrUnansweredConfirmation) {
-    test::GameDriver game(Winning("REAL_CURRENCY", 200));
+TEST_P(ScratchCard, CashCanBeCollectedAgainAfterAFailedOrUnansweredConfirmation) {
+    test::GameDriver game(Against(Winning("REAL_CURRENCY", 200)));
     game.TolerateFailedCalls();
     OpenTodaysCard(game);
     game.Backend().Fail(rpc::kConfirmCash);
@@ -147,8 +150,8 @@ TEST(ScratchCard, CashCanBeCollectedAgainAfterAFailedOrUnansweredConfirmation) {
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 200);
 }
 
-TEST(ScratchCard, ClosingAnUnconfirmedCardStillClaimsItsCash) {
-    test::GameDriver game(Winning("REAL_CURRENCY", 200));
+TEST_P(ScratchCard, ClosingAnUnconfirmedCardStillClaimsItsCash) {
+    test::GameDriver game(Against(Winning("REAL_CURRENCY", 200)));
     game.TolerateFailedCalls();
     OpenTodaysCard(game);
     game.Backend().Fail(rpc::kConfirmCash);
@@ -160,8 +163,8 @@ TEST(ScratchCard, ClosingAnUnconfirmedCardStillClaimsItsCash) {
     EXPECT_EQ(game.Player().GetRealMoneyValue(), 200);
 }
 
-TEST(ScratchCard, TheButtonWorksAgainAfterAFailedDraw) {
-    test::GameDriver game;
+TEST_P(ScratchCard, TheButtonWorksAgainAfterAFailedDraw) {
+    test::GameDriver game(Against());
     game.TolerateFailedCalls();
     game.ReturnToLevel(2);
     game.Backend().Fail(rpc::kGetDailyCard);
@@ -172,5 +175,7 @@ TEST(ScratchCard, TheButtonWorksAgainAfterAFailedDraw) {
     game.Tap("scratchCard");
     game.WaitFor("scratch");
 }
+
+QUILLORY_AGAINST_BOTH_BACKENDS(ScratchCard);
 
 }  // namespace

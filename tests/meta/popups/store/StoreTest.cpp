@@ -131,6 +131,30 @@ TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting)
     EXPECT_FALSE(game.IsOpen(PopupNames::WAITING_POUP));
 }
 
+TEST_F(StoreTest, TheRisingPurchaseSheetTakesNoTapsUntilItHasRisen) {
+    game.TapPack("Gold");
+    game.WaitFor("purchaseSheet/cancel");
+    game.Wait(1s);
+    const engine::Vec2 cancel = game.PositionOf(game.Find("purchaseSheet/cancel"));
+    game.Tap("purchaseSheet/cancel");
+    game.WaitUntilGone("purchaseSheet");
+
+    // The finger that bought goes on tapping, for as long as the sheet rises, where its buttons rise to.
+    game.TapAt(game.ScrollToPack("Gold"));
+    for (int tap = 0; tap < 6; ++tap) {
+        game.Wait(0.03s);
+        game.TapAt(cancel);
+    }
+    EXPECT_EQ(game.FindAll("purchaseSheet").size(), 1);
+    game.Tap("purchaseSheet/accept");
+    game.WaitUntilGone("waiting");
+
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    const platform::Attribution::Parameters gold{{"af_content_id", "coins_package_3_android"}};
+    EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_pressed_iap"),
+                ElementsAre(gold, gold));
+}
+
 TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
     game.BuyPack("Gold");

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/popups/WaitingCover.h"
+#include "core/services/PurchaserManager.h"
+#include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedStore.h"
+#include "support/game/GameDriver.h"
+
+// Purchases that the purchase service reports when the store did not start them, or not in this showing.
+namespace {
+
+using core::PopupNames;
+namespace rpc = test::rpc;
+
+constexpr const char* kGold = "coins_package_3_android";
+
+class StoreLandingTest : public testing::Test {
+protected:
+    StoreLandingTest() { game.LogInAsGuest(); }
+
+    void OpenStore() {
+        game.Tap("mapTopBar/coins");
+        game.WaitFor("store/balance");
+    }
+
+    void CloseStore() {
+        game.Tap("store/close");
+        game.WaitUntilGone("store");
+        game.Wait(1s);
+    }
+
+    platform::SimulatedStore& Store() { return game.Service<platform::SimulatedStore>(); }
+
+    int Reported() { return game.Service<platform::SimulatedAttribution>().Events().Count("af_purchase"); }
+
+    test::GameDriver game;
+};
+
+// As when a purchase that waited for approval goes through: the store was closed and opened since it began.
+TEST_F(StoreLandingTest, APurchaseThatLandsAfterTheStoreReopensCountsAsSoldAndIsReported) {
+    OpenStore();
+    CloseStore();
+    game.Tap("freeCoins/close");
+    OpenStore();
+    const nlohmann::json receipt{{"Store", "Simulated"}, {"TransactionID", "late"}, {"Payload", "simulated-late"}};
+    Store().notifications.purchased.Raise({kGold, "late", receipt.dump()});
+    game.Settle();
+
+    EXPECT_EQ(Reported(), 1);
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    CloseStore();
+    EXPECT_FALSE(game.IsShown("freeCoins"));
+}
+
+// The purchase service hands over again, at the next start, a purchase that was paid for and not booked.
+TEST_F(StoreLandingTest, APurchaseRestoredAfterAQuitIsBookedOnceCountsAsSoldAndIsNotReportedAgain) {
+    game.Backend().HoldAnswer(rpc::kVerifyInApp);
+    OpenStore();
+    game.BuyPack("Gold");
+    EXPECT_EQ(Reported(), 1);
+    game.Quit();
+    game.Backend().Heal();
+
+    game.ReturnAsGuest();
+    game.WaitUntil([&] { return Store().UnconfirmedPurchases().empty(); });
+    game.FindWayToMap();
+    EXPECT_EQ(Reported(), 0);
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    OpenStore();
+    CloseStore();
+    EXPECT_FALSE(game.IsShown("freeCoins"));
+}
+
+// The backend books a purchase once, so a verification that is overdue is sent again when it is next asked for.
+TEST_F(StoreLandingTest, AVerificationThatIsNeverAnsweredHoldsUpNoLaterOne) {
+    game.Backend().Hold(rpc::kVerifyInApp);
+    game.Backend().TreatOnly(rpc::kVerifyInApp, 1);
+    OpenStore();
+    game.BuyPack("Gold");
+    game.Wait(core::WaitingCover::kPatience + 1s);
+    EXPECT_EQ(game.Books().balances.coins, 300);
+
+    // As at a login later in the run.
+    game.Service<core::PurchaserManager>().VerifyPendingPurchases();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_TRUE(Store().UnconfirmedPurchases().empty());
+
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+}  // namespace
