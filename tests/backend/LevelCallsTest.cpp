@@ -134,6 +134,27 @@ TEST_F(Levels, LevelWordsAreKeptAndEarnNothingHere) {
     EXPECT_EQ(Owned().geniusPoints, 0);
 }
 
+// Entered again on a level that started without its found words, or on a completed level played again.
+TEST_F(Levels, ALevelWordPaysItsPointsOncePerPlayer) {
+    const auto pointsPerLetter = [this](const std::string& word, int level) {
+        return player
+            .Ask<geniusPoints::ResponseCheckMain>(rpc::kCheckMainWord, fmt::format("word: '{}' level: {}", word, level))
+            .gp_per_letter();
+    };
+    Start(1);
+    EXPECT_EQ(pointsPerLetter("TEA", 1), 2);
+    EXPECT_EQ(pointsPerLetter("TEA", 1), 0);
+    EXPECT_EQ(pointsPerLetter("tea", 1), 0);
+    player.Do(rpc::kIncrementLevelCounter);
+    Start(1);
+    ASSERT_THAT(Words(1, 1), IsEmpty());
+
+    EXPECT_EQ(pointsPerLetter("TEA", 1), 0);
+    EXPECT_THAT(Words(1, 1), ElementsAre("TEA")) << "it is found all the same";
+    EXPECT_EQ(pointsPerLetter("ATE", 1), 2);
+    EXPECT_EQ(pointsPerLetter("TEA", 2), 2);
+}
+
 TEST_F(Levels, AReplayFindsItsLevelAndTheCompletedOneAfterItEmpty) {
     for (int level = 1; level <= 3; ++level) {
         Start(level);

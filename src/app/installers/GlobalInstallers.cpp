@@ -5,12 +5,14 @@
 #include "core/map/MapDataHolder.h"
 #include "core/player/HeartPurchase.h"
 #include "core/player/Payouts.h"
+#include "core/player/WordPoints.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
 #include "core/settings/BackgroundSettings.h"
 #include "core/settings/BalanceSettings.h"
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
+#include "play/boosters/BoosterPurchase.h"
 #include "play/level/LevelLibrary.h"
 
 namespace app {
@@ -95,6 +97,8 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
         player.Life(), [&player](int) { player.ReadBalancesIfUnread(); });
     auto& journal = container.Make<MoneyJournal>(preferences, player);
     container.Make<HeartPurchase>(client, player, journal, preferences);
+    container.Make<WordPoints>(client, player, journal);
+    container.Make<play::BoosterPurchase>(client, player, journal, preferences);
     container.Make<Payouts>(client, player, journal);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);

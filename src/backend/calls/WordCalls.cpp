@@ -31,16 +31,18 @@ int DailyLevelOf(Day day) {
     return static_cast<int>(static_cast<unsigned>(date.day()) * static_cast<unsigned>(date.month()));
 }
 
-// The game books a level word's points itself, because it alone knows how many letters the word opened.
+// The game books a level word's points itself, because it alone knows how many letters the word opened. A word pays
+// once for each player: a level played again, or started without its found words, pays nothing for it.
 geniusPoints::ResponseCheckMain CheckMainWord(Visit& visit, const geniusPoints::RequestCheck& request) {
     Record(visit, WordKind::Level, request.level(), request.word());
+    const bool isPaidNow = visit.ledger.AddWord(visit.ListOf(WordKind::Paid, request.level()), request.word());
     if (request.islastword() && request.level() == visit.rules.LevelCount()) {
         visit.books.finalLevelSolved = true;
     }
 
     geniusPoints::ResponseCheckMain answer;
     answer.set_balancegp(visit.books.balances.geniusPoints);
-    answer.set_gp_per_letter(visit.rules.pointsPerLetter);
+    answer.set_gp_per_letter(isPaidNow ? visit.rules.pointsPerLetter : 0);
     return answer;
 }
 

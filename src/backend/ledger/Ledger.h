@@ -16,8 +16,9 @@ class Database;
 
 namespace backend {
 
-// The numbers are the word types of the wire.
-enum class WordKind { Level = 1, Bonus, Daily };
+// The numbers are the word types of the wire. The level words whose points were paid are not served: unlike the found
+// words of a level, they stay when the level is played again.
+enum class WordKind { Level = 1, Bonus, Daily, Paid };
 
 // One list of found words.
 struct WordList {

@@ -36,4 +36,24 @@ void ReloadBalances(Client& client, PlayerController& player) {
     client.GetBalance(player.Life(), [&player](const auto& balances) { player.SetBalances(balances); });
 }
 
+ShownBalances BalancesShown(const PlayerController& player) {
+    return {player.GetRealMoneyValue(),
+            player.GetCoinsValue(),
+            player.GetHeartValue(),
+            player.GetGPValue(),
+            player.GetBalanceBoosterLightBulb(),
+            player.GetBalanceBoosterTarget(),
+            player.GetBalanceBoosterWand(),
+            player.GetPendingCoins()};
+}
+
+void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
+                  const balance::ResponseUserBalanceDto& answer) {
+    if (BalancesShown(player) == atSending) {
+        player.SetBalances(answer);
+    } else {
+        ReloadBalances(client, player);
+    }
+}
+
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "core/Money.h"
 #include "core/player/PlayerController.h"
@@ -55,5 +56,13 @@ void SetBalancesButBoosters(PlayerController& player, const Balances& balances) 
 
 // Copies in every balance from the backend, whatever screen is there by then.
 void ReloadBalances(Client& client, PlayerController& player);
+
+// The balances on screen when a call is sent, to tell later whether its answer is the latest word on them.
+using ShownBalances = std::array<int, 8>;
+ShownBalances BalancesShown(const PlayerController& player);
+// Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
+// older than what is shown, and they are read anew.
+void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
+                  const balance::ResponseUserBalanceDto& answer);
 
 }  // namespace core

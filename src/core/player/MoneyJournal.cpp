@@ -1,6 +1,7 @@
 #include "core/player/MoneyJournal.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/player/PlayerController.h"
 #include "engine/base/Log.h"
@@ -107,7 +108,10 @@ Json MoneyJournal::Load() const {
     for (auto record = journal[kRecords].begin(); record != journal[kRecords].end();) {
         record = record->is_object() ? std::next(record) : journal[kRecords].erase(record);
     }
-    if (!journal[kLastAttempt].is_number_integer()) {
+    // The count starts again where it cannot go on; only a record's own attempts need to differ.
+    const Json& last = journal[kLastAttempt];
+    if (!last.is_number_integer() || last.get<std::int64_t>() < 0 ||
+        last.get<std::int64_t>() >= std::numeric_limits<int>::max()) {
         journal[kLastAttempt] = 0;
     }
     return journal;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Money.h"
-#include "core/player/Transaction.h"
 #include "engine/base/Log.h"
 
 namespace core {
@@ -114,11 +113,7 @@ void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, 
         reply.Succeed(balances);
     };
     const auto onFailure = [reply] { reply.Fail(); };
-    if (type == TypeBalance::REDUCE) {
-        Transaction{currency, type, value}.Send(_client, *this, {Life(), onBooked, onFailure});
-    } else {
-        _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
-    }
+    _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
 }
 
 void PlayerController::SetProfileData(const auth::Profile& profile) {

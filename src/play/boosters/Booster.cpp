@@ -2,21 +2,19 @@
 
 #include <array>
 
-#include "core/player/Transaction.h"
+#include "core/Money.h"
 #include "core/settings/BalanceSettings.h"
 
 namespace play {
 
 using core::BalanceSettings;
 using core::IReadOnlyPlayerModel;
-using core::PlayerController;
 using core::TypeCurrency;
 
 struct Booster::Traits {
     TypeCurrency currency;
     decltype(&BalanceSettings::GetUseWandCoins) price;
     decltype(&IReadOnlyPlayerModel::BalanceBoosterWand) stock;
-    decltype(&PlayerController::UpdateCountBoosterWand) spend;
     const char* usageEvent;
     const char* countTag;
 };
@@ -24,21 +22,19 @@ struct Booster::Traits {
 const Booster::Traits& Booster::TraitsOf(BoosterKind kind) {
     static constexpr std::array kTraits{
         Traits{TypeCurrency::BOOSTER_LIGHT_BULB, &BalanceSettings::GetUseOpenLetterCoins,
-               &IReadOnlyPlayerModel::BalanceBoosterLightBulb, &PlayerController::UpdateCountBoosterLightBulb,
-               "LightBulbBonusUsage", "LightBulbBonusCount"},
+               &IReadOnlyPlayerModel::BalanceBoosterLightBulb, "LightBulbBonusUsage", "LightBulbBonusCount"},
         Traits{TypeCurrency::BOOSTER_TARGET, &BalanceSettings::GetUseTargetCoins,
-               &IReadOnlyPlayerModel::BalanceBoosterTarget, &PlayerController::UpdateCountBoosterTarget,
-               "TargetBonusUsage", "TargetBonusCount"},
+               &IReadOnlyPlayerModel::BalanceBoosterTarget, "TargetBonusUsage", "TargetBonusCount"},
         Traits{TypeCurrency::BOOSTER_WAND, &BalanceSettings::GetUseWandCoins, &IReadOnlyPlayerModel::BalanceBoosterWand,
-               &PlayerController::UpdateCountBoosterWand, "WandBonusUsage", "WandBonusCount"},
+               "WandBonusUsage", "WandBonusCount"},
     };
     return kTraits.at(static_cast<std::size_t>(kind));
 }
 
 Booster::Booster(BoosterKind kind, const engine::Container& services)
     : _traits(TraitsOf(kind)),
-      _player(services.Resolve<PlayerController>()),
-      _client(services.Resolve<core::Client>()),
+      _player(services.Resolve<core::PlayerController>()),
+      _purchase(services.Resolve<BoosterPurchase>()),
       _push(services.Resolve<platform::Push>()),
       _price(std::abs((services.Resolve<BalanceSettings>().*_traits.price)())) {}
 
@@ -47,43 +43,28 @@ const engine::Observable<int>& Booster::Stock() const {
 }
 
 std::optional<BoosterPayment> Booster::WayToPay() const {
-    if (Stock().Value() > 0) {
+    if (core::SaturatingSubtract(Stock().Value(), _purchase.Pending(_traits.currency)) > 0) {
         return BoosterPayment::Stock;
     }
-    if (_player.GetCoinsValue() >= _price) {
+    if (core::SaturatingSubtract(_player.GetCoinsValue(), _purchase.Pending(TypeCurrency::COIN_CURRENCY)) >= _price) {
         return BoosterPayment::Coins;
     }
     return std::nullopt;
 }
 
-void Booster::Pay(BoosterPayment payment, Use use) const {
+void Booster::Buy(BoosterPayment payment, const BoosterBoard& board, const std::vector<core::LetterPositionData>& cells,
+                  engine::LifetimeRef level, BoosterPurchase::Show show, engine::Action onPaid) const {
     if (payment == BoosterPayment::Stock) {
-        const auto onSpent = [*this, use] {
-            if (!use()) {
-                Refund(_traits.currency, 1);
-            }
-        };
-        (_player.*_traits.spend)(_player.Life(), 1, onSpent, {});
-        return;
+        _purchase.Buy(_traits.currency, 1, board, cells, std::move(level), std::move(show), std::move(onPaid));
+    } else {
+        _purchase.Buy(TypeCurrency::COIN_CURRENCY, _price, board, cells, std::move(level), std::move(show),
+                      std::move(onPaid));
     }
-    const auto onPaid = [*this, use](const balance::ResponseUserBalanceDto& answer) {
-        _player.SetCoinsValue(answer.balancecoin());
-        if (!use()) {
-            Refund(TypeCurrency::COIN_CURRENCY, _price);
-        }
-    };
-    const core::Transaction charge{TypeCurrency::COIN_CURRENCY, core::TypeBalance::REDUCE, _price};
-    charge.Send(_client, _player, {.life = _player.Life(), .onAnswer = onPaid});
 }
 
 void Booster::ReportUsage() const {
     _push.PostEvent(_traits.usageEvent, {{_traits.countTag, Stock().Value()}});
     _push.SetIntTag(_traits.countTag, Stock().Value());
-}
-
-void Booster::Refund(TypeCurrency currency, int amount) const {
-    _client.UpdateBalance(_player.Life(), currency, core::TypeBalance::PER_LEVEL, amount,
-                          [&player = _player](const auto& answer) { player.SetBalances(answer); });
 }
 
 }  // namespace play

@@ -5,6 +5,7 @@
 
 #include "core/player/PlayerController.h"
 #include "engine/base/Container.h"
+#include "play/boosters/BoosterPurchase.h"
 
 namespace play {
 
@@ -15,18 +16,16 @@ enum class BoosterPayment { Stock, Coins };
 // payment through after the screen has gone.
 class Booster {
 public:
-    // Carries the booster out. False if there is nothing left for it to open.
-    using Use = std::function<bool()>;
-
     Booster(BoosterKind kind, const engine::Container& services);
 
     int Price() const { return _price; }
     const engine::Observable<int>& Stock() const;
-    // The stock goes before the coins. Nothing if neither will do.
+    // The stock goes before the coins, each less what is already being paid from it. Nothing if neither will do.
     std::optional<BoosterPayment> WayToPay() const;
 
-    // Uses the booster when the backend has taken the payment. If it is of no use by then, the payment is given back.
-    void Pay(BoosterPayment payment, Use use) const;
+    // Pays for the cells, which are saved before show opens them; show runs while the level lives, after onPaid.
+    void Buy(BoosterPayment payment, const BoosterBoard& board, const std::vector<core::LetterPositionData>& cells,
+             engine::LifetimeRef level, BoosterPurchase::Show show, engine::Action onPaid = {}) const;
     // Tells the push campaigns, with the stock as it is now.
     void ReportUsage() const;
 
@@ -34,11 +33,10 @@ private:
     struct Traits;
 
     static const Traits& TraitsOf(BoosterKind kind);
-    void Refund(core::TypeCurrency currency, int amount) const;
 
     const Traits& _traits;
     core::PlayerController& _player;
-    core::Client& _client;
+    BoosterPurchase& _purchase;
     platform::Push& _push;
     int _price;
 };

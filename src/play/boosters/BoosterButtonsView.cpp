@@ -48,11 +48,18 @@ engine::Task<> BoosterButtonsView::HandleTap(engine::Button* button, Handler han
 }
 
 engine::Task<> BoosterButtonsView::OnClickOpenRandomLetterButton() {
-    return UseAtOnce(BoosterKind::LightBulb, SoundsNames::OpenOneWords, &BaseCrosswordManager::OpenRandomLetter);
+    const auto opening = [](BaseCrosswordManager& manager, const Cells& cells) {
+        return manager.OpenBoughtLetter(cells.front(), core::LetterState::OPEN_LIGHT_BULB);
+    };
+    return UseAtOnce(BoosterKind::LightBulb, SoundsNames::OpenOneWords, &BaseCrosswordManager::PlanRandomLetter,
+                     opening);
 }
 
 engine::Task<> BoosterButtonsView::OnClickWandButton() {
-    return UseAtOnce(BoosterKind::Wand, SoundsNames::OpenLetterHelp, &BaseCrosswordManager::OpenRandomWord);
+    const auto opening = [](BaseCrosswordManager& manager, const Cells& cells) {
+        return manager.OpenBoughtWord(cells);
+    };
+    return UseAtOnce(BoosterKind::Wand, SoundsNames::OpenLetterHelp, &BaseCrosswordManager::PlanRandomWord, opening);
 }
 
 engine::Task<> BoosterButtonsView::OnClickOpenTargetLetterButton() {
@@ -67,23 +74,24 @@ engine::Task<> BoosterButtonsView::OnClickOpenTargetLetterButton() {
     }
 }
 
-engine::Task<> BoosterButtonsView::UseAtOnce(BoosterKind kind, SoundsNames sound, Opening opening) {
+// Nothing is charged when there is nothing left to open, as after the last word while the win plays.
+engine::Task<> BoosterButtonsView::UseAtOnce(BoosterKind kind, SoundsNames sound, Plan plan, Opening opening) {
     const Booster booster(kind, Services());
     const auto payment = booster.WayToPay();
     if (!payment) {
         co_await OfferFreeCoins();
         co_return;
     }
+    const Cells cells = ((*_crosswordManager).*plan)();
+    if (cells.empty()) {
+        co_return;
+    }
     PlaySound(sound);
-    const Booster::Use use = OnThisLevel(std::move(opening));
     if (*payment == BoosterPayment::Stock) {
-        booster.Pay(*payment, use);
+        Buy(booster, *payment, cells, std::move(opening));
         booster.ReportUsage();
     } else {
-        booster.Pay(*payment, [booster, use] {
-            booster.ReportUsage();
-            return use();
-        });
+        Buy(booster, *payment, cells, std::move(opening), [booster] { booster.ReportUsage(); });
     }
 }
 
@@ -92,10 +100,13 @@ engine::Task<> BoosterButtonsView::OfferFreeCoins() const {
                                                               std::make_shared<core::ErnMoreCoinsModel>());
 }
 
-Booster::Use BoosterButtonsView::OnThisLevel(Opening opening) const {
-    return [level = _crosswordManager->LevelLife(), &manager = *_crosswordManager, opening = std::move(opening)] {
-        return level.Alive() && !manager.CheckCompleteLevel() && opening(manager);
+void BoosterButtonsView::Buy(const Booster& booster, BoosterPayment payment, const Cells& cells, Opening opening,
+                             engine::Action onPaid) const {
+    BaseCrosswordManager& manager = *_crosswordManager;
+    const auto show = [&manager, cells, opening = std::move(opening)] {
+        return !manager.CheckCompleteLevel() && opening(manager, cells);
     };
+    booster.Buy(payment, manager.Board(), cells, manager.LevelLife(), show, std::move(onPaid));
 }
 
 void BoosterButtonsView::ArmTarget(BoosterPayment payment) {
@@ -119,13 +130,15 @@ void BoosterButtonsView::DisarmTarget() {
     }
 }
 
+// A word may open the cell while the payment is on its way; the payment is given back then.
 void BoosterButtonsView::ListenOpenLetterSignal(core::LetterPositionData cell, BoosterPayment payment) {
-    // A word may open the cell while the payment is on its way; the payment is given back then.
-    const auto opening = [cell](BaseCrosswordManager& manager) {
-        return manager.CurrentLevelData().GetLetter(cell) != nullptr &&
-               manager.OpenTargetLetter(cell, core::LetterState::OPEN_TARGET);
-    };
-    Booster(BoosterKind::Target, Services()).Pay(payment, OnThisLevel(opening));
+    const Cells cells = _crosswordManager->PlanTargetLetter(cell);
+    if (!cells.empty()) {
+        const auto opening = [](BaseCrosswordManager& manager, const Cells& bought) {
+            return manager.OpenBoughtLetter(bought.front(), core::LetterState::OPEN_TARGET);
+        };
+        Buy(Booster(BoosterKind::Target, Services()), payment, cells, opening);
+    }
     DisarmTarget();
     PlaySound(SoundsNames::ArrowBoosterPressesLetter);
 }

@@ -40,7 +40,9 @@ protected:
 private:
     using Handler = engine::Task<> (BoosterButtonsView::*)();
     using CountDisplay = void (BoosterButtonsView::*)(int) const;
-    using Opening = std::function<bool(BaseCrosswordManager&)>;
+    using Cells = std::vector<core::LetterPositionData>;
+    using Plan = Cells (BaseCrosswordManager::*)();
+    using Opening = std::function<bool(BaseCrosswordManager&, const Cells&)>;
 
     void Bind(BoosterButtonView& view, BoosterKind kind, Handler handler, CountDisplay display);
     engine::Task<> HandleTap(engine::Button* button, Handler handler);
@@ -48,10 +50,11 @@ private:
     engine::Task<> OnClickOpenRandomLetterButton();
     engine::Task<> OnClickWandButton();
     engine::Task<> OnClickOpenTargetLetterButton();
-    engine::Task<> UseAtOnce(BoosterKind kind, core::SoundsNames sound, Opening opening);
+    engine::Task<> UseAtOnce(BoosterKind kind, core::SoundsNames sound, Plan plan, Opening opening);
     engine::Task<> OfferFreeCoins() const;
-    // The opening, for as long as the level on screen has something to open.
-    Booster::Use OnThisLevel(Opening opening) const;
+    // Pays for the cells, and opens them if the level is still on screen.
+    void Buy(const Booster& booster, BoosterPayment payment, const Cells& cells, Opening opening,
+             engine::Action onPaid = {}) const;
 
     void ArmTarget(BoosterPayment payment);
     void DisarmTarget();

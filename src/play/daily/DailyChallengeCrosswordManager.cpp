@@ -39,6 +39,11 @@ void DailyChallengeCrosswordManager::ReportWord(const std::string& word, bool is
     _client->CheckDailyChallengeMainWord(Life(), word, CurrentLevel(), isLast, {});
 }
 
+BoosterBoard DailyChallengeCrosswordManager::Board() const {
+    const int day = EpochDay(_date);
+    return {.name = fmt::format("daily/{}", day), .store = kSavedCellsKey, .day = day};
+}
+
 std::optional<core::LevelData> DailyChallengeCrosswordManager::LoadLevel(int levelNumber) const {
     return _levels->Daily().Find(levelNumber);
 }
@@ -46,7 +51,7 @@ std::optional<core::LevelData> DailyChallengeCrosswordManager::LoadLevel(int lev
 std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSaveController(
     int /*levelNumber*/) const {
     auto& preferences = Services().Resolve<engine::Preferences>();
-    const auto day = static_cast<int>(std::chrono::sys_days(_date).time_since_epoch().count());
+    const int day = EpochDay(_date);
     if (preferences.GetInt(kSavedDayKey) != day) {
         preferences.DeleteKey(kSavedCellsKey);
         preferences.SetInt(kSavedDayKey, day);

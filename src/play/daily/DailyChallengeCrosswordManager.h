@@ -23,6 +23,8 @@ public:
 
     // A daily word earns nothing, so nobody waits for the answer.
     void ReportWord(const std::string& word, bool isLast) override;
+    // Its cells are kept for the day only.
+    BoosterBoard Board() const override;
 
 protected:
     void Awake() override { _date = engine::Clock::Current().UtcDate(); }

@@ -28,10 +28,6 @@ bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionDat
     return level.IsComplete();
 }
 
-int PickIndex(int count) {
-    return engine::Random::Range(0, count);
-}
-
 }  // namespace
 
 void BaseCrosswordManager::Start() {
@@ -64,6 +60,7 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
     _isCompleted = false;
     _currentLevelNumber = levelNumber;
     _openLetterSaveController = CreateSaveController(levelNumber);
+    Purchase().SettleBoard(Board());
     if (auto level = LoadLevel(levelNumber)) {
         _currentLevel = std::move(*level);
         _panelController->InitLevel(_currentLevel, _currentLevel.GetMaxRowCount(), _currentLevel.GetMaxColumnCount());
@@ -134,14 +131,81 @@ int BaseCrosswordManager::CheckWord(const std::string& text, LetterState state) 
     return letterCount;
 }
 
-bool BaseCrosswordManager::OpenRandomLetter() {
-    core::WordData* word = _currentLevel.GetRandomWord(PickIndex);
-    if (!word) {
+BoosterBoard BaseCrosswordManager::Board() const {
+    return {.name = fmt::format("level/{}", _currentLevelNumber),
+            .store = _openLetterSaveController ? _openLetterSaveController->Key() : std::string()};
+}
+
+std::function<bool(const core::LetterModelData&)> BaseCrosswordManager::IsFree() const {
+    return [pending = Purchase().Pending(Board().name)](const core::LetterModelData& letter) {
+        return IsClosed(letter) && std::ranges::count(pending, letter.Position()) == 0;
+    };
+}
+
+std::vector<core::LetterPositionData> BaseCrosswordManager::PlanRandomLetter() {
+    const auto isFree = IsFree();
+    std::vector<core::WordData*> candidates;
+    for (core::WordData& word : _currentLevel.words) {
+        if (!word.IsOpened() && std::ranges::any_of(word.letters, isFree)) {
+            candidates.push_back(&word);
+        }
+    }
+    if (candidates.empty()) {
+        return {};
+    }
+    std::vector<core::LetterModelData> free;
+    std::ranges::copy_if(engine::Random::Pick(candidates)->letters, std::back_inserter(free), isFree);
+    return {engine::Random::Pick(free).Position()};
+}
+
+std::vector<core::LetterPositionData> BaseCrosswordManager::PlanRandomWord() {
+    const auto isFree = IsFree();
+    std::vector<core::WordData*> candidates;
+    for (core::WordData& word : _currentLevel.words) {
+        if (!word.IsOpened() && std::ranges::any_of(word.letters, isFree) &&
+            std::ranges::count(_wandWords, &word) == 0) {
+            candidates.push_back(&word);
+        }
+    }
+    if (candidates.empty()) {
+        return {};
+    }
+    std::vector<core::LetterPositionData> cells;
+    std::ranges::transform(engine::Random::Pick(candidates)->letters, std::back_inserter(cells),
+                           &core::LetterModelData::Position);
+    return cells;
+}
+
+std::vector<core::LetterPositionData> BaseCrosswordManager::PlanTargetLetter(core::LetterPositionData cell) {
+    const core::LetterModelData* letter = _currentLevel.GetLetter(cell);
+    if (!letter || !IsFree()(*letter)) {
+        return {};
+    }
+    return {cell};
+}
+
+bool BaseCrosswordManager::OpenBoughtLetter(core::LetterPositionData cell, LetterState effect) {
+    if (CheckCompleteLevel() || !_currentLevel.GetLetter(cell)) {
         return false;
     }
-    std::vector<core::LetterModelData> closed;
-    std::ranges::copy_if(word->letters, std::back_inserter(closed), IsClosed);
-    OpenLetterOf(*word, engine::Random::Pick(closed), LetterState::OPEN_LIGHT_BULB);
+    if (effect == LetterState::OPEN_TARGET) {
+        return OpenTargetLetter(cell, effect);
+    }
+    const auto [letter, word] = _currentLevel.GetTargetLetter(cell);
+    OpenLetterOf(*word, *letter, effect);
+    return true;
+}
+
+bool BaseCrosswordManager::OpenBoughtWord(const std::vector<core::LetterPositionData>& cells) {
+    const auto isBought = [this, &cells](const core::WordData& word) {
+        return !word.IsOpened() && std::ranges::count(_wandWords, &word) == 0 &&
+               std::ranges::equal(word.letters, cells, {}, &core::LetterModelData::Position);
+    };
+    const auto word = std::ranges::find_if(_currentLevel.words, isBought);
+    if (word == _currentLevel.words.end()) {
+        return false;
+    }
+    OpenWithWand(*word);
     return true;
 }
 
@@ -155,20 +219,6 @@ bool BaseCrosswordManager::OpenTargetLetter(core::LetterPositionData data, Lette
     OpenLetterOf(*word, *letter, overrideEffect);
     _panelController->OnSelectTargetLetter(data);
     _onLetterOpen.Raise(*letter);
-    return true;
-}
-
-bool BaseCrosswordManager::OpenRandomWord() {
-    std::vector<core::WordData*> candidates;
-    for (core::WordData& word : _currentLevel.words) {
-        if (!word.IsOpened() && std::ranges::count(_wandWords, &word) == 0) {
-            candidates.push_back(&word);
-        }
-    }
-    if (candidates.empty()) {
-        return false;
-    }
-    OpenWithWand(*engine::Random::Pick(candidates));
     return true;
 }
 
@@ -250,6 +300,7 @@ void BaseCrosswordManager::CompleteIfSolved() {
     if (!HasLevel() || !CheckCompleteLevel() || std::exchange(_isCompleted, true)) {
         return;
     }
+    Purchase().VoidBoard(Board().name);
     DeleteSaveOpenLetters();
     _onCompleteLevel.Raise();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/gateway/Client.h"
+#include "play/boosters/BoosterPurchase.h"
 #include "play/boosters/MagicWandVisualization.h"
 #include "play/level/CrosswordPanelController.h"
 #include "play/level/OpenLetterSaveController.h"
@@ -55,10 +56,18 @@ public:
     // While it is not empty, no other word is accepted.
     void SetTargetWordForTutorial(std::string word) { _targetWordForTutorial = std::move(word); }
 
-    // The boosters. Each returns false if it found nothing to open.
-    bool OpenRandomLetter();
+    // Where the cells that are bought on this level are kept.
+    virtual BoosterBoard Board() const;
+    // What a booster would open now, leaving out the cells that are being paid for. Empty if there is nothing.
+    std::vector<core::LetterPositionData> PlanRandomLetter();
+    std::vector<core::LetterPositionData> PlanRandomWord();
+    std::vector<core::LetterPositionData> PlanTargetLetter(core::LetterPositionData cell);
+    // Open what a plan chose, once it is paid for. False if none of it is still closed.
+    bool OpenBoughtLetter(core::LetterPositionData cell, core::LetterState effect);
+    bool OpenBoughtWord(const std::vector<core::LetterPositionData>& cells);
+
+    // Open a chosen cell or word, as the tutorials do without a payment. False if there is nothing to open.
     bool OpenTargetLetter(core::LetterPositionData data, core::LetterState overrideEffect);
-    bool OpenRandomWord();
     bool OpenTargetWord(core::WordData* word);
 
     // Opens every word at once, and tells the backend nothing.
@@ -96,6 +105,9 @@ private:
     void BeginBooster(core::WordData& word);
     engine::Task<> WaitDelay(engine::LifetimeRef level, core::WordData* word);
     void CompleteIfSolved();
+    BoosterPurchase& Purchase() const { return Services().Resolve<BoosterPurchase>(); }
+    // A closed letter that no booster is being paid for.
+    std::function<bool(const core::LetterModelData&)> IsFree() const;
 
     CrosswordPanelController* _panelController = nullptr;
     MagicWandVisualization* _wandVisualization = nullptr;

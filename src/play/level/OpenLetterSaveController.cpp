@@ -48,7 +48,12 @@ std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::L
 }
 
 void OpenLetterSaveController::SaveLetter(core::LetterPositionData data) {
-    _openLetterSaveData.PositionsInCrossword.push_back(data);
+    auto& cells = _openLetterSaveData.PositionsInCrossword;
+    cells = LoadSavedOpenLetters().value_or(std::vector<core::LetterPositionData>{});
+    if (std::ranges::find(cells, data) != cells.end()) {
+        return;
+    }
+    cells.push_back(data);
     Json record;
     for (const auto [row, column] : _openLetterSaveData.PositionsInCrossword) {
         record[kPositions].push_back({{"row", row}, {"column", column}});

@@ -23,8 +23,10 @@ public:
 
     // Nothing if no value is stored, or if it cannot be read.
     std::optional<std::vector<core::LetterPositionData>> LoadSavedOpenLetters() const;
+    // Adds to what is stored, which another holder of the key may have written since.
     void SaveLetter(core::LetterPositionData data);
     void DeleteSavedLetters();
+    const std::string& Key() const { return _key; }
 
 private:
     engine::Preferences* _preferences;

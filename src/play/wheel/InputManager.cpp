@@ -1,6 +1,8 @@
 #include "play/wheel/InputManager.h"
 
 #include "core/Money.h"
+#include "core/player/BookedPrizes.h"
+#include "core/player/WordPoints.h"
 #include "play/tutorial/TutorialController.h"
 
 namespace play {
@@ -9,17 +11,17 @@ namespace {
 // The two answers are credited without the screen. Only showing the points needs it.
 using ShowPoints = std::function<void(int gpToAdd)>;
 
-void OnCheckedWordOnServerCallback(core::PlayerController& player, int gpToAdd, const ShowPoints& show) {
-    show(gpToAdd);
-    player.ChangeGP(gpToAdd, core::TypeBalance::PER_LEVEL);
-}
-
-// A word that is not accepted is answered with a balance of zero.
-void CheckBonusWordServerCallback(core::PlayerController& player, const geniusPoints::ResponseCheck& data,
-                                  const ShowPoints& show) {
+// A word that is not accepted is answered with a balance of zero. A balance that comes after another answer has moved
+// the points may be older than what is shown, so it is read anew.
+void CheckBonusWordServerCallback(core::Client& client, core::PlayerController& player, int shown,
+                                  const geniusPoints::ResponseCheck& data, const ShowPoints& show) {
     if (data.balancegp() > 0) {
         show(core::SaturatingSubtract(data.balancegp(), player.GetGPValue()));
-        player.SetGPValue(data.balancegp());
+        if (player.GetGPValue() == shown) {
+            player.SetGPValue(data.balancegp());
+        } else {
+            core::ReloadBalances(client, player);
+        }
     }
 }
 
@@ -30,12 +32,10 @@ void InputManager::Awake() {
                                 [this](const std::string& word) { _bonusWordAnimation->ListenBonusWord(word); });
 }
 
+// The points fly when they are booked, and only as many as the backend granted.
 void InputManager::OnNewWord(const std::string& word, int letterCount, bool isLast) {
     const auto show = Life().Guard([this](int gpToAdd) { GpAnimation(gpToAdd); });
-    const auto credit = [show, letterCount, &player = *_player](const geniusPoints::ResponseCheckMain& answer) {
-        OnCheckedWordOnServerCallback(player, core::SaturatingMultiply(letterCount, answer.gp_per_letter()), show);
-    };
-    _client->CheckMainWord(_player->Life(), word, CurrentLevel(), isLast, credit);
+    Services().Resolve<core::WordPoints>().Report(word, CurrentLevel(), isLast, letterCount, show);
 }
 
 void InputManager::OnRepeatedWord(const std::string& word) {
@@ -50,10 +50,13 @@ void InputManager::OnOtherWord(const std::string& word) {
         _onAddedBonusWord.Raise(word);
         GpAnimation(gpToAdd);
     });
-    const auto credit = [show, &player = *_player](const geniusPoints::ResponseCheck& answer) {
-        CheckBonusWordServerCallback(player, answer, show);
+    const auto credit = [show, &client = *_client, &player = *_player,
+                         shown = _player->GetGPValue()](const geniusPoints::ResponseCheck& answer) {
+        CheckBonusWordServerCallback(client, player, shown, answer, show);
     };
-    _client->CheckWord(_player->Life(), word, CurrentLevel(), credit);
+    // The word may have been paid for although the answer is lost; the points on screen follow the books.
+    const auto reload = [&client = *_client, &player = *_player] { core::ReloadBalances(client, player); };
+    _client->CheckWord(_player->Life(), word, CurrentLevel(), credit, reload);
 }
 
 void InputManager::GpAnimation(int gpToAdd) const {

@@ -121,6 +121,14 @@ TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {
 
     preferences->SetString("MoneyJournal.7", "not json");
     EXPECT_THAT(Keys(), ElementsAre());
+
+    for (const char* count : {"2147483647", "-3", "1e30"}) {
+        preferences->SetString("MoneyJournal.7", fmt::format(R"({{"records": {{}}, "lastAttempt": {}}})", count));
+        const core::MoneyRecord first = journal->Write("heart", "charge");
+        const core::MoneyRecord next = journal->Write("heart", "owed");
+        EXPECT_FALSE(journal->IsAt(first)) << count;
+        EXPECT_TRUE(journal->IsAt(next)) << count;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,48 @@ protected:
 
     int Stock() { return game.Books().balances.*GetParam().stock; }
 
+    void LeaveWhilePaying(bool isAnsweredOnTheMap) {
+        StartWith(1, 0);
+        game.Backend().HoldAnswer(rpc::kUpdateBalance);
+        Use();
+        ASSERT_EQ(Stock(), 0);
+        Leave();
+        if (isAnsweredOnTheMap) {
+            game.Backend().Release(rpc::kUpdateBalance);
+            game.Wait(0.1s);
+        }
+        game.StartLevel(6);
+        game.Wait(1s);
+        game.Backend().Release(rpc::kUpdateBalance);
+        game.Settle();
+
+        EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+        EXPECT_EQ(Stock(), 0);
+        game.ExpectCountersMatchBackend();
+    }
+
+    // With the last coins, and the game is killed at once.
+    void BuyAndQuit(bool isHeld) {
+        StartWith(0, GetParam().price);
+        if (isHeld) {
+            game.Backend().Hold(rpc::kUpdateBalance);
+        }
+        game.Tap(GetParam().button);
+        if (GetParam().button == "target") {
+            game.TapCell(0, 1);
+        }
+        game.Wait(0.3s);
+        game.Quit();
+        game.Backend().Heal();
+        game.ReturnAsGuest();
+        game.WaitForWheel();
+        game.Wait(1s);
+
+        EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+        EXPECT_EQ(game.Books().balances.coins, 0);
+        game.ExpectCountersMatchBackend();
+    }
+
     void Leave() {
         game.PressBack();
         game.WaitForScene(core::Scene::WorldMap);
@@ -85,15 +127,19 @@ TEST_P(EachBooster, IsBoughtWithTheLastCoinsAndThenOffersFreeOnes) {
     EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
 }
 
-TEST_P(EachBooster, OpensNothingIfThePaymentFails) {
+// No read tells whether a failed charge was booked, so it counts as paid.
+TEST_P(EachBooster, OpensItsCellsIfThePaymentFails) {
     StartWith(1, 0);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kUpdateBalance);
     Use();
     game.Wait(3s);
 
-    EXPECT_EQ(OpenLetters(game), 0);
-    EXPECT_TRUE(game.CanTap(GetParam().button));
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(Stock(), 1);
+    game.Backend().Heal();
+    game.Settle();
+    game.ExpectCountersMatchBackend();
 }
 
 TEST_P(EachBooster, WorksIfItsPaymentIsBookedAndOnlyTheAnswerIsLost) {
@@ -118,16 +164,38 @@ TEST_P(EachBooster, KeepsItsLettersIfTheScreenIsLeftWhileItWorks) {
     EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
 }
 
-TEST_P(EachBooster, IsGivenBackIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
-    StartWith(1, 0);
-    game.Backend().HoldAnswer(rpc::kUpdateBalance);
-    Use();
-    ASSERT_EQ(Stock(), 0);
-    Leave();
-    game.Backend().Release(rpc::kUpdateBalance);
-    game.Wait(0.1s);
+TEST_P(EachBooster, KeepsWhatItPaidForIfItsPaymentIsAnsweredAfterTheScreenIsLeft) {
+    LeaveWhilePaying(true);
+}
 
-    EXPECT_EQ(Stock(), 1);
+// Back on the level, the payment still unanswered counts as paid, and its late answer changes nothing.
+TEST_P(EachBooster, KeepsWhatItPaidForIfItsPaymentIsAnsweredAfterTheLevelIsBack) {
+    LeaveWhilePaying(false);
+}
+
+// The game is killed while the cells fly in, or before the payment is answered, which then counts as paid.
+TEST_P(EachBooster, KeepsWhatItPaidForThroughAQuitAsItOpens) {
+    BuyAndQuit(false);
+}
+
+TEST_P(EachBooster, KeepsWhatItPaidForThroughAQuitBeforeTheAnswer) {
+    BuyAndQuit(true);
+}
+
+// The books hold more coins than the screen knows of when the answer to the charge is lost.
+TEST_P(EachBooster, OpensWhatALostAnswerPaidForThoughTheCoinsOnScreenLag) {
+    StartWith(0, GetParam().price);
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins += 150; });
+    game.TolerateFailedCalls();
+    game.Backend().LoseAnswer(rpc::kUpdateBalance);
+    Use();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), GetParam().lettersOpened);
+    EXPECT_EQ(game.Books().balances.coins, 150);
+    game.Backend().Heal();
+    game.Settle();
+    game.ExpectCountersMatchBackend();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,6 +265,31 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     game.Wait(5s);
     EXPECT_EQ(game.Player().GetMapLevel(), 7);
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
+}
+
+// The level is solved while the wand's payment is on its way, so the wand has nothing left to open, and the coins
+// come back; when that fails too, they come at the next login.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.TolerateFailedCalls();
+    game.Backend().Release(rpc::kUpdateBalance);
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Wait(1s);
+    ASSERT_EQ(game.Books().balances.coins, 0);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 0);
+
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    game.ExpectCountersMatchBackend();
 }
 
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {

@@ -202,6 +202,43 @@ TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
 }
 
+// The grid takes taps again while its cells sparkle, and then a booster has nothing left to open.
+TEST_P(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 1000; });
+    Open();
+    game.SolveLevel();
+    game.WaitUntil([this] { return game.CanTap("wand"); });
+    const backend::Balances before = game.Books().balances;
+    const int charges = game.Backend().CallCount(rpc::kUpdateBalance);
+    game.Tap("wand");
+    game.Tap("lightBulb");
+    game.WaitFor("tiers/next");
+
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), charges);
+    EXPECT_EQ(game.Books().balances.coins, before.coins);
+    EXPECT_EQ(game.Books().balances.wands, before.wands);
+    EXPECT_EQ(game.Books().balances.lightBulbs, before.lightBulbs);
+    game.ExpectCountersMatchBackend();
+}
+
+// Its cells would be of no use the next day, so a payment that is still in doubt then is given back.
+TEST_P(DailyChallenge, ABoosterWhosePaymentIsInDoubtOvernightIsGivenBack) {
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    Open();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    game.Wait(0.3s);
+    game.Quit();
+    game.Backend().Heal();
+    ASSERT_EQ(game.Books().balances.coins, 0);
+
+    game.SkipAhead(std::chrono::days(1));
+    game.ReturnAsGuest();
+    game.Settle();
+    EXPECT_EQ(game.Books().balances.coins, 200);
+    game.ExpectCountersMatchBackend();
+}
+
 TEST_P(DailyChallenge, ADayWithoutALevelSaysToComeBackLaterAndCanBeLeft) {
     game.ReturnToLevel(3);
     game.Service<play::LevelLibrary>() = play::LevelLibrary([](const std::string& fileName) {

@@ -30,6 +30,16 @@ protected:
         game.MoveTo(PlaceOf(letter));
     }
 
+    // STAR was paid for before level 3 was laid out again with no word found.
+    void ExpectStarToPayNothingAgain(const std::string& newWord) {
+        ASSERT_EQ(game.Text("wordsLeft"), "Words Left 4/4");
+        game.Swipe("STAR");
+        game.Swipe(newWord);
+        game.Wait(1s);
+        EXPECT_EQ(game.Books().balances.geniusPoints, 8 + 6);
+        game.ExpectCountersMatchBackend();
+    }
+
     GameDriver game;
 };
 
@@ -162,6 +172,53 @@ TEST_F(WordInput, AnswersThatComeAfterTheScreenIsLeftAreStillCredited) {
         EXPECT_EQ(game.Player().GetGPValue(), game.Books().balances.geniusPoints);
     }
     EXPECT_EQ(game.Player().GetGPValue(), 8 + 6);
+}
+
+// The found words are late, so the level starts without STAR, which was paid for before the return.
+TEST_F(WordInput, AWordPaysOnceThoughTheLevelStartsWithoutIt) {
+    game.Swipe("STAR");
+    game.Wait(1s);
+    ASSERT_EQ(game.Books().balances.geniusPoints, 8);
+    game.Backend().Hold(rpc::kGetWords);
+    game.ReturnAsGuest();
+    game.Wait(6s);
+    game.WaitForWheel();
+    ExpectStarToPayNothingAgain("ART");
+    game.Backend().Heal();
+}
+
+TEST_F(WordInput, ACompletedLevelPlayedAgainPaysNothing) {
+    game.Swipe("STAR");
+    game.Wait(1s);
+    game.ReturnToLevel(4);
+    game.PressBack();
+    game.StartLevel(3);
+    game.WaitForWheel();
+    ExpectStarToPayNothingAgain("RAT");
+}
+
+// A word's points are owed while its report or their credit fails, and come once after a return.
+TEST_F(WordInput, PointsThatFailedComeOnceAfterAReturn) {
+    for (const char* method : {rpc::kCheckMainWord, rpc::kUpdateBalance}) {
+        SCOPED_TRACE(method);
+        const int before = game.Books().balances.geniusPoints;
+        const std::string word = method == rpc::kCheckMainWord ? "STAR" : "RAT";
+        game.TolerateFailedCalls();
+        game.Backend().Fail(method);
+        game.Swipe(word);
+        game.Wait(1s);
+        EXPECT_EQ(game.Books().balances.geniusPoints, before);
+        game.ExpectCountersMatchBackend();
+
+        game.Backend().Heal();
+        for (int visit = 0; visit < 2; ++visit) {
+            game.ReturnAsGuest();
+            game.WaitForWheel();
+            game.Settle();
+            EXPECT_EQ(game.Books().balances.geniusPoints, before + static_cast<int>(word.size()) * 2);
+            game.ExpectCountersMatchBackend();
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "core/player/WordPoints.h"
+
+#include "core/Money.h"
+#include "core/player/BookedPrizes.h"
+
+namespace core {
+namespace {
+
+// The stages of a word's record.
+constexpr const char* kCheck = "check";    // The word is reported; the facts hold what it opened.
+constexpr const char* kCredit = "credit";  // The backend has granted the points, and they are asked for.
+
+std::string KeyOf(const std::string& word, int level) {
+    return fmt::format("{}{}/{}", WordPoints::kPrefix, level, word);
+}
+
+}  // namespace
+
+WordPoints::WordPoints(Client& client, PlayerController& player, MoneyJournal& journal)
+    : _client(client), _player(player), _journal(journal) {
+    _journal.AddSettler(kPrefix, [this](const MoneyRecord& record) {
+        if (record.stage == kCredit) {
+            Credit(record, {});
+        } else {
+            // The answer never came. Asked again, the backend grants the points if it had not counted the word.
+            Check(record, {});
+        }
+    });
+}
+
+void WordPoints::Report(const std::string& word, int level, bool isLast, int letterCount, OnBooked onBooked) {
+    const std::string key = KeyOf(word, level);
+    if (_journal.IsOpen(key)) {
+        // The word is already on its way, or its points are owed: it earns nothing more.
+        _client.CheckMainWord(Life(), word, level, isLast, {});
+        return;
+    }
+    Check(_journal.Write(key, kCheck, {{"word", word}, {"level", level}, {"isLast", isLast}, {"letters", letterCount}}),
+          std::move(onBooked));
+}
+
+void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
+    const auto onAnswer = [this, sent, onBooked](const geniusPoints::ResponseCheckMain& answer) {
+        if (!_journal.IsAt(sent)) {
+            return;
+        }
+        const int points = SaturatingMultiply(sent.Fact<int>("letters"), answer.gp_per_letter());
+        if (points <= 0) {
+            _journal.Settle(sent.key);
+            return;
+        }
+        Credit(_journal.Write(sent.key, kCredit, {{"points", points}}), onBooked);
+    };
+    // The record stays, and the next login asks again.
+    _client.CheckMainWord(Life(), sent.Fact<std::string>("word"), sent.Fact<int>("level"), sent.Fact<bool>("isLast"),
+                          onAnswer);
+}
+
+// A credit in doubt stays owed and is asked for again at the next login: the wire has no read that would tell
+// whether it was booked, and asking twice costs the player nothing.
+void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
+    const int points = sent.Fact<int>("points");
+    const auto onCredited = [this, sent, points, onBooked,
+                             shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        TakeBalances(_client, _player, shown, balances);
+        if (_journal.IsAt(sent)) {
+            _journal.Settle(sent.key);
+            engine::Invoke(onBooked, points);
+        }
+    };
+    _client.UpdateBalance(Life(), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited);
+}
+
+}  // namespace core

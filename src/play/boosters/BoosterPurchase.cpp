@@ -1,0 +1,193 @@
+#include "play/boosters/BoosterPurchase.h"
+
+#include "core/Money.h"
+#include "core/player/BookedPrizes.h"
+#include "engine/base/Log.h"
+#include "engine/time/Clock.h"
+#include "play/level/OpenLetterSaveController.h"
+
+namespace play {
+namespace {
+
+using core::MoneyRecord;
+using core::TypeCurrency;
+using Json = nlohmann::json;
+
+// The stages of a booster's record.
+constexpr const char* kCharge = "charge";  // The stock or the coins are asked for; the facts name the cells.
+constexpr const char* kRefund = "refund";  // What was paid is being given back.
+
+std::string KeyOf(const std::string& board, const std::vector<core::LetterPositionData>& cells) {
+    std::string key = fmt::format("{}{}/", BoosterPurchase::kPrefix, board);
+    for (const auto [row, column] : cells) {
+        key += fmt::format("{}.{};", row, column);
+    }
+    return key;
+}
+
+std::vector<core::LetterPositionData> CellsOf(const MoneyRecord& record) {
+    std::vector<core::LetterPositionData> cells;
+    for (const auto& cell : record.Fact<Json>("cells")) {
+        if (cell.is_array() && cell.size() == 2 && cell[0].is_number_integer() && cell[1].is_number_integer()) {
+            cells.push_back({.row = cell[0].get<int>(), .column = cell[1].get<int>()});
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+int EpochDay(std::chrono::year_month_day date) {
+    return static_cast<int>(std::chrono::sys_days(date).time_since_epoch().count());
+}
+
+BoosterPurchase::BoosterPurchase(core::Client& client, core::PlayerController& player, core::MoneyJournal& journal,
+                                 engine::Preferences& preferences)
+    : _client(client), _player(player), _journal(journal), _preferences(preferences) {
+    _journal.AddSettler(kPrefix, [this](const MoneyRecord& record) {
+        if (record.stage == kCharge) {
+            InDoubt(record);
+        } else {
+            Refund(record);
+        }
+    });
+}
+
+void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard& board,
+                          const std::vector<core::LetterPositionData>& cells, engine::LifetimeRef level, Show show,
+                          engine::Action onPaid) {
+    const std::string key = KeyOf(board.name, cells);
+    if (cells.empty() || _journal.IsOpen(key)) {
+        return;
+    }
+    Json facts = {{"currency", static_cast<int>(currency)},
+                  {"amount", amount},
+                  {"board", board.name},
+                  {"store", board.store},
+                  {"cells", Json::array()}};
+    for (const auto [row, column] : cells) {
+        facts["cells"].push_back({row, column});
+    }
+    if (board.day) {
+        facts["day"] = *board.day;
+    }
+    _journal.Write(key, kCharge, std::move(facts));
+    const auto paid = [this, key, level, show = std::move(show), onPaid = std::move(onPaid)] {
+        Paid(key, level, show, onPaid);
+    };
+    const auto onAnswer = [this, paid,
+                           shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        core::TakeBalances(_client, _player, shown, balances);
+        paid();
+    };
+    // A call that fails may have been booked all the same, and no read tells: it counts as paid. The balances are
+    // read only to be shown.
+    const auto onFailure = [this, paid] {
+        core::ReloadBalances(_client, _player);
+        paid();
+    };
+    _client.UpdateBalance(Life(), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
+}
+
+std::vector<core::LetterPositionData> BoosterPurchase::Pending(const std::string& board) const {
+    std::vector<core::LetterPositionData> cells;
+    for (const MoneyRecord& record : _journal.FindAll(fmt::format("{}{}/", kPrefix, board))) {
+        if (record.stage == kCharge) {
+            std::ranges::copy(CellsOf(record), std::back_inserter(cells));
+        }
+    }
+    return cells;
+}
+
+int BoosterPurchase::Pending(TypeCurrency currency) const {
+    int amount = 0;
+    for (const MoneyRecord& record : _journal.FindAll(kPrefix)) {
+        if (record.stage == kCharge && record.Fact<int>("currency") == static_cast<int>(currency)) {
+            amount = core::SaturatingAdd(amount, record.Fact<int>("amount"));
+        }
+    }
+    return amount;
+}
+
+void BoosterPurchase::SettleBoard(const BoosterBoard& board) {
+    for (const MoneyRecord& record : _journal.FindAll(fmt::format("{}{}/", kPrefix, board.name))) {
+        if (record.stage == kCharge) {
+            InDoubt(record);
+        }
+    }
+}
+
+void BoosterPurchase::VoidBoard(const std::string& board) {
+    for (MoneyRecord record : _journal.FindAll(fmt::format("{}{}/", kPrefix, board))) {
+        if (record.stage == kCharge) {
+            record.facts["void"] = true;
+            _journal.Write(record.key, kCharge, record.facts);
+        }
+    }
+}
+
+// The answer, or the failure, of the charge. The record is looked up by its key: the board may have been laid out
+// again, or solved, since it was sent.
+void BoosterPurchase::Paid(const std::string& key, const engine::LifetimeRef& level, const Show& show,
+                           const engine::Action& onPaid) {
+    const std::optional<MoneyRecord> record = _journal.Find(key);
+    if (!record || record->stage != kCharge) {
+        return;
+    }
+    if (record->Fact<bool>("void")) {
+        Refund(*record);
+        return;
+    }
+    const bool kept = Keep(*record);
+    if (level.Alive()) {
+        _journal.Settle(key);
+        engine::Invoke(onPaid);
+        if (!show()) {
+            Refund(*record);
+        }
+    } else if (kept) {
+        _journal.Settle(key);
+    } else {
+        Refund(*record);
+    }
+}
+
+void BoosterPurchase::InDoubt(const MoneyRecord& record) {
+    if (!record.Fact<bool>("void") && Keep(record)) {
+        _journal.Settle(record.key);
+    } else {
+        Refund(record);
+    }
+}
+
+bool BoosterPurchase::Keep(const MoneyRecord& record) {
+    const auto store = record.Fact<std::string>("store");
+    const auto day = record.facts.find("day");
+    if (store.empty() || (day != record.facts.end() && *day != EpochDay(engine::Clock::Current().UtcDate()))) {
+        return false;
+    }
+    OpenLetterSaveController saved(_preferences, store);
+    for (const core::LetterPositionData cell : CellsOf(record)) {
+        saved.SaveLetter(cell);
+    }
+    _preferences.Save();
+    return true;
+}
+
+// A refund whose answer is lost is sent again at the next login: no read tells whether it was booked, and the error
+// is the player's gain.
+void BoosterPurchase::Refund(const MoneyRecord& record) {
+    const MoneyRecord sent = _journal.Write(record.key, kRefund, record.facts);
+    const auto currency = static_cast<TypeCurrency>(sent.Fact<int>("currency"));
+    const auto onAnswer = [this, sent,
+                           shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        core::TakeBalances(_client, _player, shown, balances);
+        if (_journal.IsAt(sent)) {
+            _journal.Settle(sent.key);
+        }
+    };
+    engine::Log::Info("[BoosterPurchase] {} is given back", sent.key);
+    _client.UpdateBalance(Life(), currency, core::TypeBalance::PER_LEVEL, sent.Fact<int>("amount"), onAnswer);
+}
+
+}  // namespace play
