@@ -186,6 +186,11 @@ Survey SurveyOf(const Road& road) {
     return survey;
 }
 
+// Gives and takes nothing.
+bool IsCredit(const Row& change) {
+    return std::ranges::none_of(change, [](long long value) { return value < 0; });
+}
+
 struct Matching {
     // Those of the survey that the struck walk has not booked, or has booked and undone.
     std::vector<Row> unbooked;
@@ -195,14 +200,18 @@ struct Matching {
 
 // Takes each booked change for one of the survey's, each of those at most once. A change that undoes an earlier one
 // of its own, such as coins given back for a booster that could not be used, unbooks it.
-Matching Match(const std::vector<Row>& changes, const Survey& survey) {
+Matching Match(const std::vector<Row>& changes, const Survey& survey, bool creditMayComeTwice) {
     Matching matching{survey.walk, {}};
     matching.unbooked.insert(matching.unbooked.end(), survey.aftermath.begin(), survey.aftermath.end());
     std::vector<Row> booked;
+    std::vector<Row> repeatable;
     for (const Row& change : changes) {
         if (const auto same = std::ranges::find(matching.unbooked, change); same != matching.unbooked.end()) {
             matching.unbooked.erase(same);
             booked.push_back(change);
+            if (creditMayComeTwice && IsCredit(change)) {
+                repeatable.push_back(change);
+            }
             continue;
         }
         Row undone{};
@@ -210,6 +219,11 @@ Matching Match(const std::vector<Row>& changes, const Survey& survey) {
         if (const auto earlier = std::ranges::find(booked, undone); earlier != booked.end()) {
             matching.unbooked.push_back(*earlier);
             booked.erase(earlier);
+            continue;
+        }
+        if (const auto again = std::ranges::find(repeatable, change); again != repeatable.end()) {
+            fmt::print("Booked a second time, as the road allows: {}\n", Describe(change));
+            repeatable.erase(again);
             continue;
         }
         matching.strays.push_back(change);
@@ -248,8 +262,8 @@ std::vector<Row> GoodsUnbooked(const Matching& matching, const Survey& survey) {
     return unbooked;
 }
 
-void ExpectExactBooks(const std::vector<Row>& changes, const Survey& survey, bool owed) {
-    const Matching matching = Match(changes, survey);
+void ExpectExactBooks(const Road& road, const std::vector<Row>& changes, const Survey& survey, bool owed) {
+    const Matching matching = Match(changes, survey, road.creditMayComeTwice);
     for (const Row& stray : matching.strays) {
         ADD_FAILURE() << "Booked, but not by the road, or twice: " << Describe(stray);
     }
@@ -270,7 +284,8 @@ bool IsAnythingOwed(GameDriver& game) {
 
 // The player who has seen nothing come of a payment does it again.
 void TryAgainIfUnfinished(const Road& road, GameDriver& game, const Ledger& ledger, const Survey& survey) {
-    if (road.again == nullptr || GoodsUnbooked(Match(ledger.Changes(), survey), survey).empty()) {
+    if (road.again == nullptr ||
+        GoodsUnbooked(Match(ledger.Changes(), survey, road.creditMayComeTwice), survey).empty()) {
         return;
     }
     try {
@@ -316,16 +331,17 @@ TEST_P(FaultSweep, TheBooksAreExactAndTheScreenShowsThem) {
         }
         EXPECT_NO_THROW(QuitAndReturn(game));
         ExpectScreenAgreesWithBooks(game);
-        ExpectExactBooks(ledger.Changes(), survey, IsAnythingOwed(game));
+        ExpectExactBooks(*road, ledger.Changes(), survey, IsAnythingOwed(game));
 
         // What is owed comes at the next press, and without a second payment.
         TryAgainIfUnfinished(*road, game, ledger, survey);
         if (road->again != nullptr) {
             game.Settle();
-            for (const Row& unbooked : GoodsUnbooked(Match(ledger.Changes(), survey), survey)) {
+            for (const Row& unbooked :
+                 GoodsUnbooked(Match(ledger.Changes(), survey, road->creditMayComeTwice), survey)) {
                 ADD_FAILURE() << "Pressed again, and still not booked: " << Describe(unbooked);
             }
-            ExpectExactBooks(ledger.Changes(), survey, false);
+            ExpectExactBooks(*road, ledger.Changes(), survey, false);
             ExpectScreenAgreesWithBooks(game);
         }
     }

@@ -142,7 +142,8 @@ std::vector<Road> LevelRoads() {
              game.Tap("bonusWordsPopup/close");
              game.Tap("dictionary");
              game.Tap("dictionaryPopup/next");
-         }},
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"BoostersFromStock", ToLevel<40>, UseBoosters},
         {"BoostersForCoins",
          [](GameDriver& game) {
@@ -217,7 +218,8 @@ std::vector<Road> MapRoads() {
              game.Tap("offerwall/close");
              game.StartLevel(1);
              game.Tap("backToMap");
-         }},
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"CashOut", ToMap, CashOut, "COIN_CURRENCY", CashOut},
         {"PointsConversion", ToMap, ConvertPoints, "COIN_CURRENCY", ConvertPointsAgain},
     };

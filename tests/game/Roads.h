@@ -22,6 +22,9 @@ struct Road {
     // What a player does who has paid and seen nothing come of it: from the map, the same again. Empty for roads on
     // which nothing is paid for.
     Steps again = nullptr;
+    // A credit whose answer is lost is asked for again, since the wire has no read that tells whether it was booked:
+    // it may come twice, and never not at all.
+    bool creditMayComeTwice = false;
 
     GameOptions Options() const;
     // Walks for as long as the next step is there to take. False if the player had to give up.
