@@ -53,6 +53,16 @@ protected:
         game.Settle();
     }
 
+    // The heart paid for with 100 of 300 coins comes at the next press, without a second charge.
+    void ExpectTheHeartOwedAtTheReturn() {
+        game.ReturnAsGuest();
+        const int hearts = game.Books().balances.hearts;
+        Open();
+        EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+        game.Tap("buyHearts/buy");
+        ExpectBooks(200, hearts + 1);
+    }
+
     std::vector<std::string> heard;
     test::GameDriver game;
 };
@@ -172,12 +182,7 @@ TEST_F(BuyHeartsTest, AHeartWhoseCreditIsUnansweredWhenTheGameQuitsIsOwedAfterwa
     BuyWithTheCreditHeld();
     game.Quit();
 
-    game.ReturnAsGuest();
-    const int hearts = game.Books().balances.hearts;
-    Open();
-    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
-    game.Tap("buyHearts/buy");
-    ExpectBooks(200, hearts + 1);
+    ExpectTheHeartOwedAtTheReturn();
 }
 
 // The heart that the backend's clock brings while the credit is failing is not the one that was bought.
@@ -206,12 +211,7 @@ TEST_F(BuyHeartsTest, AChargeBookedButUnansweredWhenTheGameQuitsOwesTheHeartAfte
     game.Quit();
     game.Backend().Heal();
 
-    game.ReturnAsGuest();
-    const int hearts = game.Books().balances.hearts;
-    Open();
-    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
-    game.Tap("buyHearts/buy");
-    ExpectBooks(200, hearts + 1);
+    ExpectTheHeartOwedAtTheReturn();
 }
 
 TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
