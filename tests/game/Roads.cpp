@@ -117,7 +117,8 @@ std::vector<Road> LoginRoads() {
              game.LogInAsGuest();
              game.StartLevel(1);
              game.SolveLevel();
-         }},
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"ReturnAndDailyBonus", SeedFortune,
          [](GameDriver& game) {
              game.ReturnAsGuest();
