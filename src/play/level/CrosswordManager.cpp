@@ -1,6 +1,7 @@
 #include "play/level/CrosswordManager.h"
 
 #include "core/player/PlayerController.h"
+#include "core/player/WordPoints.h"
 #include "core/popups/PopupManager.h"
 
 namespace play {
@@ -43,9 +44,19 @@ std::optional<OpenLetterSaveController> CrosswordManager::CreateSaveController(i
     return OpenLetterSaveController(Services().Resolve<engine::Preferences>(), levelNumber);
 }
 
+// A word whose report is still in the journal was found all the same, though the backend may not have it yet: the
+// report goes again at the next login.
 void CrosswordManager::RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer,
                                          engine::Action onFailure) {
-    _client->GetMainWords(std::move(life), CurrentLevel(), std::move(onAnswer), std::move(onFailure));
+    const auto withUnreported = [this, onAnswer = std::move(onAnswer)](geniusPoints::ResponseGet found) {
+        const auto& journal = Services().Resolve<core::MoneyJournal>();
+        for (const core::MoneyRecord& record :
+             journal.FindAll(fmt::format("{}{}/", core::WordPoints::kPrefix, CurrentLevel()))) {
+            found.add_data()->mutable_word()->set_word(record.Fact<std::string>("word"));
+        }
+        onAnswer(found);
+    };
+    _client->GetMainWords(std::move(life), CurrentLevel(), withUnreported, std::move(onFailure));
 }
 
 void CrosswordManager::ReportWord(const std::string& word, bool isLast) {

@@ -221,4 +221,18 @@ TEST_F(WordInput, PointsThatFailedComeOnceAfterAReturn) {
     }
 }
 
+// A word whose report is unanswered when the game is killed is on the grid at the return, before the backend has it.
+TEST_F(WordInput, AWordWhoseReportIsUnansweredAtAKillIsThereAtTheReturn) {
+    game.Backend().Hold(rpc::kCheckMainWord);
+    game.Swipe("STAR");
+    game.Wait(1s);
+    game.Settle();
+    game.Quit();
+
+    game.ReturnAsGuest();
+    game.WaitForWheel();
+    EXPECT_EQ(game.Text("wordsLeft"), "Words Left 3/4");
+    game.Backend().Heal();
+}
+
 }  // namespace
