@@ -46,6 +46,14 @@ protected:
         game.EnterAmount(points);
     }
 
+    // $250.00 of cash, or 10000 points, to the usual address.
+    void RequestTheUsualPayout(bool cash) {
+        cash ? AskForCash("250") : AskForPoints("10000");
+        game.EnterEmail(kAddress);
+        game.Tap("confirmEmail/confirm");
+        game.Wait(1s);
+    }
+
     // Tells whether the amount just entered led on to the e-mail popup, and leaves the road.
     bool WasAccepted() {
         game.Wait(1s);
@@ -233,10 +241,7 @@ TEST_F(Payout, ALostAnswerIsSettledByTheTicketsAndAFailureLeavesTheRoadFree) {
             SCOPED_TRACE(fmt::format("{} {}", cash ? "cash" : "points", booked ? "booked" : "not booked"));
             const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
             booked ? game.Backend().LoseAnswer(method) : game.Backend().Fail(method);
-            cash ? AskForCash("250") : AskForPoints("10000");
-            game.EnterEmail(kAddress);
-            game.Tap("confirmEmail/confirm");
-            game.Wait(1s);
+            RequestTheUsualPayout(cash);
             EXPECT_EQ(game.IsShown("cashOutDone"), booked);
             EXPECT_EQ(game.Books().tickets.size(), payouts + (booked ? 1 : 0));
 
@@ -281,10 +286,7 @@ TEST_F(Payout, AfterAQuitARequestInDoubtIsSettledByTheTicketsAndTheRoadIsFreeAga
             const backend::Books before = game.Books();
             const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
             booked ? game.Backend().HoldAnswer(method) : game.Backend().Hold(method);
-            cash ? AskForCash("250") : AskForPoints("10000");
-            game.EnterEmail(kAddress);
-            game.Tap("confirmEmail/confirm");
-            game.Wait(1s);
+            RequestTheUsualPayout(cash);
             game.Quit();
             if (!booked) {
                 game.Backend().FailOne(0);
