@@ -6,13 +6,14 @@
 namespace app {
 namespace {
 
+using core::PopupKey;
 using core::PopupNames;
 
-PopupManagerInstaller InstallerOf(const std::vector<PopupNames>& list) {
+PopupManagerInstaller InstallerOf(const std::vector<PopupKey>& list) {
     nlohmann::json file{{"preloadedPopups", nlohmann::json::array()},
                         {"preparedDuringLevels", nlohmann::json::array()},
                         {"popupsRefs", nlohmann::json::array()}};
-    for (const PopupNames popup : list) {
+    for (const PopupKey popup : list) {
         const std::string name(core::NameOf(popup));
         file["popupsRefs"].push_back({{"PopupName", name}, {"PopupAssetReference", "Meta/" + name}});
     }
@@ -21,7 +22,8 @@ PopupManagerInstaller InstallerOf(const std::vector<PopupNames>& list) {
 
 TEST(PopupManagerInstaller, AddLevelsDropsTheThirdRowOfThePopupListAndNoOther) {
     using enum PopupNames;
-    const std::pair<std::vector<PopupNames>, std::vector<PopupNames>> cases[] = {
+    constexpr PopupKey BANK_POPUP = core::UnlistedPopups::BANK_POPUP;
+    const std::pair<std::vector<PopupKey>, std::vector<PopupKey>> cases[] = {
         {{SETTINGS_POPUP, WIN_POPUP, FREE_COINS_POPUP, BANK_POPUP, SKY_BG_POPUP},
          {SETTINGS_POPUP, WIN_POPUP, BANK_POPUP, SKY_BG_POPUP}},
         {{SETTINGS_POPUP, WIN_POPUP, FREE_COINS_POPUP}, {SETTINGS_POPUP, WIN_POPUP}},
@@ -33,12 +35,12 @@ TEST(PopupManagerInstaller, AddLevelsDropsTheThirdRowOfThePopupListAndNoOther) {
         SCOPED_TRACE(testing::PrintToString(list.size()) + " rows");
         PopupManagerInstaller installer = InstallerOf(list);
         installer.AddLevels();
-        std::vector<std::pair<PopupNames, std::string>> rows;
+        std::vector<std::pair<PopupKey, std::string>> rows;
         for (const core::PopupObjectData& row : installer.PopupsRefs()) {
             rows.emplace_back(row.PopupName, row.PopupAssetReference);
         }
-        std::vector<std::pair<PopupNames, std::string>> expected;
-        for (const PopupNames popup : kept) {
+        std::vector<std::pair<PopupKey, std::string>> expected;
+        for (const PopupKey popup : kept) {
             expected.emplace_back(popup, "Meta/" + std::string(core::NameOf(popup)));
         }
         EXPECT_EQ(rows, expected);

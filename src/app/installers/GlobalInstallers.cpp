@@ -23,9 +23,9 @@ namespace {
 
 constexpr engine::Seconds kLevelEntrance{1.5};
 
-PopupNames PopupOf(const DataRow& row) {
+PopupKey PopupOf(const DataRow& row) {
     const std::string name = row.Text("PopupName");
-    const std::optional<PopupNames> popup = PopupNamed(name);
+    const std::optional<PopupKey> popup = PopupKeyNamed(name);
     if (!popup) {
         row.Fail(fmt::format("there is no popup named {}", name));
     }

@@ -31,8 +31,8 @@ private:
     // start and none to the win's frames.
     void PrepareDuringLevels(core::PopupManager& popups, const engine::SceneManager& scenes) const;
 
-    std::vector<core::PopupNames> _preloadedPopups;
-    std::vector<core::PopupNames> _preparedDuringLevels;
+    std::vector<core::PopupKey> _preloadedPopups;
+    std::vector<core::PopupKey> _preparedDuringLevels;
     std::vector<core::PopupObjectData> _popupsRefs;
 };
 

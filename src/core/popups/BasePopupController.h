@@ -24,8 +24,8 @@ class BasePopupController : public engine::Component {
     Q_PROPERTY(bool takesBackKey MEMBER _takesBackKey)
 
 public:
-    PopupNames PopupName() const { return _popupName; }
-    void SetPopupName(PopupNames name) { _popupName = name; }
+    PopupKey PopupName() const { return _popupName; }
+    void SetPopupName(PopupKey name) { _popupName = name; }
 
     // From just before Init until just before Hide. Bindings of buttons hang on it, so a closing popup takes no taps.
     engine::LifetimeRef Showing() const { return _showing; }
@@ -82,7 +82,7 @@ private:
 
     static constexpr double kUsualVignetteAlpha = 0.72;
 
-    PopupNames _popupName{};
+    PopupKey _popupName;
     engine::Node* _vignette = nullptr;
     double _maxAlphaValue = kUsualVignetteAlpha;
     bool _takesBackKey = true;

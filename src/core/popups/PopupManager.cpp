@@ -8,7 +8,7 @@
 
 namespace core {
 
-PopupManager::PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::vector<PopupNames> popupsToPreload,
+PopupManager::PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::vector<PopupKey> popupsToPreload,
                            const engine::Container& container)
     : _container(container), _popupsToPreload(std::move(popupsToPreload)) {
     for (const PopupObjectData& row : popupsRefs) {
@@ -18,7 +18,7 @@ PopupManager::PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::
 
 engine::Task<> PopupManager::PreloadPopups() {
     PopupPreloadProgress progress{.total = static_cast<int>(_popupsToPreload.size())};
-    for (const PopupNames name : _popupsToPreload) {
+    for (const PopupKey name : _popupsToPreload) {
         // The first load also warms the loader up, so the timing starts again after it.
         if (progress.loaded <= 1) {
             progress.startTime = engine::Clock::Current().UnscaledNow();
@@ -36,7 +36,7 @@ engine::Task<> PopupManager::PreloadPopups() {
     ReleaseQueuedPopupRequests();
 }
 
-engine::Task<> PopupManager::ShowPopup(PopupNames name, std::shared_ptr<BasePopupModel> model, bool hideOthers) {
+engine::Task<> PopupManager::ShowPopup(PopupKey name, std::shared_ptr<BasePopupModel> model, bool hideOthers) {
     if (!_isPopupsPreloaded) {
         _queuedShowPopupRequests.push_back({name, std::move(model), hideOthers});
         co_return;
@@ -51,8 +51,8 @@ engine::Task<> PopupManager::ShowPopup(PopupNames name, std::shared_ptr<BasePopu
     }
 }
 
-engine::Task<> PopupManager::Prepare(std::vector<PopupNames> names) {
-    for (const PopupNames name : names) {
+engine::Task<> PopupManager::Prepare(std::vector<PopupKey> names) {
+    for (const PopupKey name : names) {
         if (_instantiatedPopups.contains(name)) {
             continue;
         }
@@ -65,7 +65,7 @@ engine::Task<> PopupManager::Prepare(std::vector<PopupNames> names) {
     }
 }
 
-void PopupManager::HidePopup(PopupNames popupName) {
+void PopupManager::HidePopup(PopupKey popupName) {
     std::erase_if(_queuedShowPopupRequests,
                   [popupName](const ShowRequest& request) { return request.name == popupName; });
     _awaitedPopups.erase(popupName);
@@ -79,9 +79,9 @@ void PopupManager::HidePopup(PopupNames popupName) {
     Restack();
 }
 
-void PopupManager::HideAllPopupWithAnimation(PopupNames name) {
-    std::erase_if(_awaitedPopups, [name](PopupNames other) { return other != name; });
-    for (const PopupNames open : std::set(_activePopups)) {
+void PopupManager::HideAllPopupWithAnimation(PopupKey name) {
+    std::erase_if(_awaitedPopups, [name](PopupKey other) { return other != name; });
+    for (const PopupKey open : std::set(_activePopups)) {
         if (open != name) {
             HidePopup(open);
         }
@@ -92,7 +92,7 @@ void PopupManager::ShowNotice(std::string text) {
     ShowPopup(PopupNames::LEVEL_LOCKED_POUP, std::make_shared<LevelLockedPopupModel>(std::move(text)));
 }
 
-engine::Task<BasePopupController*> PopupManager::PreloadPopup(PopupNames target) {
+engine::Task<BasePopupController*> PopupManager::PreloadPopup(PopupKey target) {
     const auto reference = _popupsRefs.find(target);
     if (reference == _popupsRefs.end()) {
         co_return nullptr;
@@ -125,7 +125,7 @@ void PopupManager::LoadCompleted(BasePopupController& popup, std::shared_ptr<Bas
 
 void PopupManager::Restack() {
     std::vector<BasePopupController*> open;
-    for (const PopupNames name : _activePopups) {
+    for (const PopupKey name : _activePopups) {
         if (const auto found = _instantiatedPopups.find(name); found != _instantiatedPopups.end()) {
             open.push_back(found->second);
         }
@@ -139,7 +139,7 @@ void PopupManager::Restack() {
 }
 
 bool PopupManager::CoversScene() const {
-    return std::ranges::any_of(_activePopups, [this](PopupNames name) {
+    return std::ranges::any_of(_activePopups, [this](PopupKey name) {
         const auto found = _instantiatedPopups.find(name);
         return found != _instantiatedPopups.end() && found->second->CoversThoseBelow();
     });

@@ -19,7 +19,7 @@ namespace core {
 class BasePopupController;
 
 struct PopupObjectData {
-    PopupNames PopupName;
+    PopupKey PopupName;
     std::string PopupAssetReference;
 };
 
@@ -27,14 +27,14 @@ struct PopupPreloadProgress {
     float loaded = 0;
     // In unscaled time.
     engine::Seconds startTime{};
-    PopupNames popup{};
+    PopupKey popup{};
     int total = 0;
 };
 
 // Opens and hides popups by name. Each is made once, on its preload or first showing, and kept for the run.
 class PopupManager : public engine::Living {
 public:
-    PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::vector<PopupNames> popupsToPreload,
+    PopupManager(const std::vector<PopupObjectData>& popupsRefs, std::vector<PopupKey> popupsToPreload,
                  const engine::Container& container);
 
     const engine::Observable<PopupPreloadProgress>& PreloadedPopupsProgress() const { return _preloadedPopupsProgress; }
@@ -43,17 +43,17 @@ public:
     engine::Task<> PreloadPopups();
 
     // The task ends when the popup has begun to show, or at once if the request is queued or names no popup.
-    engine::Task<> ShowPopup(PopupNames name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
+    engine::Task<> ShowPopup(PopupKey name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
 
     // Makes the popups ahead of their first showing, one in a frame, so that no frame pays for more than one of them
     // and their showings cost no more than any later one.
-    engine::Task<> Prepare(std::vector<PopupNames> names);
+    engine::Task<> Prepare(std::vector<PopupKey> names);
 
     // Also takes back a request for the popup that is still waiting for it to load.
-    void HidePopup(PopupNames popupName);
-    void HideAllPopupWithAnimation(PopupNames name);
+    void HidePopup(PopupKey popupName);
+    void HideAllPopupWithAnimation(PopupKey name);
 
-    bool IsOpen(PopupNames name) const { return _activePopups.contains(name); }
+    bool IsOpen(PopupKey name) const { return _activePopups.contains(name); }
     bool IsAnyOpen() const { return !_activePopups.empty(); }
     // Whether an open popup with a vignette lies over the scene, which then shows nothing of its own card-like
     // panels beside it. Told after every showing and hiding.
@@ -65,24 +65,24 @@ public:
 
 private:
     struct ShowRequest {
-        PopupNames name;
+        PopupKey name;
         std::shared_ptr<BasePopupModel> model;
         bool hideOthers;
     };
 
-    engine::Task<BasePopupController*> PreloadPopup(PopupNames target);
+    engine::Task<BasePopupController*> PreloadPopup(PopupKey target);
     void LoadCompleted(BasePopupController& popup, std::shared_ptr<BasePopupModel> model);
     void ReleaseQueuedPopupRequests();
     // Hides each open popup that lies under another one with a vignette, and brings back those that no longer do.
     void Restack();
 
     const engine::Container& _container;
-    std::map<PopupNames, std::string> _popupsRefs;
-    std::vector<PopupNames> _popupsToPreload;
-    std::map<PopupNames, BasePopupController*> _instantiatedPopups;
-    std::set<PopupNames> _activePopups;
+    std::map<PopupKey, std::string> _popupsRefs;
+    std::vector<PopupKey> _popupsToPreload;
+    std::map<PopupKey, BasePopupController*> _instantiatedPopups;
+    std::set<PopupKey> _activePopups;
     // Those that were asked for and have not been hidden since; one that is still loading shows only if it is here.
-    std::set<PopupNames> _awaitedPopups;
+    std::set<PopupKey> _awaitedPopups;
     bool _isPopupsPreloaded = false;
     std::deque<ShowRequest> _queuedShowPopupRequests;
     engine::Observable<PopupPreloadProgress> _preloadedPopupsProgress;

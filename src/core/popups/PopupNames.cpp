@@ -47,19 +47,44 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "INFO_GLOBAL_MAP",
     "DAILY_PUZZELES_COME_BACK_LATER",
     "ASK_FOR_FB_LOGIN_POPUP_DEPRECATED",
+});
+static_assert(kNames.size() == static_cast<std::size_t>(PopupNames::ASK_FOR_FB_LOGIN_POPUP_DEPRECATED));
+
+constexpr auto kUnlistedNames = std::to_array<std::string_view>({
     "BANK_POPUP",
 });
-static_assert(kNames.size() == static_cast<std::size_t>(PopupNames::BANK_POPUP));
+static_assert(kUnlistedNames.size() == static_cast<std::size_t>(UnlistedPopups::BANK_POPUP));
+
+template <class Name, std::size_t N>
+std::optional<Name> Named(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto* found = std::ranges::find(names, name);
+    return found == names.end() ? std::nullopt : std::optional(static_cast<Name>(found - names.begin() + 1));
+}
 
 }  // namespace
 
-std::string_view NameOf(PopupNames popup) {
-    return kNames.at(static_cast<std::size_t>(popup) - 1);
+std::string_view NameOf(PopupKey popup) {
+    if (const std::optional<PopupNames> listed = popup.Listed()) {
+        return kNames.at(static_cast<std::size_t>(*listed) - 1);
+    }
+    if (const std::optional<UnlistedPopups> unlisted = popup.Unlisted()) {
+        return kUnlistedNames.at(static_cast<std::size_t>(*unlisted) - 1);
+    }
+    return "NONE";
 }
 
 std::optional<PopupNames> PopupNamed(std::string_view name) {
-    const auto* found = std::ranges::find(kNames, name);
-    return found == kNames.end() ? std::nullopt : std::optional(static_cast<PopupNames>(found - kNames.begin() + 1));
+    return Named<PopupNames>(kNames, name);
+}
+
+std::optional<PopupKey> PopupKeyNamed(std::string_view name) {
+    if (const std::optional<PopupNames> listed = PopupNamed(name)) {
+        return *listed;
+    }
+    if (const std::optional<UnlistedPopups> unlisted = Named<UnlistedPopups>(kUnlistedNames, name)) {
+        return *unlisted;
+    }
+    return std::nullopt;
 }
 
 }  // namespace core

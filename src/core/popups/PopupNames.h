@@ -45,10 +45,39 @@ enum class PopupNames {
     INFO_GLOBAL_MAP,
     DAILY_PUZZELES_COME_BACK_LATER,
     ASK_FOR_FB_LOGIN_POPUP_DEPRECATED,
-    BANK_POPUP,
 };
 
-std::string_view NameOf(PopupNames popup);
+// The popups that the list above has no value for. Their numbers are their own and are never stored or sent.
+enum class UnlistedPopups {
+    BANK_POPUP = 1,
+};
+
+// What the popup manager knows a popup by: a value of either list.
+class PopupKey {
+public:
+    // Names no popup.
+    constexpr PopupKey() = default;
+    constexpr PopupKey(PopupNames name) : _listed(name) {}        // NOLINT(google-explicit-constructor)
+    constexpr PopupKey(UnlistedPopups name) : _unlisted(name) {}  // NOLINT(google-explicit-constructor)
+
+    // Exactly one of them has a value.
+    constexpr std::optional<PopupNames> Listed() const {
+        return _listed == PopupNames{} ? std::nullopt : std::optional(_listed);
+    }
+    constexpr std::optional<UnlistedPopups> Unlisted() const {
+        return _unlisted == UnlistedPopups{} ? std::nullopt : std::optional(_unlisted);
+    }
+
+    friend constexpr auto operator<=>(const PopupKey&, const PopupKey&) = default;
+
+private:
+    PopupNames _listed{};
+    UnlistedPopups _unlisted{};
+};
+
+std::string_view NameOf(PopupKey popup);
+// Either kind, by the name that the popup table and the test scene use.
+std::optional<PopupKey> PopupKeyNamed(std::string_view name);
 std::optional<PopupNames> PopupNamed(std::string_view name);
 
 }  // namespace core

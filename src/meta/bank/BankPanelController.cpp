@@ -63,7 +63,7 @@ void BankEntrance::Start() {
 // The bank opens when the waiting ends, whether or not the daily rewards have come: three of its tabs do without them.
 void BankEntrance::Enter(BankPanelNames tab) {
     const engine::Action open = Life().Guard([this, tab] {
-        Services().Resolve<core::PopupManager>().ShowPopup(core::PopupNames::BANK_POPUP,
+        Services().Resolve<core::PopupManager>().ShowPopup(core::UnlistedPopups::BANK_POPUP,
                                                            std::make_shared<BankPanelModel>(tab));
     });
     const core::Waiting waiting = Services().Resolve<core::WaitingCover>().ForAnswer(open);
