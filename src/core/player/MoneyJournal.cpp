@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 constexpr const char* kRecords = "records";
 constexpr const char* kLastAttempt = "lastAttempt";
 
-MoneyRecord RecordOf(const std::string& key, const Json& stored) {
+MoneyRecord RecordOf(int account, const std::string& key, const Json& stored) {
     const auto field = [&stored](const char* name, Json absent) {
         const auto found = stored.find(name);
         const bool fits = found != stored.end() && (found->type() == absent.type() ||
@@ -24,7 +24,8 @@ MoneyRecord RecordOf(const std::string& key, const Json& stored) {
     return {.key = key,
             .stage = field("stage", "").get<std::string>(),
             .facts = field("facts", Json::object()),
-            .attempt = field("attempt", 0).get<int>()};
+            .attempt = field("attempt", 0).get<int>(),
+            .account = account};
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ std::optional<MoneyRecord> MoneyJournal::Find(const std::string& key) const {
     const Json journal = Load();
     const Json& records = journal[kRecords];
     if (const auto found = records.find(key); found != records.end()) {
-        return RecordOf(key, *found);
+        return RecordOf(_player.GetUserId(), key, *found);
     }
     return std::nullopt;
 }
@@ -48,7 +49,7 @@ std::vector<MoneyRecord> MoneyJournal::FindAll(std::string_view prefix) const {
     const Json journal = Load();
     for (const auto& [key, stored] : journal[kRecords].items()) {
         if (key.starts_with(prefix)) {
-            found.push_back(RecordOf(key, stored));
+            found.push_back(RecordOf(_player.GetUserId(), key, stored));
         }
     }
     std::ranges::sort(found, {}, &MoneyRecord::attempt);
@@ -62,12 +63,14 @@ MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage
     journal[kRecords][key] = {{"stage", stage}, {"facts", facts}, {"attempt", attempt}};
     Store(journal);
     engine::Log::Info("[MoneyJournal] {} is at {}", key, stage);
-    return {.key = key, .stage = stage, .facts = std::move(facts), .attempt = attempt};
+    const int account = _player.GetUserId();
+    _inHandThisRun.emplace(account, key);
+    return {.key = key, .stage = stage, .facts = std::move(facts), .attempt = attempt, .account = account};
 }
 
 bool MoneyJournal::IsAt(const MoneyRecord& sent) const {
     const std::optional<MoneyRecord> now = Find(sent.key);
-    return now && now->attempt == sent.attempt;
+    return now && now->attempt == sent.attempt && now->account == sent.account;
 }
 
 void MoneyJournal::Settle(const std::string& key) {
@@ -82,8 +85,11 @@ void MoneyJournal::AddSettler(std::string prefix, Settler settler) {
     _settlers.emplace_back(std::move(prefix), std::move(settler));
 }
 
-void MoneyJournal::SettleAll() const {
+void MoneyJournal::SettleAll() {
     for (const MoneyRecord& record : FindAll("")) {
+        if (!_inHandThisRun.emplace(record.account, record.key).second) {
+            continue;
+        }
         const auto road =
             std::ranges::find_if(_settlers, [&](const auto& settler) { return record.key.starts_with(settler.first); });
         if (road != _settlers.end()) {

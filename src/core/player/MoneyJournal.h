@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct MoneyRecord {
     nlohmann::json facts = nlohmann::json::object();
     // New at every write, so that the answer to an earlier step is known for what it is.
     int attempt = 0;
+    // The account it was written for: an answer that comes after another account has come in is not its own.
+    int account = 0;
 
     template <class Value>
     Value Fact(const char* name, Value absent = {}) const {
@@ -64,8 +67,10 @@ public:
 
     // The road that settles the records whose key starts so. Each login hands it those of the account.
     void AddSettler(std::string prefix, Settler settler);
-    // Hands every open record of the account to its road, oldest first. Called once the account is known.
-    void SettleAll() const;
+    // Hands every open record of the account to its road, oldest first. Called once the account is known. A record
+    // goes to its road once in a run: one that was written or handed since is left to the call that went with it,
+    // which may still be on its way, so that a second login in the run sends nothing twice.
+    void SettleAll();
 
     // Raised at every write and settling, for the screens that show what is owed.
     const engine::Event<>& OnChanged() const { return _onChanged; }
@@ -78,6 +83,8 @@ private:
     engine::Preferences& _preferences;
     const PlayerController& _player;
     std::vector<std::pair<std::string, Settler>> _settlers;
+    // The account and key of each record that was written or handed to its road in this run.
+    std::set<std::pair<int, std::string>> _inHandThisRun;
     engine::Event<> _onChanged;
 };
 

@@ -75,6 +75,7 @@ void OfferwallManager::GetCurrencyBalanceResponse(const std::string& currencyNam
     Log::Info("Currency Name {} Balance {}", currencyName, balance);
     const engine::Seconds now = engine::Clock::Current().UnscaledNow();
     if (_spending && now - _spendingSince >= WaitingCover::kPatience) {
+        ++_overdueSpendings;
         Credit(*std::exchange(_spending, std::nullopt));
     }
     if (balance > 0 && !_spending) {
@@ -89,14 +90,31 @@ void OfferwallManager::SpendSuccess(int balance) {
     Log::Info("Added coins {}", balance);
     if (const std::optional<MoneyRecord> spent = std::exchange(_spending, std::nullopt)) {
         Credit(*spent);
+    } else {
+        IsOverdueAnswer();
     }
 }
 
 void OfferwallManager::SpendFail(const std::string& error) {
     LogError(error);
+    if (IsOverdueAnswer()) {
+        return;
+    }
     if (const std::optional<MoneyRecord> unspent = std::exchange(_spending, std::nullopt)) {
         _journal.Settle(unspent->key);
     }
+}
+
+// Such a spending has been credited already, whatever its answer says. A failure is taken for its answer rather than
+// for that of the spending in hand, which then counts as made once it is overdue: its coins may come twice, but a
+// failure that belongs to another spending cannot take them.
+bool OfferwallManager::IsOverdueAnswer() {
+    if (_overdueSpendings == 0) {
+        return false;
+    }
+    --_overdueSpendings;
+    Log::Info("The answer to a spending that was counted as made");
+    return true;
 }
 
 // No read tells whether a credit whose answer was lost was booked, so it is asked for again: the player may get the

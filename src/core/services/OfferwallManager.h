@@ -35,6 +35,7 @@ private:
     void GetCurrencyBalanceResponse(const std::string& currencyName, int balance);
     void SpendSuccess(int balance);
     void SpendFail(const std::string& error);
+    bool IsOverdueAnswer();
     void CreditOwed();
     void Credit(const MoneyRecord& owed);
     std::string NewKey() const;
@@ -48,6 +49,9 @@ private:
     // balance answered meanwhile may still hold that amount, so it is not spent, unless the answer is overdue.
     std::optional<MoneyRecord> _spending;
     engine::Seconds _spendingSince{};
+    // Spendings that were counted as made before the kit answered them, whose answers may still come. The kit
+    // names no spending in its answers.
+    int _overdueSpendings = 0;
     // The records whose credit, sent in this run, has not been answered.
     std::set<std::string> _crediting;
 };

@@ -93,21 +93,38 @@ TEST_F(Journal, ARecordOutlastsARunAndKnowsALateAnswerForWhatItIs) {
     EXPECT_THAT(Keys(), ElementsAre("payout/cash:ticket"));
 }
 
-TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachLoginHandsThemToTheirRoads) {
+// A login hands a road only what no call of this run has in hand: a second login in the run sends nothing twice.
+TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachRunHandsThemToTheirRoadsOnce) {
     std::vector<std::string> settled;
-    journal->AddSettler("payout/", [&](const core::MoneyRecord& record) { settled.push_back(record.key); });
+    const auto addSettler = [&] {
+        journal->AddSettler("payout/", [&](const core::MoneyRecord& record) {
+            settled.push_back(fmt::format("{} of {}", record.key, record.account));
+        });
+    };
+    addSettler();
     LogInAs(7);
-    journal->Write("payout/cash", "ticket");
+    const core::MoneyRecord sevens = journal->Write("payout/cash", "ticket");
     journal->Write("heart", "owed");
-    settled.clear();
 
     LogInAs(8);
     EXPECT_THAT(Keys(), ElementsAre());
-    EXPECT_THAT(settled, ElementsAre());
+    const core::MoneyRecord eights = journal->Write("payout/cash", "ticket");
+    EXPECT_EQ(eights.attempt, sevens.attempt);
+    EXPECT_FALSE(journal->IsAt(sevens)) << "an answer to the first account's call";
+    EXPECT_TRUE(journal->IsAt(eights));
 
     LogInAs(7);
-    EXPECT_THAT(settled, ElementsAre("payout/cash"));
+    EXPECT_THAT(settled, ElementsAre());
+    EXPECT_TRUE(journal->IsAt(sevens));
     EXPECT_THAT(Keys("heart"), ElementsAre("heart:owed"));
+
+    Restart();
+    addSettler();
+    LogInAs(7);
+    LogInAs(8);
+    LogInAs(7);
+    LogInAs(8);
+    EXPECT_THAT(settled, ElementsAre("payout/cash of 7", "payout/cash of 8"));
 }
 
 TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {

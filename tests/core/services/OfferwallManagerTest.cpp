@@ -143,5 +143,24 @@ TEST_F(OfferwallManagerTest, ASpendingThatTheOfferwallNeverAnswersCountsAsMadeOn
     EXPECT_EQ(Coins(), before + 190);
 }
 
+// The kit names no spending in its answers: the late failure of one that was counted as made must not take the
+// next spending's coins with it.
+TEST_F(OfferwallManagerTest, ALateAnswerToAnOverdueSpendingIsNotTakenForTheNextOne) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    kit.script.spendIsUnanswered = true;
+    Convert();
+    Skip(WaitingCover::kPatience);
+    kit.SetBalance(40);
+    Convert();
+
+    kit.notifications.spendFailed.Raise("Timed out");
+    kit.notifications.spent.Raise(platform::SimulatedOfferwall::kCurrency, 0);
+    game.Settle();
+    EXPECT_EQ(BookedCoins(), before + 190);
+    EXPECT_EQ(Coins(), before + 190);
+}
+
 }  // namespace
 }  // namespace core

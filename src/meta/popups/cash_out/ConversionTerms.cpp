@@ -15,14 +15,15 @@ std::optional<int> MinimumIn(const balance::ResponseSettingsGetDto& answer) {
 }  // namespace
 
 void ConversionTerms::ReadMinimum(const engine::LifetimeRef& life, std::function<void(int)> onMinimum) const {
-    const auto deliver = [onMinimum = std::move(onMinimum), fallback = _fallbackMinimum](std::optional<int> minimum) {
+    const auto onSettings = [onMinimum, fallback = _fallbackMinimum](const balance::ResponseSettingsGetDto& settings) {
+        const std::optional<int> minimum = MinimumIn(settings);
         if (!minimum) {
             engine::Log::Warning("[ConversionTerms] Cannot read {}", core::BalanceSettings::MIN_GP_OUT);
         }
         onMinimum(minimum.value_or(fallback));
     };
-    _client->GetSettings().Then(
-        life, [deliver](const auto& settings) { deliver(MinimumIn(settings)); }, [deliver] { deliver(std::nullopt); });
+    // A failed call has been logged already.
+    _client->GetSettings().Then(life, onSettings, [onMinimum, fallback = _fallbackMinimum] { onMinimum(fallback); });
 }
 
 void ConversionTerms::ReadCourse(const engine::LifetimeRef& life, std::function<void(GpCourse)> onCourse) const {
