@@ -6,10 +6,15 @@
 namespace core {
 
 void PlayRewardedVideo(const engine::Container& services, const engine::LifetimeRef& life, engine::Action pay,
-                       engine::Action onDropped) {
-    const auto onReward = [&client = services.Resolve<Client>(), pay = std::move(pay)] {
-        client.ScratchIncrementRewardAdCounter();
+                       engine::Action onDropped, AdCount count) {
+    const auto onReward = [&client = services.Resolve<Client>(), pay = std::move(pay), count] {
+        if (count == AdCount::BeforePay) {
+            client.ScratchIncrementRewardAdCounter();
+        }
         pay();
+        if (count == AdCount::AfterPay) {
+            client.ScratchIncrementRewardAdCounter();
+        }
     };
     services.Resolve<AdMediationManager>().ShowRewardedAd(life, onReward, std::move(onDropped));
     services.Resolve<PlayerController>().ChangeTotalRewardedAdsSeenCount(1);

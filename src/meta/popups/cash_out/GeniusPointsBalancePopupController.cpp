@@ -8,9 +8,12 @@ namespace meta {
 void GeniusPointsBalancePopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     _model = ModelAs<GeniusPointsBalancePopupModel>(baseModel);
     min_gp_out = _balanceSettings->GetMinGpSumForConvert();
-    Terms().ReadMinimum(Showing(), [this](int minimum) { min_gp_out = minimum; });
-    _view->Init([this](const std::string& text) { OnChangeInputText(text); },
-                [this](const std::string& text) { ConfirmCallback(core::ParseWholeNumber(text).value_or(0)); });
+    // No amount is judged before the backend's minimum is known; without it, the editor's stands.
+    Terms().ReadMinimum(Showing(), [this](int minimum) {
+        min_gp_out = minimum;
+        _view->Init([this](const std::string& text) { OnChangeInputText(text); },
+                    [this](const std::string& text) { ConfirmCallback(core::ParseWholeNumber(text).value_or(0)); });
+    });
     FollowBalance(core::TypeCurrency::GP_CURRENCY, [](int points) { return fmt::format("Genius Points: {}", points); });
 }
 

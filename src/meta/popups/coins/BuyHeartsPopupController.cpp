@@ -27,10 +27,10 @@ void BuyHeartsPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMo
 }
 
 void BuyHeartsPopupController::Hide() {
-    BasePopupController::Hide();
     if (const auto model = std::exchange(_model, {})) {
         engine::Invoke(model->CloseCallback);
     }
+    BasePopupController::Hide();
 }
 
 void BuyHeartsPopupController::OnClickCloseButtonCallback() {

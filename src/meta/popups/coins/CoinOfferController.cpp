@@ -22,21 +22,21 @@ void FreeMoneyPopupView::BindChoice(engine::Button& button, engine::Action choic
     });
 }
 
-void CoinOfferController::Offer(FreeMoneyPopupView& view) {
+void CoinOfferController::Offer(FreeMoneyPopupView& view, core::AdCount count) {
     view.Init(
-        _balanceSettings->GetWatchVideoReward(), [this, &view] { WatchAds(view.WatchVideoPosition()); },
+        _balanceSettings->GetWatchVideoReward(), [this, &view, count] { WatchAds(view.WatchVideoPosition(), count); },
         [this] { OpenOfferwall(); });
 }
 
 // The popup is gone long before the video ends, so the reward hangs on its life and not on this showing. Nothing
 // waits on a dropped video: the popup has closed with the choice and opens afresh.
-void CoinOfferController::WatchAds(engine::Vec2 flightStart) {
+void CoinOfferController::WatchAds(engine::Vec2 flightStart, core::AdCount count) {
     const auto onWatched = [this, flightStart] {
         const int reward = _balanceSettings->GetWatchVideoReward();
         Services().Resolve<core::PlayerController>().ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
         Signals().Fire(core::CoinsFlyAnimationSignal{flightStart, reward});
     };
-    core::PlayRewardedVideo(Services(), Life(), onWatched, {});
+    core::PlayRewardedVideo(Services(), Life(), onWatched, {}, count);
 }
 
 void CoinOfferController::OpenOfferwall() const {
@@ -44,7 +44,7 @@ void CoinOfferController::OpenOfferwall() const {
 }
 
 void ErnMoreCoinsController::Init(std::shared_ptr<core::BasePopupModel> /*baseModel*/) {
-    Offer(*_view);
+    Offer(*_view, core::AdCount::BeforePay);
     _view->BindStore([this] { GoToBank(); });
 }
 

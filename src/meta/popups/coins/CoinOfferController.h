@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/BasePopupController.h"
+#include "core/services/RewardedVideo.h"
 #include "core/settings/BalanceSettings.h"
 
 namespace meta {
@@ -45,11 +46,11 @@ class CoinOfferController : public core::BasePopupController {
     QML_ANONYMOUS
 
 protected:
-    void Offer(FreeMoneyPopupView& view);
+    void Offer(FreeMoneyPopupView& view, core::AdCount count);
     void OnBackKey() override { Close(); }
 
 private:
-    void WatchAds(engine::Vec2 flightStart);
+    void WatchAds(engine::Vec2 flightStart, core::AdCount count);
     void OpenOfferwall() const;
 
     engine::Injected<core::BalanceSettings> _balanceSettings{this};
@@ -62,7 +63,7 @@ class FreeMoneyPoupController : public meta::CoinOfferController {
     Q_PROPERTY(meta::FreeMoneyPopupView* view MEMBER _view REQUIRED)
 
 protected:
-    void Init(std::shared_ptr<core::BasePopupModel> /*baseModel*/) override { Offer(*_view); }
+    void Init(std::shared_ptr<core::BasePopupModel> /*baseModel*/) override { Offer(*_view, core::AdCount::AfterPay); }
 
 private:
     FreeMoneyPopupView* _view = nullptr;
