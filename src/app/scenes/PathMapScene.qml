@@ -10,7 +10,10 @@ Node {
     PathMapScreen {
         id: screen
 
+        footerHeight: controls.anchors.margins * 2 + back.height
+
         PathMapControls {
+            id: controls
             anchors { fill: parent; margins: Theme.margin }
             map: screen.map
             backButton: back

@@ -35,7 +35,9 @@ void LevelsMap::Start() {
 }
 
 void LevelsMap::LayOutPath() {
-    constexpr int kMiddleMarker = City::kMarkersCount / 2;
+    // A block's markers lie a little above its middle, so that the first of all stands clear of the screen's foot
+    // when the camera rests at the map's origin.
+    constexpr double kMiddleMarker = City::kMarkersCount / 2.0 - 1;
     const double step = cityHeight / City::kMarkersCount;
     for (int index = 0; index < FlagSettings->CityMap.back().FinishLevel(); ++index) {
         _path.Waypoints.push_back({_bends.at(index % _bends.size()), (index - kMiddleMarker) * step});

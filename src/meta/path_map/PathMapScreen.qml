@@ -3,9 +3,13 @@ import Quillory.Engine
 import Quillory.Hud
 import Quillory.Meta
 
-// The path map with its bars. What is put inside it lies among the controls, over the map.
+// The path map with its bars. What is put inside it lies among the controls, over the map; a screen that puts buttons
+// along the bottom keeps a bar of that height for them, which the map passes under as it passes under the header.
 Node {
+    id: screen
+
     default property alias controls: bars.data
+    property real footerHeight: 0
     readonly property LevelsMap map: levels
 
     anchors.fill: parent
@@ -28,8 +32,8 @@ Node {
         MapCamera {
             id: camera
             objectName: "mapCamera"
-            // The circles pass under the header's edge, never under its counters.
-            anchors { fill: parent; topMargin: header.height }
+            // The circles pass under the bars' edges, never under their counters or buttons.
+            anchors { fill: parent; topMargin: header.height; bottomMargin: screen.footerHeight }
             clip: true
             world: world
             widgets: bars
@@ -71,6 +75,14 @@ Node {
                 height: 284
 
                 BarPlate { rimY: height - 8 }
+            }
+            Node {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: screen.footerHeight
+                visible: height > 0
+
+                BarPlate {}
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

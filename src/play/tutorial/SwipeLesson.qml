@@ -19,6 +19,7 @@ SwipeTutorialView {
 
     Node {
         id: shade
+        objectName: "lessonShade"
         anchors.fill: parent
 
         Rectangle { anchors.fill: parent; color: Theme.night }

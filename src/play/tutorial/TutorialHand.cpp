@@ -1,5 +1,6 @@
 #include "play/tutorial/TutorialHand.h"
 
+#include "core/popups/PopupManager.h"
 #include "play/level/Capitals.h"
 
 namespace play {
@@ -26,6 +27,7 @@ void TutorialHand::OnStartTutorial() {
     auto& view = ShowOverlay<SwipeTutorialView>();
     view.helpText->SetMarkup(fmt::format("Swipe to form the word <color=#E89D50>{}</color>", Capitals(_targetWord)));
     view.clickInvoke->OnClick().Subscribe(view.Life(), [this, &view] { CloseTutorial(view); });
+    ComeBackAfterPopups(view);
     _wheelPanelTr->setParentItem(view.tutorialPart);
     FadeIn(view);
     ShowTheWay(view.Life(), view.hand, view.animatorHand);
@@ -41,6 +43,21 @@ void TutorialHand::EndTutorial() {
 void TutorialHand::RemoveOverlay(engine::Node& overlay) {
     _wheelPanelTr->setParentItem(_bottomPanelTr);
     overlay.Destroy();
+}
+
+// A lesson whose dimming a tap took away, so that the tap could open a popup, is shown again as it first was once
+// the popups have closed.
+void TutorialHand::ComeBackAfterPopups(SwipeTutorialView& view) {
+    const auto& popups = Services().Resolve<core::PopupManager>();
+    popups.OnStackChanged().Subscribe(view.Life(), [this, &view, &popups] {
+        if (popups.IsAnyOpen()) {
+            _coveredWhileDismissed = !view.clickInvoke->isEnabled();
+        } else if (std::exchange(_coveredWhileDismissed, false)) {
+            view.clickInvoke->setEnabled(true);
+            _wheelPanelTr->setParentItem(view.tutorialPart);
+            Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
+        }
+    });
 }
 
 void TutorialHand::FadeIn(const SwipeTutorialView& view) {

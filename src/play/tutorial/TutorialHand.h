@@ -53,6 +53,7 @@ protected:
     void RemoveOverlay(engine::Node& overlay) override;
 
 private:
+    void ComeBackAfterPopups(SwipeTutorialView& view);
     void FadeIn(const SwipeTutorialView& view);
     engine::Task<> ShowTheWay(engine::LifetimeRef overlay, engine::Node* hand, engine::Animator* animatorHand);
     void CloseTutorial(SwipeTutorialView& view);
@@ -64,6 +65,7 @@ private:
     double _alphaValue = 0;
     double _durationShow = 0.6;
     std::string _targetWord;
+    bool _coveredWhileDismissed = false;
     engine::Lifetime _dimming{Life()};
 };
 

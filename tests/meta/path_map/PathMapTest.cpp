@@ -159,6 +159,60 @@ TEST_F(PathMap, KeepsTheBestValidStarsOfOpenLevelsUntilTheyAreCleared) {
     EXPECT_FALSE(preferences.HasKey("Level.003.StarsCount"));
 }
 
+class PathMapLayout : public testing::TestWithParam<QSize> {
+protected:
+    // The parts of the map's texts that the camera lets through.
+    std::vector<QRectF> ShownTexts() const {
+        const auto& camera = game.Find<meta::MapCamera>("mapCamera");
+        const QRectF view = camera.mapRectToScene(camera.boundingRect());
+        std::vector<QRectF> texts;
+        std::vector<QQuickItem*> items{&game.Find("levelsMap")};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            std::ranges::copy(item->childItems(), std::back_inserter(items));
+            const auto* label = qobject_cast<engine::Label*>(item);
+            if (label && label->isVisible() && !label->Text().empty()) {
+                if (const QRectF shown = label->mapRectToScene(label->boundingRect()) & view; !shown.isEmpty()) {
+                    texts.push_back(shown);
+                }
+            }
+        }
+        return texts;
+    }
+
+    QRectF Bounds(const std::string& name) const {
+        const QQuickItem& item = game.Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
+    test::GameDriver game{{.screen = GetParam(), .testScene = true}};
+};
+
+TEST_P(PathMapLayout, NoButtonCoversANumberOrACityNameWhereverTheMapIsDragged) {
+    game.OpenPathMap();
+    game.Wait(2s);
+    auto& camera = game.Find<meta::MapCamera>("mapCamera");
+    for (const double height : {-1.0, 0.0, 3.0, 6.0, 9.0}) {
+        if (height >= 0) {
+            camera.SetPosition({0, height});
+            game.Wait(0.1s);
+        }
+        const std::vector<QRectF> texts = ShownTexts();
+        EXPECT_GE(texts.size(), 3U) << height;
+        for (const char* button : {"back", "walkUp", "walkDown"}) {
+            EXPECT_FALSE(
+                std::ranges::any_of(texts, [&](const QRectF& text) { return text.intersects(Bounds(button)); }))
+                << button << " at " << height;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PathMapLayout, testing::Values(test::GameDriver::kPhone, test::GameDriver::kTallPhone),
+                         [](const auto& info) {
+                             return info.param == test::GameDriver::kPhone ? "NineBySixteen" : "NineByTwentyOne";
+                         });
+
 TEST(MapProgressBar, StartsOneStepBackExceptInACountryOfOneLevel) {
     EXPECT_DOUBLE_EQ((meta::MapProgressBarModel{20, 5, {}, {}}.StartFill()), 0.2);
     EXPECT_DOUBLE_EQ((meta::MapProgressBarModel{1, 1, {}, {}}.StartFill()), 1);

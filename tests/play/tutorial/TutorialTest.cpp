@@ -74,6 +74,8 @@ TEST_F(Tutorial, ADismissedOverlayStillAsksForItsWord) {
 TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
     StartOn(1, 0);
     game.Wait(1s);
+    const double dimming = game.Find<engine::Node>("lessonShade").Alpha();
+    ASSERT_GT(dimming, 0);
     // The first tap only takes the dimming away.
     game.TapAt(game.PositionOf(game.Find("scratchCard")));
     game.Tap("scratchCard");
@@ -85,6 +87,10 @@ TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
 
     EXPECT_THAT(Hint(), HasSubstr("CAT"));
     EXPECT_TRUE(game.IsShown("swipeTutorial/hand"));
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown("lessonShade")) << "the lesson looks as it first did";
+    EXPECT_EQ(game.Find<engine::Node>("lessonShade").Alpha(), dimming);
+    EXPECT_EQ(UsableButtons(), 0);
     game.Swipe("CAT");
     EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
