@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 
+#include "engine/widgets/FrameRasteriser.h"
+
 namespace bench {
 
 FrameMeter::FrameMeter(QQuickWindow& window) {
@@ -12,7 +14,8 @@ FrameMeter::FrameMeter(QQuickWindow& window) {
     });
     on(&QQuickWindow::beforeSynchronizing, [this] { _syncSince = ThreadMilliseconds(); });
     on(&QQuickWindow::afterSynchronizing, [this] {
-        _work.push_back(_mainWork + ThreadMilliseconds() - _syncSince);
+        const double waited = engine::FrameRasteriser::Waited();
+        _work.push_back(_mainWork + ThreadMilliseconds() - _syncSince + waited - std::exchange(_waited, waited));
         _drawing = ++_begun;
     });
     on(&QQuickWindow::frameSwapped, [this] {

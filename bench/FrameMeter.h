@@ -8,7 +8,8 @@
 namespace bench {
 
 // Counts a window's frames, and the processor time for which each holds the main thread: all that the thread has done
-// since the frame before, and the synchronisation, during which it is blocked and widgets are rasterised.
+// since the frame before, and the synchronisation, during which it is blocked and widgets are rasterised, together
+// with the time for which the synchronisation waits for the threads that help with it.
 class FrameMeter : private QObject {
 public:
     explicit FrameMeter(QQuickWindow& window);
@@ -34,6 +35,7 @@ private:
     double _mainSince = ThreadMilliseconds();
     double _mainWork = 0;
     double _syncSince = 0;
+    double _waited = 0;
     Samples _work;
     int _begun = 0;
 

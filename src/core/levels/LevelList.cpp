@@ -46,10 +46,24 @@ bool TakeRestOfObject(std::string_view& text) {
 
 }  // namespace
 
-LevelList::LevelList(std::string json, std::string fileName) : _json(std::move(json)), _fileName(std::move(fileName)) {
+LevelList::LevelList(std::string json, std::string fileName)
+    : LevelList(std::make_shared<const std::string>(std::move(json)), std::move(fileName), {}) {}
+
+LevelList::LevelList(std::string_view kept, std::string fileName, ReadHook afterReading)
+    : LevelList(nullptr, kept, std::move(fileName), std::move(afterReading)) {}
+
+LevelList::LevelList(std::shared_ptr<const std::string> owned, std::string fileName, ReadHook afterReading)
+    : LevelList(owned, *owned, std::move(fileName), std::move(afterReading)) {}
+
+LevelList::LevelList(std::shared_ptr<const std::string> owned, std::string_view json, std::string fileName,
+                     ReadHook afterReading)
+    : _owned(std::move(owned)), _json(json), _fileName(std::move(fileName)), _afterReading(std::move(afterReading)) {
     FindEntries();
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         _entries[index].number = ReadNumber(index);
+    }
+    if (_afterReading) {
+        _afterReading(_json);
     }
 }
 
@@ -105,11 +119,15 @@ int LevelList::ReadNumber(std::size_t index) const {
 }
 
 LevelData LevelList::Read(std::size_t index) const {
-    return ReadLevel(DataRow::Parse(TextOf(index), PlaceOf(index)));
+    LevelData level = ReadLevel(DataRow::Parse(TextOf(index), PlaceOf(index)));
+    if (_afterReading) {
+        _afterReading(TextOf(index));
+    }
+    return level;
 }
 
 std::string_view LevelList::TextOf(std::size_t index) const {
-    return std::string_view(_json).substr(_entries[index].begin, _entries[index].length);
+    return _json.substr(_entries[index].begin, _entries[index].length);
 }
 
 std::string LevelList::PlaceOf(std::size_t index) const {

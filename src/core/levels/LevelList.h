@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,10 @@ namespace core {
 class LevelList {
 public:
     LevelList(std::string json, std::string fileName);
+    // Over a text that outlives the list, such as the program's own copy of its file. The list tells of each stretch of
+    // the text that it has read and will not need again soon.
+    using ReadHook = std::function<void(std::string_view)>;
+    LevelList(std::string_view kept, std::string fileName, ReadHook afterReading);
 
     [[nodiscard]] int Count() const { return static_cast<int>(_entries.size()); }
     [[nodiscard]] int GetMaxLevelNumber() const;
@@ -25,6 +31,10 @@ public:
     [[nodiscard]] std::optional<LevelData> Find(int number) const;
 
 private:
+    LevelList(std::shared_ptr<const std::string> owned, std::string fileName, ReadHook afterReading);
+    LevelList(std::shared_ptr<const std::string> owned, std::string_view json, std::string fileName,
+              ReadHook afterReading);
+
     struct Entry {
         std::size_t begin = 0;
         std::size_t length = 0;
@@ -37,8 +47,10 @@ private:
     [[nodiscard]] std::string_view TextOf(std::size_t index) const;
     [[nodiscard]] std::string PlaceOf(std::size_t index) const;
 
-    std::string _json;
+    std::shared_ptr<const std::string> _owned;
+    std::string_view _json;
     std::string _fileName;
+    ReadHook _afterReading;
     std::vector<Entry> _entries;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Task.h"
 
@@ -30,6 +31,12 @@ public:
     // For a file that has been read: the system may take back the memory that holds it, and reads it from the
     // program again should it be wanted again. Files are read once or seldom, so they need not stay resident.
     static void LetGo(const QString& path);
+
+    // A data file as the program holds it, for as long as it runs, without a copy. Throws if there is no such file
+    // stored as it stands.
+    static std::string_view Embedded(const std::string& name);
+    // For bytes of such a file that have been read: the system may take back the pages that hold them.
+    static void LetGo(std::string_view embedded);
 };
 
 }  // namespace engine

@@ -13,6 +13,10 @@ Graphic::Graphic(QQuickItem* parent) : Node(parent) {
     connect(this, &Graphic::lookChanged, this, &Graphic::Repaint);
 }
 
+Graphic::~Graphic() {
+    FrameRasteriser::Forget(*this);
+}
+
 void Graphic::SetColor(Color color) {
     if (std::exchange(_color, color) != color) {
         Q_EMIT lookChanged();
@@ -22,6 +26,7 @@ void Graphic::SetColor(Color color) {
 void Graphic::Repaint() {
     if (isVisible()) {
         update();
+        FrameRasteriser::Want(*this);
     }
 }
 
@@ -65,7 +70,7 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* /*data*/) {
-    const QImage image = isVisible() ? Render() : QImage();
+    const QImage image = isVisible() ? FrameRasteriser::Take(*this) : QImage();
     if (image.isNull()) {
         delete previous;
         return nullptr;

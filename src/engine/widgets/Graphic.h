@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/FrameRasteriser.h"
 
 class QPainter;
 
@@ -19,6 +20,7 @@ class Graphic : public engine::Node {
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
+    ~Graphic() override;
 
     Color GetColor() const { return _color.isValid() ? _color : DefaultColor(); }
     void SetColor(Color color);
@@ -51,11 +53,15 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    friend class FrameRasteriser;
+
     QImage RenderOnce(const QByteArray& look) const;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override;
 
     Color _color;
     double _resolution = 1;
+    // Begun ahead of the synchronisation that shows it.
+    std::shared_ptr<FrameRasteriser::Job> _job;
 };
 
 }  // namespace engine

@@ -23,8 +23,9 @@ constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 // How far a flattened curve may stray, in pixels.
 constexpr double kCurveThreshold = 0.25;
 
+// For each thread, since widgets are rasterised on several at once.
 const QFont& LayoutFont() {
-    static const QFont font = Label::Typeface(kLayoutSize);
+    thread_local const QFont font = Label::Typeface(kLayoutSize);
     return font;
 }
 

@@ -25,7 +25,7 @@ Task<> Picture::WhenDrawn() {
 void Picture::Repaint() {
     if (isVisible()) {
         polish();
-        update();
+        Graphic::Repaint();
     }
 }
 

@@ -66,11 +66,15 @@ Task<QImage> PictureCache::Get(const PictureRequest& request) {
 }
 
 QImage PictureCache::Painted(const QByteArray& look, const std::function<QImage()>& paint) {
-    if (const QImage* image = _painted.object(look)) {
-        return *image;
+    {
+        const std::scoped_lock lock(_paintedMutex);
+        if (const QImage* image = _painted.object(look)) {
+            return *image;
+        }
     }
     QImage image = paint();
     if (!image.isNull()) {
+        const std::scoped_lock lock(_paintedMutex);
         _painted.insert(look, new QImage(image), image.sizeInBytes());
     }
     return image;

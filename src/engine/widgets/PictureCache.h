@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <mutex>
 
 #include "engine/base/Ambient.h"
 #include "engine/base/Task.h"
@@ -36,8 +37,8 @@ public:
     // Already done if the picture is at hand. The task fails if the file is missing or damaged.
     Task<QImage> Get(const PictureRequest& request);
 
-    // The image of a widget with this look, which is painted now unless it is at hand. The render thread may ask while
-    // the main thread waits for it.
+    // The image of a widget with this look, which is painted now unless it is at hand. Render threads and their helpers
+    // may ask at once while the main thread waits for them.
     QImage Painted(const QByteArray& look, const std::function<QImage()>& paint);
 
     // Frees the pictures that only the cache still holds.
@@ -49,6 +50,7 @@ public:
 private:
     QCache<PictureRequest, QImage> _images;
     QCache<QByteArray, QImage> _painted;
+    std::mutex _paintedMutex;
     QHash<PictureRequest, std::optional<Task<QImage>>> _underWay;
     Lifetime _life;
 };

@@ -14,7 +14,8 @@ public:
     // Gives the text of a data file.
     using FileReader = std::function<std::string(const std::string& fileName)>;
 
-    explicit LevelLibrary(FileReader readFile = engine::Assets::ReadData) : _readFile(std::move(readFile)) {}
+    // With none, the lists are read where the program holds its files, without a copy.
+    explicit LevelLibrary(FileReader readFile = {}) : _readFile(std::move(readFile)) {}
 
     const core::LevelList& Classic() { return Read(_classic, "levels.json"); }
     const core::LevelList& Daily() { return Read(_daily, "daily_challenge.json"); }

@@ -30,6 +30,21 @@ TEST(LevelList, ReadsAnyLayoutAndFindsTheFirstLevelOfANumber) {
     EXPECT_FALSE(list.Find(3));
 }
 
+// Over the program's own copy of the file, which the system may take back once it has been read.
+TEST(LevelList, ReadsAKeptTextAndTellsWhatItHasRead) {
+    const std::string kept = fmt::format("[{},{}]", LevelText(1), LevelText(2));
+    std::vector<std::string_view> read;
+    const LevelList list(std::string_view(kept), "levels.json", [&](std::string_view text) { read.push_back(text); });
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].data(), kept.data());
+    EXPECT_EQ(read[0].size(), kept.size());
+
+    EXPECT_EQ(WriteLevel(list.Level(2)), LevelText(2));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[1], LevelText(2));
+    EXPECT_EQ(read[1].data(), kept.data() + kept.find(LevelText(2)));
+}
+
 TEST(LevelList, NamesTheFileTheRowAndTheReasonOfAMistake) {
     const auto withSecond = [](const std::string& second) { return fmt::format("[{},{}]", LevelText(1), second); };
     const std::pair<std::string, std::string> cases[] = {

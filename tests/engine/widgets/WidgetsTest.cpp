@@ -1,3 +1,5 @@
+#include <QPainter>
+
 #include <gmock/gmock.h>
 
 #include "support/engine/EngineDriver.h"
@@ -57,6 +59,45 @@ TEST_F(Widgets, WidgetsThatDifferInOneTraitDoNotShareAnImage) {
             screen.Destroy();
         }
     }
+}
+
+// Many widgets that come in in one frame are rasterised side by side; each must get its own image.
+TEST_F(Widgets, WidgetsThatComeInTogetherLookAsEachDoesAlone) {
+    const std::vector<std::string> widgets{
+        R"(Label { x: 40; y: 100; style: Theme.display; text: "One" })",
+        R"(Label { x: 540; y: 100; style: Theme.title; color: "red"; text: "Two <sprite=0>"; markup: true
+                   sprites: ["icons/coin.svg"] })",
+        R"(Label { x: 40; y: 500; style: Theme.caption; color: "blue"; text: "Three" })",
+        R"(Panel { x: 540; y: 500; width: 300; height: 200; radius: 40; color: "green" })",
+        R"(Label { x: 40; y: 900; width: 400; wrap: true; style: Theme.title; text: "Four words in two lines" })",
+        R"(Picture { x: 540; y: 900; width: 300; height: 300; source: "backdrops/boot.svg"; color: "#80FF8000" })",
+    };
+    std::string all;
+    for (const std::string& widget : widgets) {
+        all += widget + "\n";
+    }
+    Node& together = Show(all);
+    Wait(0.2s);
+    const QImage shown = Screenshot();
+    together.Destroy();
+
+    QImage alone = Screenshot();
+    QPainter painter(&alone);
+    for (const std::string& widget : widgets) {
+        Node& screen = Show(widget);
+        Wait(0.2s);
+        const QImage one = Screenshot();
+        for (QQuickItem* item : screen.childItems()) {
+            // With room for outlines and shadows, which reach past the item.
+            constexpr int kBleed = 20;
+            const QRect rect =
+                item->mapRectToScene(item->boundingRect()).toAlignedRect().adjusted(-kBleed, -kBleed, kBleed, kBleed);
+            painter.drawImage(rect.topLeft(), one.copy(rect));
+        }
+        screen.Destroy();
+    }
+    painter.end();
+    EXPECT_EQ(shown, alone);
 }
 
 TEST_F(Widgets, AStillSceneIsNotDrawnAgain) {
