@@ -301,7 +301,9 @@ void BaseCrosswordManager::CompleteIfSolved() {
         return;
     }
     Purchase().VoidBoard(Board().name);
-    DeleteSaveOpenLetters();
+    if (!KeepsBoughtCellsAfterWin()) {
+        DeleteSaveOpenLetters();
+    }
     _onCompleteLevel.Raise();
 }
 

@@ -84,6 +84,9 @@ protected:
     virtual void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) = 0;
     // Of a word that a booster has completed.
     virtual void ReportWord(const std::string& word, bool isLast) = 0;
+    // Whether the cells that were bought on the level stay saved when it is solved, until the mode has booked the
+    // win: one that is cut short is then won again from them.
+    virtual bool KeepsBoughtCellsAfterWin() const { return false; }
 
     void Start() override;
     void OnDestroy() override;

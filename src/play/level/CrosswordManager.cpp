@@ -36,6 +36,10 @@ std::optional<core::LevelData> CrosswordManager::LoadLevel(int levelNumber) cons
     return _levels->Classic().Level(levelNumber);
 }
 
+void CrosswordManager::ForgetBoughtCells(engine::Preferences& preferences, int level) {
+    OpenLetterSaveController(preferences, level).DeleteSavedLetters();
+}
+
 // The first level belongs to the swipe tutorial, which needs its words closed.
 std::optional<OpenLetterSaveController> CrosswordManager::CreateSaveController(int levelNumber) const {
     if (levelNumber == kFirstLevel) {

@@ -19,6 +19,10 @@ public:
     // By its place in the list, counted from 0.
     core::LevelData GetLevelDataByWordId(int id) const { return _levels->Classic().Level(id + 1); }
 
+    // Once the level's win is booked, the cells that were bought on it are no longer needed. Until then a win that
+    // was cut short is won again from them, also when the words that they opened never reached the backend.
+    static void ForgetBoughtCells(engine::Preferences& preferences, int level);
+
 protected:
     void Start() override;
 
@@ -27,6 +31,7 @@ protected:
     std::optional<OpenLetterSaveController> CreateSaveController(int levelNumber) const override;
     void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) override;
     void ReportWord(const std::string& word, bool isLast) override;
+    bool KeepsBoughtCellsAfterWin() const override { return true; }
 
 private:
     void OnDevelopmentKey(Qt::Key key);

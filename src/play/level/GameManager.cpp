@@ -83,6 +83,7 @@ engine::Task<> GameManager::Celebrate() {
     if (_player->GetLevel() < level) {
         CountLevel(level);
     } else {
+        CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), level);
         GoOn(level);
     }
 }
@@ -109,10 +110,13 @@ engine::Task<> GameManager::ShowDollars() {
     _dollarAnimation->SetActive(false);
 }
 
-// If the level cannot be counted its words are still on the backend, so entering it again completes it.
+// If the level cannot be counted its words are still on the backend, and the cells that were bought on it are still
+// saved, so entering it again completes it.
 void GameManager::CountLevel(int level) {
     const core::Patience patience(Life(), [this] { ReturnToMap(); });
-    const auto onCounted = [this, patience, level, &player = *_player] {
+    const auto onCounted = [this, patience, level, &player = *_player,
+                            &preferences = Services().Resolve<engine::Preferences>()] {
+        CrosswordManager::ForgetBoughtCells(preferences, level);
         if (!patience.IsOver()) {
             patience.End();
             OnLevelUpSuccess(level);

@@ -292,6 +292,33 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
     game.ExpectCountersMatchBackend();
 }
 
+// Light bulbs open READ and win the level, and the game ends in the win, while READ does not reach the backend, and
+// before the level is counted: the letters that were paid for are there at the return, and win it again.
+TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 3}; });
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Swipe("DARE");
+    game.Settle();
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCheckMainWord);
+    for (int bulb = 0; bulb < 3; ++bulb) {
+        game.Tap("lightBulb");
+        game.Settle();
+    }
+    game.WaitFor("dollars");
+    ASSERT_EQ(game.Books().levelsCompleted, 5);
+    game.Quit();
+
+    game.Backend().Heal();
+    game.ReturnAsGuest();
+    game.WaitFor("win");
+    EXPECT_EQ(game.Books().levelsCompleted, 6);
+    EXPECT_EQ(game.Books().balances.lightBulbs, 0);
+    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("SaveOpenLetterInLevel 6"));
+}
+
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });
