@@ -95,6 +95,30 @@ TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
     EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
+// A new player who taps the map's level 1 twice, or taps on while the lesson comes in, still gets the lesson as it is
+// meant to look, and the taps open nothing under it.
+TEST_F(Tutorial, TapsThatComeWithTheLessonNeitherDismissItNorReachWhatLiesUnder) {
+    game.LogInAsGuest();
+    game.OpenCityOf(1);
+    const engine::Vec2 level = game.PositionOf(game.Find("worldMap/level1"));
+    game.TapAt(level);
+    game.WaitFor("lessonShade");
+    const engine::Vec2 scratchCard = game.PositionOf(game.Find("scratchCard"));
+    for (const engine::Vec2 tap : {level, scratchCard, level}) {
+        game.TapAt(tap);
+        game.Wait(0.15s);
+    }
+    game.Wait(1s);
+
+    EXPECT_NEAR(game.Find<engine::Node>("lessonShade").Alpha(), 0.55, 1e-9);
+    EXPECT_FALSE(game.Service<core::PopupManager>().IsAnyOpen());
+    // Once it is there, a tap takes it away as before.
+    game.TapAt(level);
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("lessonShade"));
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
+}
+
 TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
     StartOn(1, 0);
     game.Swipe("CAT");
