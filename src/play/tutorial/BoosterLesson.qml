@@ -44,15 +44,21 @@ BoosterTutorialView {
             }
         }
     }
+    // Pointing up at the button from below, so that it lies over the button and its neighbour, clear of the wheel.
     PointingHand {
-        x: pulse.x + 10; y: pulse.y + pulse.height * 0.55
-        rotation: 100
+        id: hand
 
-        SequentialAnimation on x {
+        readonly property real restY: pulse.y + pulse.height * 0.45
+
+        objectName: "boosterHand"
+        x: pulse.x + pulse.width * 0.35; y: restY
+        scale: 0.8
+
+        SequentialAnimation on y {
             loops: Animation.Infinite
 
-            NumberAnimation { to: pulse.x - 30; duration: 500; easing.type: Easing.InOutSine }
-            NumberAnimation { to: pulse.x + 10; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: hand.restY + 30; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: hand.restY; duration: 500; easing.type: Easing.InOutSine }
         }
     }
     Binding { target: lesson.board; property: "lessonInStrip"; value: hint.visible }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Picture.h"
 #include "play/level/CrosswordManager.h"
 #include "play/tutorial/TutorialController.h"
 #include "support/game/GameDriver.h"
@@ -154,6 +155,26 @@ TEST_F(Tutorial, TheThreeBoostersAreShownInTurnForFree) {
     EXPECT_EQ(game.Books().tutorialStep, 5);
     EXPECT_EQ(UsableButtons(), kAllButtons);
     game.SolveLevel();
+}
+
+TEST_F(Tutorial, TheHandOfEachBoosterLessonPointsAtItsButtonAndCoversNoLetterOfTheWheel) {
+    StartOn(3, 2);
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const char* booster : {"light bulb", "target", "wand"}) {
+        EXPECT_THAT(Hint(), HasSubstr(booster));
+        // Over the whole of its gesture.
+        for (int look = 0; look < 6; ++look) {
+            const QQuickItem& hand = game.Find("boosterHand");
+            EXPECT_TRUE(onScreen(game.Find("tutorialButton")).contains(hand.mapToScene({})));
+            const QRectF picture = onScreen(*engine::FindAll<engine::Picture>(game.Find("boosterHand")).at(0));
+            for (const QQuickItem* letter : game.FindAll("wheelLetter")) {
+                EXPECT_FALSE(picture.intersects(onScreen(*letter))) << booster;
+            }
+            game.Wait(0.17s);
+        }
+        game.Tap("tutorialButton");
+        game.Wait(3s);
+    }
 }
 
 TEST_F(Tutorial, BoosterLessonsWhoseWordsAreFoundAlreadyUseAnother) {
