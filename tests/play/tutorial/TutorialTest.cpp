@@ -96,6 +96,28 @@ TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
     EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
+// Read off the picture, so that whatever is drawn over the dimming shows.
+TEST_F(Tutorial, TheSwipeLessonDimsTheTopBarAsMuchAsTheGrid) {
+    StartOn(1, 0);
+    game.Wait(1s);
+    const double dimming = game.Find<engine::Node>("lessonShade").Alpha();
+    const QQuickItem& shadeArea = *game.Find("lessonShade").childItems().at(0);
+    const int shade = qGray(shadeArea.property("color").value<QColor>().rgb());
+    const auto brightness = [&](const QImage& picture, const std::string& name) {
+        const QQuickItem& item = game.Find(name);
+        return qGray(picture.pixel(item.mapToScene(item.boundingRect().center()).toPoint()));
+    };
+    const QImage dimmed = game.Screenshot();
+    game.TapAt(game.PositionOf(game.Find("grid")));
+    game.Wait(1s);
+    const QImage clear = game.Screenshot();
+
+    for (const std::string part : {"hearts", "coins", "gp", "cash", "levelTitle", "grid"}) {
+        const int seen = brightness(clear, part);
+        EXPECT_NEAR(brightness(dimmed, part), (1 - dimming) * seen + dimming * shade, 3) << part;
+    }
+}
+
 // A new player who taps the map's level 1 twice, or taps on while the lesson comes in, still gets the lesson as it is
 // meant to look, and the taps open nothing under it.
 TEST_F(Tutorial, TapsThatComeWithTheLessonNeitherDismissItNorReachWhatLiesUnder) {
