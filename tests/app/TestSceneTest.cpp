@@ -115,4 +115,22 @@ TEST_F(TestScene, TheBackKeyLeadsFromTheWorldMapBackToItButFirstClosesWhatIsOpen
     game.WaitForScene(Scene::Test);
 }
 
+// Where a player would look for it: at the player's own country, open at the level to play, whether the map's tour
+// was watched to its end or left halfway.
+TEST_F(TestScene, TheWorldMapComesToRestAtThePlayersCountryEachTimeItIsOpened) {
+    for (const bool leaveDuringTheTour : {true, false, false}) {
+        game.Tap("worldMap");
+        if (leaveDuringTheTour) {
+            game.WaitForScene(Scene::WorldMap);
+            game.Wait(2s);
+        } else {
+            game.WaitForMap();
+            EXPECT_TRUE(game.Shows("France"));
+            EXPECT_TRUE(game.CanTap("worldMap/level1"));
+        }
+        game.PressBack();
+        game.WaitForScene(Scene::Test);
+    }
+}
+
 }  // namespace

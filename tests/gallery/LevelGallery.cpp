@@ -69,9 +69,13 @@ TEST(Gallery, LevelTutorialsAndWin) {
 
     game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 2; });
     game.Restart();
-    game.WaitFor("boosterTutorial");
-    game.Wait(0.5s);
-    game.SavePicture("tutorial_booster");
+    for (const char* booster : {"light_bulb", "target", "wand"}) {
+        game.WaitFor("boosterTutorial");
+        game.Wait(0.5s);
+        game.SavePicture(fmt::format("tutorial_booster_{}", booster));
+        game.Tap("tutorialButton");
+        game.Wait(3s);
+    }
 }
 
 }  // namespace

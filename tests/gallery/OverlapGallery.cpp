@@ -79,6 +79,18 @@ TEST(Gallery, LessonAfterAPopup) {
     game.SavePicture("lesson_second");
 }
 
+TEST(Gallery, LessonAfterADoubleTapOnTheMap) {
+    test::GameDriver game;
+    game.LogInAsGuest();
+    game.OpenCityOf(1);
+    const engine::Vec2 level = game.PositionOf(game.Find("worldMap/level1"));
+    game.TapAt(level);
+    game.WaitFor("lessonShade");
+    game.TapAt(level);
+    game.Wait(1s);
+    game.SavePicture("lesson_after_double_tap");
+}
+
 TEST(Gallery, CountriesListEnds) {
     test::GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 27; });

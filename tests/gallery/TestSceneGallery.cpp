@@ -20,6 +20,9 @@ TEST(Gallery, TestScene) {
         game.SavePicture(picture);
         game.PressBack();
     }
+    game.Tap("worldMap");
+    game.WaitForMap();
+    game.SavePicture("test_scene_world_map");
 }
 
 }  // namespace

@@ -32,27 +32,40 @@ BoosterTutorialView {
             objectName: "tutorialButton"
             picture: lesson.booster.icon
             color: Theme.purple
-
-            Panel {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -18 }
-                width: 140; height: 54
-                radius: height
-                color: Theme.green
-                borderWidth: 4
-
-                Label { anchors.centerIn: parent; style: Theme.counter; size: 34; text: "FREE" }
-            }
         }
     }
+    // Pointing up at the button from below, so that it lies over the button and its neighbour, clear of the wheel.
     PointingHand {
-        x: pulse.x + 10; y: pulse.y + pulse.height * 0.55
-        rotation: 100
+        id: hand
 
-        SequentialAnimation on x {
+        readonly property real restY: pulse.y + pulse.height * 0.45
+
+        objectName: "boosterHand"
+        x: pulse.x + pulse.width * 0.35; y: restY
+        scale: 0.8
+
+        SequentialAnimation on y {
             loops: Animation.Infinite
 
-            NumberAnimation { to: pulse.x - 30; duration: 500; easing.type: Easing.InOutSine }
-            NumberAnimation { to: pulse.x + 10; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: hand.restY + 30; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: hand.restY; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
+    // Over the hand, so that the hand never hides it, and swelling with the button.
+    Item {
+        x: pulse.x; y: pulse.y
+        width: pulse.width; height: pulse.height
+        scale: pulse.scale
+
+        Panel {
+            objectName: "freeTag"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -18 }
+            width: 140; height: 54
+            radius: height
+            color: Theme.green
+            borderWidth: 4
+
+            Label { anchors.centerIn: parent; style: Theme.counter; size: 34; text: "FREE" }
         }
     }
     Binding { target: lesson.board; property: "lessonInStrip"; value: hint.visible }

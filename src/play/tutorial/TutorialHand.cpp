@@ -55,7 +55,7 @@ void TutorialHand::ComeBackAfterPopups(SwipeTutorialView& view) {
         } else if (std::exchange(_coveredWhileDismissed, false)) {
             view.clickInvoke->setEnabled(true);
             _wheelPanelTr->setParentItem(view.tutorialPart);
-            Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
+            _entrance = Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
         }
     });
 }
@@ -63,7 +63,7 @@ void TutorialHand::ComeBackAfterPopups(SwipeTutorialView& view) {
 void TutorialHand::FadeIn(const SwipeTutorialView& view) {
     view.vignette->SetAlpha(0);
     view.help->SetAlpha(0);
-    Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
+    _entrance = Animate(_dimming.Renew(), *view.vignette).Fade(_alphaValue, Seconds(_durationShow));
     Animate(*view.help).Fade(1, Seconds(_durationShow));
 }
 
@@ -84,8 +84,13 @@ engine::Task<> TutorialHand::ShowTheWay(engine::LifetimeRef /*overlay*/, engine:
 }
 
 // The dimming goes and the screen takes taps again, whatever they open over the lesson. The word is still asked
-// for, so its hint and the hand stay until it is found.
+// for, so its hint and the hand stay until it is found. A tap that comes while the dimming is still coming in was
+// meant for what lay there before, such as the map's level button tapped twice: it is kept from the lesson and from
+// everything under it.
 void TutorialHand::CloseTutorial(SwipeTutorialView& view) {
+    if (_entrance.IsPlaying()) {
+        return;
+    }
     _wheelPanelTr->setParentItem(_bottomPanelTr);
     view.clickInvoke->setEnabled(false);
     Animate(_dimming.Renew(), *view.vignette).Fade(0, Seconds(_durationShow));

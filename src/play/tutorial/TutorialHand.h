@@ -67,6 +67,7 @@ private:
     std::string _targetWord;
     bool _coveredWhileDismissed = false;
     engine::Lifetime _dimming{Life()};
+    engine::Tween _entrance;
 };
 
 }  // namespace play

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Picture.h"
 #include "play/level/CrosswordManager.h"
 #include "play/tutorial/TutorialController.h"
 #include "support/game/GameDriver.h"
@@ -95,6 +96,52 @@ TEST_F(Tutorial, TheLessonIsStillThereWhenAPopupOpenedOverItCloses) {
     EXPECT_THAT(Hint(), HasSubstr("ACT"));
 }
 
+// Read off the picture, so that whatever is drawn over the dimming shows.
+TEST_F(Tutorial, TheSwipeLessonDimsTheTopBarAsMuchAsTheGrid) {
+    StartOn(1, 0);
+    game.Wait(1s);
+    const double dimming = game.Find<engine::Node>("lessonShade").Alpha();
+    const QQuickItem& shadeArea = *game.Find("lessonShade").childItems().at(0);
+    const int shade = qGray(shadeArea.property("color").value<QColor>().rgb());
+    const auto brightness = [&](const QImage& picture, const std::string& name) {
+        const QQuickItem& item = game.Find(name);
+        return qGray(picture.pixel(item.mapToScene(item.boundingRect().center()).toPoint()));
+    };
+    const QImage dimmed = game.Screenshot();
+    game.TapAt(game.PositionOf(game.Find("grid")));
+    game.Wait(1s);
+    const QImage clear = game.Screenshot();
+
+    for (const std::string part : {"hearts", "coins", "gp", "cash", "levelTitle", "grid"}) {
+        const int seen = brightness(clear, part);
+        EXPECT_NEAR(brightness(dimmed, part), (1 - dimming) * seen + dimming * shade, 3) << part;
+    }
+}
+
+// A new player who taps the map's level 1 twice, or taps on while the lesson comes in, still gets the lesson as it is
+// meant to look, and the taps open nothing under it.
+TEST_F(Tutorial, TapsThatComeWithTheLessonNeitherDismissItNorReachWhatLiesUnder) {
+    game.LogInAsGuest();
+    game.OpenCityOf(1);
+    const engine::Vec2 level = game.PositionOf(game.Find("worldMap/level1"));
+    game.TapAt(level);
+    game.WaitFor("lessonShade");
+    const engine::Vec2 scratchCard = game.PositionOf(game.Find("scratchCard"));
+    for (const engine::Vec2 tap : {level, scratchCard, level}) {
+        game.TapAt(tap);
+        game.Wait(0.15s);
+    }
+    game.Wait(1s);
+
+    EXPECT_NEAR(game.Find<engine::Node>("lessonShade").Alpha(), 0.55, 1e-9);
+    EXPECT_FALSE(game.Service<core::PopupManager>().IsAnyOpen());
+    // Once it is there, a tap takes it away as before.
+    game.TapAt(level);
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("lessonShade"));
+    EXPECT_THAT(Hint(), HasSubstr("CAT"));
+}
+
 TEST_F(Tutorial, QuittingInTheMiddleResumesAtTheSameStep) {
     StartOn(1, 0);
     game.Swipe("CAT");
@@ -130,6 +177,26 @@ TEST_F(Tutorial, TheThreeBoostersAreShownInTurnForFree) {
     EXPECT_EQ(game.Books().tutorialStep, 5);
     EXPECT_EQ(UsableButtons(), kAllButtons);
     game.SolveLevel();
+}
+
+TEST_F(Tutorial, TheHandOfEachBoosterLessonPointsAtItsButtonAndCoversNoLetterOfTheWheel) {
+    StartOn(3, 2);
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const char* booster : {"light bulb", "target", "wand"}) {
+        EXPECT_THAT(Hint(), HasSubstr(booster));
+        // Over the whole of its gesture.
+        for (int look = 0; look < 6; ++look) {
+            const QQuickItem& hand = game.Find("boosterHand");
+            EXPECT_TRUE(onScreen(game.Find("tutorialButton")).contains(hand.mapToScene({})));
+            const QRectF picture = onScreen(*engine::FindAll<engine::Picture>(game.Find("boosterHand")).at(0));
+            for (const QQuickItem* letter : game.FindAll("wheelLetter")) {
+                EXPECT_FALSE(picture.intersects(onScreen(*letter))) << booster;
+            }
+            game.Wait(0.17s);
+        }
+        game.Tap("tutorialButton");
+        game.Wait(3s);
+    }
 }
 
 TEST_F(Tutorial, BoosterLessonsWhoseWordsAreFoundAlreadyUseAnother) {

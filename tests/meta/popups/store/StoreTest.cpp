@@ -155,6 +155,23 @@ TEST_F(StoreTest, TheRisingPurchaseSheetTakesNoTapsUntilItHasRisen) {
                 ElementsAre(gold, gold));
 }
 
+TEST_F(StoreTest, ThreeQuickTapsOnAPacksBuyOpenOneSheetAndBuyNothing) {
+    const int coins = game.Books().balances.coins;
+    const engine::Vec2 buy = game.ScrollToPack("Gold");
+    for (int tap = 0; tap < 3; ++tap) {
+        game.TapAt(buy);
+        game.Wait(0.08s);
+    }
+    game.Wait(1s);
+
+    EXPECT_EQ(game.FindAll("purchaseSheet").size(), 1);
+    EXPECT_EQ(game.Service<platform::SimulatedAttribution>().Events().Count("af_pressed_iap"), 1);
+    game.Tap("purchaseSheet/cancel");
+    game.WaitUntilGone("purchaseSheet");
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_TRUE(game.Service<platform::SimulatedStore>().UnconfirmedPurchases().empty());
+}
+
 TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
     game.BuyPack("Gold");
