@@ -28,6 +28,8 @@ public:
 
 protected:
     void Awake() override { _date = engine::Clock::Current().UtcDate(); }
+    // They are the day's, and go with it.
+    bool KeepsBoughtCellsAfterWin() const override { return true; }
 
     int StartingLevelNumber() const override { return DailyLevelNumber(_date); }
     std::optional<core::LevelData> LoadLevel(int levelNumber) const override;

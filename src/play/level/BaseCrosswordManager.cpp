@@ -32,9 +32,10 @@ bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionDat
 
 void BaseCrosswordManager::Start() {
     _currentLevelNumber = StartingLevelNumber();
-    const auto beginAfresh = [this] { OnLoadedSavedWords({}); };
+    const auto beginAfresh = [this] { OnLoadedSavedWords({}, false); };
     engine::After(_awaitingFoundWords, kFoundWordsPatience, beginAfresh);
-    RequestFoundWords(_awaitingFoundWords, [this](const auto& answer) { OnLoadedSavedWords(answer); }, beginAfresh);
+    RequestFoundWords(
+        _awaitingFoundWords, [this](const auto& answer) { OnLoadedSavedWords(answer, true); }, beginAfresh);
     Services().Resolve<core::AdsManager>().ShowBannerIfAllowed();
     core::LogSceneStopwatch(Services().Resolve<engine::Preferences>());
 }
@@ -71,7 +72,7 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
     engine::Log::Info("[CrosswordManager] Level {} is laid out", levelNumber);
 }
 
-void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords) {
+void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords, bool areRead) {
     _awaitingFoundWords.End();
     InitLevel(_currentLevelNumber);
     if (!_openLetterSaveController) {
@@ -83,7 +84,29 @@ void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& f
     for (const core::LetterPositionData cell : SavedCells()) {
         OpenLetter(cell);
     }
+    if (areRead) {
+        ReportBoughtWords(foundWords);
+    }
     CompleteIfSolved();
+}
+
+// A word that bought cells completed is reported a second after it opens, so a game that ended within that second
+// never reported it. The found words that were just read say which the backend lacks, and those go now.
+void BaseCrosswordManager::ReportBoughtWords(const geniusPoints::ResponseGet& foundWords) {
+    const std::vector<core::LetterPositionData> cells = SavedCells();
+    std::vector<std::string> unreported;
+    for (const core::WordData& word : _currentLevel.words) {
+        const bool isBought = std::ranges::any_of(cells, [&word](const auto cell) { return word.Covers(cell); });
+        const bool isFound = std::ranges::any_of(foundWords.data(), [&word](const geniusPoints::UserWord& found) {
+            return word.MatchesIgnoringCase(found.word().word());
+        });
+        if (isBought && word.IsOpened() && !isFound) {
+            unreported.push_back(word.GetWord());
+        }
+    }
+    for (std::size_t index = 0; index < unreported.size(); ++index) {
+        ReportWord(unreported[index], index + 1 == unreported.size() && CheckCompleteLevel());
+    }
 }
 
 void BaseCrosswordManager::MoveOnTo(int levelNumber) {

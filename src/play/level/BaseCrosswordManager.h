@@ -96,7 +96,9 @@ protected:
 
 private:
     void InitLevel(int levelNumber);
-    void OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords);
+    // The found words are those that the backend answered, or none if it could not be read in time.
+    void OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords, bool areRead);
+    void ReportBoughtWords(const geniusPoints::ResponseGet& foundWords);
     void CheckSavedWord(const std::string& text) { CheckWord(text, core::LetterState::OPEN_SAVED); }
     std::vector<core::LetterPositionData> SavedCells() const;
     void DeleteSaveOpenLetters();

@@ -319,6 +319,37 @@ TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
     EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("SaveOpenLetterInLevel 6"));
 }
 
+// The game is killed in the second between READ's last bought letter and its report: at the return, the backend's found
+// words lack READ, so it is reported then, and the level is won from the saved letters.
+TEST(Boosters, AWordThatBoughtLettersOpenedIsReportedAtTheReturnIfTheBackendLacksIt) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 3}; });
+    game.ReturnToLevel(6);
+    game.Swipe("DEAR");
+    game.Swipe("DARE");
+    game.Settle();
+    for (int bulb = 0; bulb < 2; ++bulb) {
+        game.Tap("lightBulb");
+        game.Wait(1.5s);
+    }
+    game.Tap("lightBulb");
+    game.Wait(0.3s);
+    // What the leaving screen still sends is lost with it.
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCheckMainWord);
+    game.Quit();
+    game.Backend().Heal();
+    const auto checked = [&game] { return game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord); };
+    const std::size_t sent = checked().size();
+
+    game.ReturnAsGuest();
+    game.WaitFor("win");
+    ASSERT_EQ(checked().size(), sent + 1);
+    EXPECT_EQ(checked().back().word(), "READ");
+    EXPECT_TRUE(checked().back().islastword());
+    EXPECT_EQ(game.Books().levelsCompleted, 6);
+}
+
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });

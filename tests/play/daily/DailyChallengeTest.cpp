@@ -199,7 +199,11 @@ TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
 
     Reopen();
     game.WaitFor("tiers/next");
-    EXPECT_FALSE(preferences.HasKey("SaveOpenLetterInDailyChallenge"));
+    const auto reports = game.Backend().Calls<geniusPoints::RequestCheckTier>(rpc::kCheckDailyWord);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().word(), words.front().GetWord()) << "the backend had not heard of the bought word";
+    EXPECT_TRUE(reports.back().islastword());
+    EXPECT_TRUE(preferences.HasKey("SaveOpenLetterInDailyChallenge")) << "the cells are the day's";
 }
 
 // The grid takes taps again while its cells sparkle, and then a booster has nothing left to open.
