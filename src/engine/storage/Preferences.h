@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QString>
+#include <QVariantMap>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-class QSettings;
+class QObject;
 
 namespace engine {
 
 // The small things that the game remembers on this device. The file is replaced atomically, soon after a change;
-// one that is damaged counts as empty.
+// one that is damaged counts as empty. Only this object writes it while it lives.
 class Preferences {
 public:
     explicit Preferences(const std::filesystem::path& dataDir);
@@ -24,11 +26,18 @@ public:
     void SetInt(const std::string& key, int value);
     void DeleteKey(const std::string& key);
 
-    // Writes the file now.
+    // Writes the file now, and is on disc when it returns.
     void Save();
 
 private:
-    std::unique_ptr<QSettings> _settings;
+    void Change();
+
+    QString _path;
+    QVariantMap _values;
+    bool _unsaved = false;
+    bool _saveAsked = false;
+    // Takes the save that follows a change away with it.
+    std::unique_ptr<QObject> _life;
 };
 
 }  // namespace engine

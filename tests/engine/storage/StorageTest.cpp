@@ -27,6 +27,20 @@ TEST_F(Storage, PreferencesOutliveTheRun) {
     EXPECT_EQ(preferences.GetInt("SaveOpenLetterInLevel 7", -1), -1);
 }
 
+TEST_F(Storage, PreferencesAreOnDiscWhenSavedAndSoonAfterAChange) {
+    Preferences preferences(folder.Path());
+    const auto onDisc = [&] { return Preferences(folder.Path()); };
+    preferences.SetInt("GuestToken", 1);
+    preferences.Save();
+    EXPECT_EQ(onDisc().GetInt("GuestToken"), 1);
+
+    preferences.SetString("AuthToken", "token");
+    preferences.DeleteKey("GuestToken");
+    test::RunEventsUntil([&] { return onDisc().HasKey("AuthToken"); }, "the change on disc");
+    EXPECT_FALSE(onDisc().HasKey("GuestToken"));
+    EXPECT_EQ(onDisc().GetString("AuthToken"), "token");
+}
+
 TEST_F(Storage, DamagedPreferencesStartEmptyAndLeaveTheDeviceItsId) {
     const std::string id = Device(folder.Path()).Id();
     std::ofstream(folder.Path() / "preferences.json") << R"({"GuestToken": 1, "MapTu)";
