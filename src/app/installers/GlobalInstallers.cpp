@@ -47,6 +47,7 @@ void GlobalSettingsInstaller::InstallBindings(engine::Container& container) {
     container.Make<AnimationSettings>();
     container.Make<MapDataHolder>(map);
     container.Make<play::LevelLibrary>();
+    map.UnloadUnusedAssetsOn(container.Resolve<engine::SceneManager>().OnSceneLoaded());
 }
 
 PopupManagerInstaller::PopupManagerInstaller(const DataRow& file) {

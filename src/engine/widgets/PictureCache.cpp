@@ -51,14 +51,15 @@ QImage WithRoundCorners(const QImage& image, int radius) {
 PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {}
 
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
-    if (const QImage* image = _images.object(request)) {
-        return CompletedTask<QImage>(*image);
+    if (Kept* kept = _images.object(request)) {
+        kept->scene = _scene;
+        return CompletedTask<QImage>(kept->image);
     }
     std::optional<Task<QImage>>& task = _underWay[request];
     if (!task) {
         task = Dispatcher::Current().RunInBackground([request] { return Rasterise(request); });
         task->Then(_life, [this, request](const QImage& image) {
-            _images.insert(request, new QImage(image), image.sizeInBytes());
+            _images.insert(request, new Kept{.image = image, .scene = _scene}, image.sizeInBytes());
             Post(_life, [this, request] { _underWay.remove(request); });
         });
     }
@@ -81,8 +82,10 @@ QImage PictureCache::Painted(const QByteArray& look, const std::function<QImage(
 }
 
 void PictureCache::ReleaseUnused() {
+    const int previous = _scene++;
     for (const PictureRequest& request : _images.keys()) {
-        if (_images.object(request)->isDetached()) {
+        const Kept& kept = *_images.object(request);
+        if (kept.scene < previous - 1 && kept.image.isDetached()) {
             _images.remove(request);
         }
     }

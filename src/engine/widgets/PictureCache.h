@@ -41,14 +41,22 @@ public:
     // may ask at once while the main thread waits for them.
     QImage Painted(const QByteArray& look, const std::function<QImage()>& paint);
 
-    // Frees the pictures that only the cache still holds.
+    // Called as a scene is loaded: frees the pictures that only the cache still holds and that neither the scene that
+    // has gone nor the one before it asked for, so that going back and forth between two scenes draws nothing anew.
     void ReleaseUnused();
 
     // On any thread, and without the cache.
     static QImage Rasterise(const PictureRequest& request);
 
 private:
-    QCache<PictureRequest, QImage> _images;
+    struct Kept {
+        QImage image;
+        // The scene that asked for it last, counted by ReleaseUnused.
+        int scene = 0;
+    };
+
+    QCache<PictureRequest, Kept> _images;
+    int _scene = 0;
     QCache<QByteArray, QImage> _painted;
     std::mutex _paintedMutex;
     QHash<PictureRequest, std::optional<Task<QImage>>> _underWay;

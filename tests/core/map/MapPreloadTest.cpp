@@ -79,21 +79,29 @@ TEST_F(MapPreload, TheSettingsHoldTheLastPictureThatArrived) {
     EXPECT_EQ(settings.CurrLoadedSprite().reference, "flags/japan.svg");
 }
 
-TEST_F(MapPreload, ANewSceneFreesOnlyThePicturesThatNothingShows) {
+// What the two scenes before the new one asked for is kept, so that going back and forth between them draws nothing
+// anew.
+TEST_F(MapPreload, NewScenesFreeOnlyThePicturesThatNothingShowsAndTheLastTwoScenesDidNotAskFor) {
     engine::PictureCache pictures;
     engine::Event<int> sceneLoaded;
     const FlagsOnMapSettings settings(RowOf(SmallMap()));
     settings.UnloadUnusedAssetsOn(sceneLoaded);
 
     const engine::PictureRequest shown{.source = "flags/cuba.svg", .size = {8, 8}};
-    const engine::PictureRequest dropped{.source = "flags/japan.svg", .size = {8, 8}};
+    const engine::PictureRequest old{.source = "flags/japan.svg", .size = {8, 8}};
+    const engine::PictureRequest recent{.source = "flags/france.svg", .size = {8, 8}};
     const auto holder = pictures.Get(shown);
-    pictures.Get(dropped);
+    pictures.Get(old);
     FinishLoading();
     sceneLoaded.Raise(1);
+    pictures.Get(recent);
+    FinishLoading();
+    sceneLoaded.Raise(2);
+    sceneLoaded.Raise(3);
 
     EXPECT_TRUE(pictures.Get(shown).IsDone());
-    EXPECT_TRUE(pictures.Get(dropped).IsPending());
+    EXPECT_TRUE(pictures.Get(recent).IsDone());
+    EXPECT_TRUE(pictures.Get(old).IsPending());
     FinishLoading();
 }
 
