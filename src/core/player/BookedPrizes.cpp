@@ -32,8 +32,8 @@ void AddBookedPrize(PlayerController& player, const BookedPrize& prize) {
     }
 }
 
-void ReloadBalances(Client& client, PlayerController& player) {
-    client.GetBalance(player.Life(), [&player](const auto& balances) { player.SetBalances(balances); });
+void ReloadBalances(Client& /*client*/, PlayerController& player) {
+    player.ReadBalances();
 }
 
 ShownBalances BalancesShown(const PlayerController& player) {

@@ -50,9 +50,13 @@ void PlayerController::ReadBalancesAgain() {
     };
     _client.GetBalance(
         Life(),
-        [this, done](const balance::ResponseUserBalanceDto& balances) {
+        [this, done, taken = _balancesTaken](const balance::ResponseUserBalanceDto& balances) {
             _unread = false;
-            SetBalances(balances);
+            if (_balancesTaken == taken) {
+                SetBalances(balances);
+            } else {
+                _readAgain = true;
+            }
             done();
         },
         done);
@@ -106,13 +110,24 @@ void PlayerController::UpdateCountBoosterWand(engine::LifetimeRef life, int valu
     Book(TypeCurrency::BOOSTER_WAND, TypeBalance::REDUCE, value, {life, callback, onFailure});
 }
 
-// The balances follow the answer even if the screen that asked is gone.
+// The balances follow the answer even if the screen that asked is gone. While other bookings are on their way, or
+// when another answer has been taken since this call went, the answers may have come out of order, and the books are
+// read instead.
 void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, const Reply<engine::Action>& reply) {
-    const auto onBooked = [this, reply](const balance::ResponseUserBalanceDto& balances) {
-        SetBalances(balances);
+    ++_bookingsUnanswered;
+    const auto onBooked = [this, reply, taken = _balancesTaken](const balance::ResponseUserBalanceDto& balances) {
+        --_bookingsUnanswered;
+        if (_balancesTaken == taken && _bookingsUnanswered == 0) {
+            SetBalances(balances);
+        } else {
+            ReadBalancesAgain();
+        }
         reply.Succeed(balances);
     };
-    const auto onFailure = [reply] { reply.Fail(); };
+    const auto onFailure = [this, reply] {
+        --_bookingsUnanswered;
+        reply.Fail();
+    };
     _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
 }
 

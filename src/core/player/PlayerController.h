@@ -45,9 +45,14 @@ public:
     void SetBoosterWand(int count) { _model.SetBalanceBoosterWand(count); }
     void DisableAds() { _model.ChangeIsAdDisabled(true); }
 
+    // Reads every balance from the backend, one reading at a time, and shows them unless another answer has been
+    // taken meanwhile, which has them read again.
+    void ReadBalances() { ReadBalancesAgain(); }
+
     // All of them at once, from the balances message of any schema package.
     template <class Balances>
     void SetBalances(const Balances& balances) {
+        ++_balancesTaken;
         SetCoinsValue(balances.balancecoin());
         SetGPValue(balances.balancegp());
         SetHeartValue(balances.balanceheart());
@@ -128,6 +133,10 @@ private:
     bool _readingBalances = false;
     bool _readAgain = false;
     bool _unread = false;
+    // Each answer carries every balance as the backend held it when it answered, and answers may come out of order:
+    // one is shown only if no other was taken since its call went.
+    int _balancesTaken = 0;
+    int _bookingsUnanswered = 0;
 };
 
 }  // namespace core

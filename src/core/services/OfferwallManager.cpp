@@ -1,6 +1,7 @@
 #include "core/services/OfferwallManager.h"
 
 #include "core/gateway/Client.h"
+#include "core/player/BookedPrizes.h"
 #include "core/player/PlayerController.h"
 #include "core/popups/WaitingCover.h"
 #include "engine/base/Log.h"
@@ -136,12 +137,14 @@ void OfferwallManager::Credit(const MoneyRecord& owed) {
     }
     const MoneyRecord sent = _journal.Write(owed.key, kCredit, owed.facts);
     _crediting.insert(sent.key);
-    const auto onBooked = [this, sent](const balance::ResponseUserBalanceDto& balances) {
+    // Two credits may be on their way at once, and the answer of the one booked first may come last.
+    const auto onBooked = [this, sent,
+                           shown = BalancesShown(_playerController)](const balance::ResponseUserBalanceDto& balances) {
         _crediting.erase(sent.key);
         if (_journal.IsAt(sent)) {
             _journal.Settle(sent.key);
         }
-        _playerController.SetBalances(balances);
+        TakeBalances(_client, _playerController, shown, balances);
     };
     const auto onFailure = [this, sent] {
         _crediting.erase(sent.key);

@@ -111,6 +111,21 @@ TEST_F(Player, ACreditShowsAtOnceAndItsAnswerOverwritesEveryBalance) {
     EXPECT_EQ(Shown(), server.PlayerBooks().balances);
 }
 
+// An answer carries every balance as the backend held it then, so one that comes after a later call's is stale.
+TEST_F(Player, CreditsAnsweredOutOfOrderLeaveTheBooksShown) {
+    player.SetProfileData(LogInWithProgress());
+    server.HoldAnswer(rpc::kUpdateBalance);
+    player.ChangeCoins(50, TypeBalance::PER_LEVEL);
+    player.ChangeGP(8, TypeBalance::PER_LEVEL);
+    test::RunEventsUntil([this] { return server.HeldCount(rpc::kUpdateBalance) == 2; }, "both credits");
+
+    server.ReleaseOne(1);
+    Settle(1);
+    server.ReleaseOne(0);
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
 // The counter shows the credit at once, without overflowing, and what the backend holds once the credit has failed.
 TEST_F(Player, ACreditThatCannotBeBookedNeverOverflowsAndIsReadBack) {
     player.SetProfileData(LogInWithProgress());

@@ -143,6 +143,28 @@ TEST_F(OfferwallManagerTest, ASpendingThatTheOfferwallNeverAnswersCountsAsMadeOn
     EXPECT_EQ(Coins(), before + 190);
 }
 
+// The answer of the credit that was booked first comes last: the coins shown are still those of the books.
+TEST_F(OfferwallManagerTest, TwoCreditsAnsweredOutOfOrderShowTheBooks) {
+    LogIn();
+    const int before = Coins();
+    kit.SetBalance(150);
+    kit.script.spendIsUnanswered = true;
+    Convert();
+    Skip(WaitingCover::kPatience);
+    kit.script.spendIsUnanswered = false;
+    kit.SetBalance(40);
+    server.HoldAnswer(backend::rpc::kUpdateBalance);
+    manager.GetCurrencyBalance();
+    test::RunEventsUntil([this] { return server.HeldCount(backend::rpc::kUpdateBalance) == 2; }, "both credits");
+
+    server.ReleaseOne(1);
+    test::RunEventsUntil([&] { return Coins() == before + 190; }, "the second credit's answer");
+    server.ReleaseOne(0);
+    game.Settle();
+    EXPECT_EQ(BookedCoins(), before + 190);
+    EXPECT_EQ(Coins(), before + 190);
+}
+
 // The kit names no spending in its answers: the late failure of one that was counted as made must not take the
 // next spending's coins with it.
 TEST_F(OfferwallManagerTest, ALateAnswerToAnOverdueSpendingIsNotTakenForTheNextOne) {

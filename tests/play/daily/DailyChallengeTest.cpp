@@ -196,12 +196,13 @@ TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     }
     auto& preferences = game.Service<engine::Preferences>();
     preferences.SetString("SaveOpenLetterInDailyChallenge", R"({"PositionsInCrossword":[)" + cells + "]}");
+    const std::string bought = words.front().GetWord();
 
     Reopen();
     game.WaitFor("tiers/next");
     const auto reports = game.Backend().Calls<geniusPoints::RequestCheckTier>(rpc::kCheckDailyWord);
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().word(), words.front().GetWord()) << "the backend had not heard of the bought word";
+    EXPECT_EQ(reports.back().word(), bought) << "the backend had not heard of the bought word";
     EXPECT_TRUE(reports.back().islastword());
     EXPECT_TRUE(preferences.HasKey("SaveOpenLetterInDailyChallenge")) << "the cells are the day's";
 }
