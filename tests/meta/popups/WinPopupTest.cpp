@@ -273,6 +273,7 @@ TEST_P(WinPopup, TheGiftTakesNoCollectUntilItsBoxHasLetThePrizeOut) {
     }
     EXPECT_TRUE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
     EXPECT_EQ(game.Text("win/coins"), "300");
+    EXPECT_EQ(game.Books().levelInPlay, 7);
 
     game.WaitUntil([this] { return game.CanTap("gift/collect"); }, "Collect to come alive");
     EXPECT_DOUBLE_EQ(game.Find("gift/amount").scale(), 1);
