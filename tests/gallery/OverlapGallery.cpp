@@ -3,6 +3,7 @@
 #include "core/popups/models/CashOutModels.h"
 #include "core/popups/models/ScratchModels.h"
 #include "core/popups/models/WinModels.h"
+#include "meta/popups/daily_bonus/DailyRewardConfirmPopupController.h"
 #include "meta/popups/gift/LevelCongratulationPopupController.h"
 #include "meta/popups/rewards/RewardPopupModels.h"
 #include "play/level/CrosswordManager.h"
@@ -12,6 +13,32 @@ namespace {
 
 using core::PopupNames;
 using core::TypeCurrency;
+
+// The level gift that comes while the daily gift's box is opening, held back until the prize is out, and after.
+TEST(Gallery, GiftThatComesDuringTheDailyGiftsOpening) {
+    test::GameDriver game;
+    game.ReturnToLevel(4);
+    dailyReward::ResponseDailyRewardDto claim;
+    claim.mutable_dailyreward()->set_daylevel(3);
+    claim.mutable_prize()->set_currency(static_cast<int>(TypeCurrency::COIN_CURRENCY));
+    claim.mutable_prize()->set_amount(100);
+    auto& popups = game.Service<core::PopupManager>();
+    popups.ShowPopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP,
+                     std::make_shared<meta::DailyRewardConfirmPopupModel>(claim));
+    game.Wait(0.4s);
+    core::LevelData level;
+    level.words.emplace_back(std::vector<core::LetterModelData>(9));
+    popups.ShowPopup(
+        PopupNames::LEVEL_CONGRATULATION_GIFT,
+        std::make_shared<meta::LevelCongratulationPopupModel>(TypeCurrency::COIN_CURRENCY, "50", std::move(level), 50));
+    game.Wait(0.5s);
+    game.SavePicture("stacked_daily_box_opening_gift_waits");
+    game.WaitFor("dailyReward/reward");
+    game.Wait(0.8s);
+    game.SavePicture("stacked_gift_box_opening_over_daily");
+    game.Wait(1.5s);
+    game.SavePicture("stacked_gift_opened_over_daily");
+}
 
 TEST(Gallery, StackedPopups) {
     test::GameDriver game;

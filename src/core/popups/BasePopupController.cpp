@@ -10,6 +10,8 @@ namespace {
 
 // A target alpha above this means that the vignette comes, one below that it goes.
 constexpr double kVignetteThreshold = 0.1;
+// Far longer than any box takes to open.
+constexpr engine::Seconds kLongestHold{3};
 
 }  // namespace
 
@@ -52,8 +54,14 @@ void BasePopupController::VignetteAnimation(double targetAlpha, engine::Seconds 
     }
 }
 
+void BasePopupController::HoldOthersBack() {
+    _holdsOthersBack = true;
+    engine::After(Showing(), kLongestHold, [this] { LetOthersIn(); });
+}
+
 void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
     const engine::LifetimeRef showing = _showing.Renew();
+    _holdsOthersBack = false;
     Init(std::move(model));
     // A popup may find in Init that it has nothing to show, and close.
     if (!showing.Alive()) {
@@ -75,6 +83,7 @@ void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
 
 void BasePopupController::EndShowing() {
     _showing.End();
+    _holdsOthersBack = false;
     _transition.Renew();
     if (_shield) {
         _shield->SetActive(false);

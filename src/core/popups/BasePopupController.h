@@ -35,6 +35,8 @@ public:
 
     // One with a vignette hides the open popups under it, so that one popup is read at a time.
     bool CoversThoseBelow() const { return _vignette != nullptr; }
+    // While its prize comes out, a popup that would open over it waits, so that the player sees what it was.
+    bool HoldsOthersBack() const { return _holdsOthersBack; }
 
 protected:
     virtual void Init(std::shared_ptr<BasePopupModel> baseModel) = 0;
@@ -58,6 +60,9 @@ protected:
     void CachedData();
     void VignetteAnimation(double targetAlpha, engine::Seconds duration);
     void UnBlockScroll() { BlockPathMap(false); }
+    // Until LetOthersIn, the end of the showing or, should the popup never say, a few seconds.
+    void HoldOthersBack();
+    void LetOthersIn() { _holdsOthersBack = false; }
 
     engine::Injected<PopupManager> _popupManager{this};
     engine::Injected<AnimationSettings> _animationSettings{this};
@@ -90,6 +95,7 @@ private:
     engine::Lifetime _transition{Life()};
     engine::Blocker* _shield = nullptr;
     bool _covered = false;
+    bool _holdsOthersBack = false;
     engine::Lifetime _covering{Life()};
 };
 

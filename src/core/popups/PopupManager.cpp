@@ -46,6 +46,9 @@ engine::Task<> PopupManager::ShowPopup(PopupKey name, std::shared_ptr<BasePopupM
     }
     _awaitedPopups.insert(name);
     BasePopupController* popup = co_await PreloadPopup(name);
+    while (popup && _awaitedPopups.contains(name) && IsHeldBack(name)) {
+        co_await engine::Delay(engine::Seconds::zero());
+    }
     if (popup && _awaitedPopups.contains(name)) {
         LoadCompleted(*popup, std::move(model));
     }
@@ -136,6 +139,13 @@ void PopupManager::Restack() {
         }));
     }
     _onStackChanged.Raise();
+}
+
+bool PopupManager::IsHeldBack(PopupKey name) const {
+    return std::ranges::any_of(_activePopups, [this, name](PopupKey open) {
+        const auto found = _instantiatedPopups.find(open);
+        return open != name && found != _instantiatedPopups.end() && found->second->HoldsOthersBack();
+    });
 }
 
 bool PopupManager::CoversScene() const {

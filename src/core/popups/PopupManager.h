@@ -42,7 +42,8 @@ public:
     // Show requests are queued until this has run. A popup that fails to load is logged and passed over.
     engine::Task<> PreloadPopups();
 
-    // The task ends when the popup has begun to show, or at once if the request is queued or names no popup.
+    // The task ends when the popup has begun to show, or at once if the request is queued or names no popup. A popup
+    // whose prize is still coming out is seen to the end before another opens over it.
     engine::Task<> ShowPopup(PopupKey name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
 
     // Makes the popups ahead of their first showing, one in a frame, so that no frame pays for more than one of them
@@ -73,6 +74,7 @@ private:
     engine::Task<BasePopupController*> PreloadPopup(PopupKey target);
     void LoadCompleted(BasePopupController& popup, std::shared_ptr<BasePopupModel> model);
     void ReleaseQueuedPopupRequests();
+    bool IsHeldBack(PopupKey name) const;
     // Hides each open popup that lies under another one with a vignette, and brings back those that no longer do.
     void Restack();
 

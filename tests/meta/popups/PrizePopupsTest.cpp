@@ -2,6 +2,8 @@
 
 #include "core/popups/models/WinModels.h"
 #include "core/signals/Signals.h"
+#include "meta/popups/daily_bonus/DailyRewardConfirmPopupController.h"
+#include "meta/popups/gift/LevelCongratulationPopupController.h"
 #include "meta/popups/rewards/CongratulationPopupController.h"
 #include "meta/popups/rewards/RewardPopupModels.h"
 #include "support/game/GameDriver.h"
@@ -73,6 +75,56 @@ TEST_F(PrizePopups, ACurrencyWithoutARowOpensNothing) {
     game.TolerateInLog("Type PREMIUM_CURRENCY is not contains in map");
     Congratulate(TypeCurrency::PREMIUM_CURRENCY, "1", 1);
     EXPECT_FALSE(game.IsShown("congratulation"));
+}
+
+// The daily gift and the level gift, each of which lets its prize out of a box once it has opened.
+struct BoxedPrize {
+    PopupNames name;
+    // What is seen of it while nothing covers it.
+    const char* button;
+    std::function<bool(const test::GameDriver&)> isOut;
+    std::function<std::shared_ptr<core::BasePopupModel>()> model;
+};
+
+const BoxedPrize kDailyGift{PopupNames::DAILY_REWARD_CONFIRM_POPUP, "dailyReward/collect",
+                            [](const test::GameDriver& game) { return game.IsShown("dailyReward/reward"); },
+                            [] {
+                                dailyReward::ResponseDailyRewardDto claim;
+                                claim.mutable_dailyreward()->set_daylevel(3);
+                                claim.mutable_prize()->set_currency(static_cast<int>(TypeCurrency::COIN_CURRENCY));
+                                claim.mutable_prize()->set_amount(100);
+                                return std::make_shared<meta::DailyRewardConfirmPopupModel>(claim);
+                            }};
+
+const BoxedPrize kLevelGift{
+    PopupNames::LEVEL_CONGRATULATION_GIFT, "gift/collect",
+    [](const test::GameDriver& game) { return game.IsShown("gift/amount") && game.Find("gift/amount").scale() == 1; },
+    [] {
+        return std::make_shared<meta::LevelCongratulationPopupModel>(TypeCurrency::COIN_CURRENCY, "30",
+                                                                     core::LevelData{}, 30);
+    }};
+
+TEST_F(PrizePopups, APrizeStillComingOutOfItsBoxIsSeenBeforeAnotherPopupOpensOverIt) {
+    auto& popups = game.Service<core::PopupManager>();
+    for (const auto& [first, second] : {std::pair{kDailyGift, kLevelGift}, std::pair{kLevelGift, kDailyGift}}) {
+        SCOPED_TRACE(first.button);
+        popups.ShowPopup(first.name, first.model());
+        game.Wait(0.45s);
+        ASSERT_FALSE(first.isOut(game));
+        popups.ShowPopup(second.name, second.model());
+        game.Wait(0.3s);
+        EXPECT_FALSE(game.IsOpen(second.name));
+        EXPECT_TRUE(game.IsShown(first.button));
+
+        game.WaitUntil([&] { return first.isOut(game); }, "the first prize to come out");
+        game.Wait(0.6s);
+        EXPECT_TRUE(game.IsShown(second.button));
+        EXPECT_FALSE(game.IsShown(first.button));
+
+        popups.HidePopup(second.name);
+        popups.HidePopup(first.name);
+        game.Wait(1s);
+    }
 }
 
 TEST(PrizeTable, TwoRowsForOneCurrencyAreAnError) {

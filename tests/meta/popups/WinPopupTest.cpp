@@ -259,6 +259,29 @@ TEST_P(WinPopup, AGiftThatComesUnderTheFingerTakesNoTapUntilItHasOpenedNorLetsOn
     EXPECT_EQ(game.Text("win/coins"), "330");
 }
 
+TEST_P(WinPopup, TheGiftTakesNoCollectUntilItsBoxHasLetThePrizeOut) {
+    GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
+    Win(7);
+    game.WaitFor("gift");
+    game.Wait(0.3s);
+    const engine::Vec2 collect = game.PositionOf(game.Find("gift/collect"));
+    // A player who wants to move on taps Collect, and presses back, all through the box's opening.
+    for (int tap = 0; tap < 8; ++tap) {
+        game.TapAt(collect);
+        game.PressBack();
+        game.Wait(0.08s);
+    }
+    EXPECT_TRUE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_EQ(game.Text("win/coins"), "300");
+    EXPECT_EQ(game.Books().levelInPlay, 7);
+
+    game.WaitUntil([this] { return game.CanTap("gift/collect"); }, "Collect to come alive");
+    EXPECT_DOUBLE_EQ(game.Find("gift/amount").scale(), 1);
+    game.Tap("gift/collect");
+    game.WaitUntilGone("gift");
+    EXPECT_EQ(game.Text("win/coins"), "330");
+}
+
 TEST_P(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
     game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });

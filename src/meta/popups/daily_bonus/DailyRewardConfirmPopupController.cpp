@@ -27,8 +27,13 @@ void DailyRewardConfirmPopupController::Init(std::shared_ptr<core::BasePopupMode
     AddReward();
     const auto model = ModelAs<DailyRewardConfirmPopupModel>(baseModel);
     _reward.emplace(model->Data, *_player);
+    HoldOthersBack();
     _view->Init(
-        *model, [this] { _musicManager->PlaySound(core::SoundsNames::ClampRewardLevelCompleted); },
+        *model,
+        [this] {
+            LetOthersIn();
+            _musicManager->PlaySound(core::SoundsNames::ClampRewardLevelCompleted);
+        },
         [this] { OnClickCollect(); });
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kGeniusPointsSprite = 1;
 constexpr engine::Seconds kInfoPanelMove = 0.2s;
+// Far longer than the box takes to open.
+constexpr engine::Seconds kBoxOpensAtLatest = 3s;
 
 std::string WithSprite(int sprite, const std::string& text) {
     return fmt::format("<sprite={}>{}", sprite, text);
@@ -33,8 +35,11 @@ void LevelCongratulationPopupView::Init(const LevelCongratulationData* data,
 
     _dollarParticle->SetActive(model.typeCurrency == core::TypeCurrency::REAL_CURRENCY);
     _prizeRoot->SetActive(data != nullptr);
+    _collect->SetInteractable(data == nullptr);
     if (data) {
         ShowPrize(*data, model.displayIncome);
+        OnOpened([this] { _collect->SetInteractable(true); });
+        _box->Trigger();
     }
     _gpWin->SetMarkup(WithSprite(kGeniusPointsSprite, std::to_string(controller.GetGPAmount())));
 }
@@ -42,6 +47,12 @@ void LevelCongratulationPopupView::Init(const LevelCongratulationData* data,
 engine::Task<> LevelCongratulationPopupView::InfoPanelAnimation(double endValue) {
     Animate(Showing(), *_infoPanel).Scale(endValue, kInfoPanelMove);
     return engine::Delay(kInfoPanelMove);
+}
+
+// Should the box never give its cue, the player is not left without a way on.
+void LevelCongratulationPopupView::OnOpened(engine::Action action) {
+    _box->OnCue(Showing(), action);
+    engine::After(Showing(), kBoxOpensAtLatest, std::move(action));
 }
 
 void LevelCongratulationPopupView::ShowPrize(const LevelCongratulationData& data, const std::string& displayIncome) {
@@ -73,7 +84,17 @@ void LevelCongratulationPopupController::Init(std::shared_ptr<core::BasePopupMod
     _model = PrizeModelAs<LevelCongratulationPopupModel>(baseModel);
     const LevelCongratulationData* data = FindPrizeData();
     _view->Init(data, *this, *_model);
+    if (data) {
+        HoldOthersBack();
+        _view->OnOpened([this] { LetOthersIn(); });
+    }
     Announce(data);
+}
+
+void LevelCongratulationPopupController::OnBackKey() {
+    if (_view->HasOpened()) {
+        Close();
+    }
 }
 
 const LevelCongratulationData* LevelCongratulationPopupController::FindPrizeData() {

@@ -38,6 +38,8 @@ class LevelCongratulationPopupView : public core::BasePopupView {
     Q_PROPERTY(engine::Label* winAmount MEMBER _winAmount REQUIRED)
     Q_PROPERTY(engine::Label* gpWin MEMBER _gpWin REQUIRED)
     Q_PROPERTY(engine::Picture* prizeImage MEMBER _prizeImage REQUIRED)
+    // Opens on its flag and cues when the prize is out.
+    Q_PROPERTY(engine::Animator* box MEMBER _box REQUIRED)
     Q_PROPERTY(engine::Button* collect MEMBER _collect REQUIRED)
     Q_PROPERTY(engine::Button* infoButton MEMBER _infoButton REQUIRED)
     Q_PROPERTY(engine::Button* closeInfoPanelButton MEMBER _closeInfoPanelButton REQUIRED)
@@ -52,6 +54,9 @@ public:
     void Init(const LevelCongratulationData* data, LevelCongratulationPopupController& controller,
               const LevelCongratulationPopupModel& model);
     engine::Task<> InfoPanelAnimation(double endValue);
+    // Collect takes no tap until the prize is out of its box, so that the player sees what it was.
+    bool HasOpened() const { return _collect->IsInteractable(); }
+    void OnOpened(engine::Action action);
 
 private:
     void ShowPrize(const LevelCongratulationData& data, const std::string& displayIncome);
@@ -60,6 +65,7 @@ private:
     engine::Label* _winAmount = nullptr;
     engine::Label* _gpWin = nullptr;
     engine::Picture* _prizeImage = nullptr;
+    engine::Animator* _box = nullptr;
     engine::Button* _collect = nullptr;
     engine::Button* _infoButton = nullptr;
     engine::Button* _closeInfoPanelButton = nullptr;
@@ -83,7 +89,7 @@ public:
 
 protected:
     void Init(std::shared_ptr<core::BasePopupModel> baseModel) override;
-    void OnBackKey() override { Close(); }
+    void OnBackKey() override;
 
 private:
     const LevelCongratulationData* FindPrizeData();

@@ -26,6 +26,7 @@ LevelCongratulationPopupController {
         winAmount: amount
         gpWin: points
         prizeImage: gift.prize
+        box: gift
         collect: collect
         infoButton: infoButton
         closeInfoPanelButton: closeInfo

@@ -2,8 +2,8 @@ import QtQuick
 import Quillory.Engine
 import Quillory.Meta
 
-// A gift box that rattles whenever it is shown, throws off its lid and lets out its prize.
-Item {
+// A gift box that rattles each time its flag is raised, throws off its lid and lets out its prize, and then cues.
+Animator {
     id: gift
 
     property alias prize: prize
@@ -40,20 +40,23 @@ Item {
     }
     ConfettiBurst { anchors.centerIn: parent; visible: gift.lidFlight > 0 }
 
-    SequentialAnimation {
-        running: gift.visible
+    states: State { name: "open"; when: gift.flag; PropertyChanges { gift.opened: 1; gift.lidFlight: 1 } }
+    transitions: Transition {
+        to: "open"
 
-        PropertyAction { target: gift; properties: "opened,lidFlight"; value: 0 }
-        PauseAnimation { duration: 200 }
         SequentialAnimation {
-            loops: 3
-            NumberAnimation { target: box; property: "rotation"; to: -7; duration: 60 }
-            NumberAnimation { target: box; property: "rotation"; to: 7; duration: 60 }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: box; property: "rotation"; to: 0; duration: 60 }
-            NumberAnimation { target: gift; property: "lidFlight"; to: 1; duration: 650 }
-            NumberAnimation { target: gift; property: "opened"; to: 1; duration: 500; easing.type: Easing.OutBack }
+            PauseAnimation { duration: 200 }
+            SequentialAnimation {
+                loops: 3
+                NumberAnimation { target: box; property: "rotation"; to: -7; duration: 60 }
+                NumberAnimation { target: box; property: "rotation"; to: 7; duration: 60 }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: box; property: "rotation"; to: 0; duration: 60 }
+                NumberAnimation { target: gift; property: "lidFlight"; duration: 650 }
+                NumberAnimation { target: gift; property: "opened"; duration: 500; easing.type: Easing.OutBack }
+            }
+            ScriptAction { script: gift.cue() }
         }
     }
 }
