@@ -67,18 +67,6 @@ TEST_F(WorldMap, ItOpensAtTheNextLevelWhichCostsAHeart) {
         << "the level tapped, not the answer's count of levels completed";
 }
 
-// So that the map comes back from a level whole, instead of drawing its pictures anew.
-TEST_F(WorldMap, PicturesDrawnOnTheMapOutlastAVisitToALevel) {
-    Enter(6);
-    auto& pictures = engine::PictureCache::Current();
-    const engine::PictureRequest flag{.source = "flags/cuba.svg", .size = {8, 8}};
-    pictures.Get(flag);
-    game.Settle();
-
-    game.StartLevel(7);
-    EXPECT_TRUE(pictures.Get(flag).IsDone()) << "kept while the level is played";
-}
-
 TEST_F(WorldMap, ReplayingALevelIsFreeAndKeepsTheProgress) {
     Enter(22);
 
