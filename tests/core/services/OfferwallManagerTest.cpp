@@ -12,6 +12,15 @@ struct OfferwallManagerTest : test::ServicesFixture {
         game.Settle();
     }
 
+    // 150 spent without an answer from the kit, until it counts as made; then 40 more are earned.
+    void LeaveASpendingOverdue() {
+        kit.SetBalance(150);
+        kit.script.spendIsUnanswered = true;
+        Convert();
+        Skip(WaitingCover::kPatience);
+        kit.SetBalance(40);
+    }
+
     OfferwallManager& manager = Get<OfferwallManager>();
     platform::SimulatedOfferwall& kit = Get<platform::SimulatedOfferwall>();
 };
@@ -147,12 +156,8 @@ TEST_F(OfferwallManagerTest, ASpendingThatTheOfferwallNeverAnswersCountsAsMadeOn
 TEST_F(OfferwallManagerTest, TwoCreditsAnsweredOutOfOrderShowTheBooks) {
     LogIn();
     const int before = Coins();
-    kit.SetBalance(150);
-    kit.script.spendIsUnanswered = true;
-    Convert();
-    Skip(WaitingCover::kPatience);
+    LeaveASpendingOverdue();
     kit.script.spendIsUnanswered = false;
-    kit.SetBalance(40);
     server.HoldAnswer(backend::rpc::kUpdateBalance);
     manager.GetCurrencyBalance();
     test::RunEventsUntil([this] { return server.HeldCount(backend::rpc::kUpdateBalance) == 2; }, "both credits");
@@ -170,11 +175,7 @@ TEST_F(OfferwallManagerTest, TwoCreditsAnsweredOutOfOrderShowTheBooks) {
 TEST_F(OfferwallManagerTest, ALateAnswerToAnOverdueSpendingIsNotTakenForTheNextOne) {
     LogIn();
     const int before = Coins();
-    kit.SetBalance(150);
-    kit.script.spendIsUnanswered = true;
-    Convert();
-    Skip(WaitingCover::kPatience);
-    kit.SetBalance(40);
+    LeaveASpendingOverdue();
     Convert();
 
     kit.notifications.spendFailed.Raise("Timed out");

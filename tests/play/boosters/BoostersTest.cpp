@@ -292,15 +292,20 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
     game.ExpectCountersMatchBackend();
 }
 
-// Light bulbs open READ and win the level, and the game ends in the win, while READ does not reach the backend, and
-// before the level is counted: the letters that were paid for are there at the return, and win it again.
-TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
-    GameDriver game;
+// DEAR and DARE are found, and three light bulbs are in stock for READ's three closed letters.
+void LeaveReadToLightBulbs(GameDriver& game) {
     game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 3}; });
     game.ReturnToLevel(6);
     game.Swipe("DEAR");
     game.Swipe("DARE");
     game.Settle();
+}
+
+// Light bulbs open READ and win the level, and the game ends in the win, while READ does not reach the backend, and
+// before the level is counted: the letters that were paid for are there at the return, and win it again.
+TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
+    GameDriver game;
+    LeaveReadToLightBulbs(game);
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kCheckMainWord);
     for (int bulb = 0; bulb < 3; ++bulb) {
@@ -323,11 +328,7 @@ TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
 // words lack READ, so it is reported then, and the level is won from the saved letters.
 TEST(Boosters, AWordThatBoughtLettersOpenedIsReportedAtTheReturnIfTheBackendLacksIt) {
     GameDriver game;
-    game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 3}; });
-    game.ReturnToLevel(6);
-    game.Swipe("DEAR");
-    game.Swipe("DARE");
-    game.Settle();
+    LeaveReadToLightBulbs(game);
     for (int bulb = 0; bulb < 2; ++bulb) {
         game.Tap("lightBulb");
         game.Wait(1.5s);
