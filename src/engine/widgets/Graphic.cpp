@@ -31,18 +31,15 @@ void Graphic::Repaint() {
 }
 
 QImage Graphic::Render() const {
-    QImage image(PixelSize(), QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        image.fill(Qt::transparent);
-        const QRectF rect = PaintedRect();
-        QPainter painter(&image);
+    const QSize size = PixelSize();
+    const QRectF rect = PaintedRect();
+    return PaintImage(size, [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(image.width() / rect.width(), image.height() / rect.height());
+        painter.scale(size.width() / rect.width(), size.height() / rect.height());
         painter.translate(-rect.topLeft());
         painter.setPen(Qt::NoPen);
         Paint(painter);
-    }
-    return image;
+    });
 }
 
 QImage Graphic::RenderOnce(const QByteArray& look) const {
@@ -72,6 +69,10 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
 QSGNode* Graphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* /*data*/) {
     const QImage image = isVisible() ? FrameRasteriser::Take(*this) : QImage();
     if (image.isNull()) {
+        if (previous && isVisible() && KeepsTexture()) {
+            static_cast<QSGImageNode*>(previous)->setRect(PaintedRect());
+            return previous;
+        }
         delete previous;
         return nullptr;
     }
@@ -81,6 +82,7 @@ QSGNode* Graphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData* /*data
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(image.rect());
     node->setRect(PaintedRect());
+    OnTextureMade();
     return node;
 }
 

@@ -49,6 +49,11 @@ protected:
     // The size of the painted rectangle on the device.
     QSize PixelSize() const;
 
+    // In the synchronisation, once the widget's texture holds its image.
+    virtual void OnTextureMade() {}
+    // Whether the texture that the widget shows stays as it is although it has nothing to paint now.
+    virtual bool KeepsTexture() const { return false; }
+
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 

@@ -22,10 +22,26 @@ Task<> Picture::WhenDrawn() {
     }
 }
 
+// A picture whose image lives on only in its texture fetches the image again before it paints anything new, and shows
+// its texture, stretched to its size, until then.
 void Picture::Repaint() {
-    if (isVisible()) {
-        polish();
+    if (!isVisible()) {
+        return;
+    }
+    polish();
+    if (_inTextureOnly) {
+        _shown = {};
+        update();
+    } else {
         Graphic::Repaint();
+    }
+}
+
+// A shown picture that paints nothing again keeps its image only in its texture; the cache holds a copy for a while.
+void Picture::OnTextureMade() {
+    if (!KeepsImage() && !_image.isNull()) {
+        _image = {};
+        _inTextureOnly = true;
     }
 }
 
@@ -36,6 +52,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemVisibleHasChanged && !isVisible() && !_fetching) {
         _image = {};
         _shown = {};
+        _inTextureOnly = false;
     }
 }
 
@@ -97,6 +114,7 @@ void Picture::Show(const PictureRequest& request, const QImage& image) {
     _fetching = false;
     _shown = request;
     _image = image;
+    _inTextureOnly = false;
     Graphic::Repaint();
     Fetch();
     _onFetched.Raise();

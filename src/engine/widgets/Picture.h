@@ -36,6 +36,8 @@ protected:
     PictureRequest RequestFor(QSize size) const;
     void Paint(QPainter& painter) const override;
     QImage Render() const override;
+    // Whether it paints its image again while it is shown, so that the image is worth keeping beside its texture.
+    virtual bool KeepsImage() const { return GetColor() != Color(Qt::white); }
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
@@ -43,6 +45,8 @@ private:
     void updatePolish() override { Fetch(); }
     void Fetch();
     void Show(const PictureRequest& request, const QImage& image);
+    void OnTextureMade() override;
+    bool KeepsTexture() const override { return _inTextureOnly; }
 
     QString _source;
     Mode _mode = Fit;
@@ -50,6 +54,8 @@ private:
     double _radius = 0;
     QImage _image;
     PictureRequest _shown;
+    // The image has been let go, and lives on in the texture alone.
+    bool _inTextureOnly = false;
     bool _fetching = false;
     Event<> _onFetched;
 };
@@ -70,6 +76,7 @@ public:
 protected:
     void Paint(QPainter& painter) const override;
     QImage Render() const override { return _fillAmount < 1 ? Graphic::Render() : Picture::Render(); }
+    bool KeepsImage() const override { return true; }
 
 private:
     double _fillAmount = 1;
@@ -99,6 +106,7 @@ public:
 
 protected:
     QImage Render() const override { return _applied.isNull() ? Picture::Render() : _applied; }
+    bool KeepsImage() const override { return true; }
 
 private:
     QSizeF _textureSize;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 #ifdef __GLIBC__
@@ -15,7 +17,8 @@ namespace engine {
 namespace {
 
 constexpr qsizetype kMegabyte = 1 << 20;
-constexpr qsizetype kPictureBudget = 10 * kMegabyte;
+// For the pictures that nothing shows: those of the scene that was left, and of the one before.
+constexpr qsizetype kPictureBudget = 6 * kMegabyte;
 constexpr qsizetype kPaintedBudget = 4 * kMegabyte;
 
 // Left to itself, glibc soon takes blocks of a picture's size from its heaps, which then never shrink, and gives each
@@ -30,36 +33,47 @@ constexpr qsizetype kPaintedBudget = 4 * kMegabyte;
     return true;
 }();
 
-QImage Blank(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QImage WithRoundCorners(const QImage& image, int radius) {
-    QImage rounded = Blank(image.size());
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(image);
-    painter.drawRoundedRect(image.rect(), radius, radius);
-    return rounded;
+    return PaintImage(image.size(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(image);
+        painter.drawRoundedRect(image.rect(), radius, radius);
+    });
 }
 
 }  // namespace
 
-PictureCache::PictureCache() : _images(kPictureBudget), _painted(kPaintedBudget) {}
+// A painter's engine, with its buffers, stays with the image it has painted for as long as the image lives; here it
+// paints a second image that shares the pixels and goes when the painting is done.
+QImage PaintImage(QSize size, const std::function<void(QPainter&)>& paint) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return image;
+    }
+    image.fill(Qt::transparent);
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    {
+        QPainter painter(&canvas);
+        paint(painter);
+    }
+    return image;
+}
+
+PictureCache::PictureCache() : _painted(kPaintedBudget) {}
 
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
-    if (Kept* kept = _images.object(request)) {
+    if (const auto kept = _images.find(request); kept != _images.end()) {
         kept->scene = _scene;
+        kept->used = ++_requests;
         return CompletedTask<QImage>(kept->image);
     }
     std::optional<Task<QImage>>& task = _underWay[request];
     if (!task) {
         task = Dispatcher::Current().RunInBackground([request] { return Rasterise(request); });
         task->Then(_life, [this, request](const QImage& image) {
-            _images.insert(request, new Kept{.image = image, .scene = _scene}, image.sizeInBytes());
+            _images.insert(request, Kept{.image = image, .scene = _scene, .used = ++_requests});
+            KeepWithinBudget();
             Post(_life, [this, request] { _underWay.remove(request); });
         });
     }
@@ -83,11 +97,25 @@ QImage PictureCache::Painted(const QByteArray& look, const std::function<QImage(
 
 void PictureCache::ReleaseUnused() {
     const int previous = _scene++;
-    for (const PictureRequest& request : _images.keys()) {
-        const Kept& kept = *_images.object(request);
-        if (kept.scene < previous - 1 && kept.image.isDetached()) {
-            _images.remove(request);
+    _images.removeIf([previous](const auto& entry) {
+        const Kept& kept = entry.value();
+        return kept.scene < previous - 1 && kept.image.isDetached();
+    });
+    KeepWithinBudget();
+}
+
+void PictureCache::KeepWithinBudget() {
+    std::vector<std::pair<std::uint64_t, PictureRequest>> unheld;
+    qsizetype size = 0;
+    for (auto kept = _images.cbegin(); kept != _images.cend(); ++kept) {
+        if (kept->image.isDetached()) {
+            unheld.emplace_back(kept->used, kept.key());
+            size += kept->image.sizeInBytes();
         }
+    }
+    std::ranges::sort(unheld, {}, &std::pair<std::uint64_t, PictureRequest>::first);
+    for (auto oldest = unheld.begin(); size > kPictureBudget && oldest != unheld.end(); ++oldest) {
+        size -= _images.take(oldest->second).image.sizeInBytes();
     }
 }
 
@@ -99,11 +127,9 @@ QImage PictureCache::Rasterise(const PictureRequest& request) {
     const QSizeF drawn = drawing.viewBoxF().size().scaled(request.size, request.mode);
     const QSizeF spare = QSizeF(request.size) - drawn;
 
-    QImage image = Blank(request.size);
-    {
-        QPainter painter(&image);
+    const QImage image = PaintImage(request.size, [&](QPainter& painter) {
         drawing.render(&painter, {QPointF(spare.width() / 2, spare.height() * request.focus), drawn});
-    }
+    });
     Assets::LetGo(Assets::PathOf(request.source));
     return request.radius > 0 ? WithRoundCorners(image, request.radius) : image;
 }

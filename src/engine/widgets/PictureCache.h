@@ -3,10 +3,13 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <functional>
 #include <mutex>
 
 #include "engine/base/Ambient.h"
 #include "engine/base/Task.h"
+
+class QPainter;
 
 namespace engine {
 
@@ -29,7 +32,11 @@ inline size_t qHash(const PictureRequest& request, size_t seed) {
     return qHashMulti(seed, request.source, request.size);
 }
 
-// Rasterises pictures off the main thread and keeps those used last.
+// A transparent image of this size, painted on any thread.
+QImage PaintImage(QSize size, const std::function<void(QPainter&)>& paint);
+
+// Rasterises pictures off the main thread and keeps those used last. A picture that a widget still holds costs the
+// cache nothing, so it is kept as long as it is held, and a later request shares it rather than drawing it again.
 class PictureCache : public Ambient<PictureCache> {
 public:
     PictureCache();
@@ -53,9 +60,15 @@ private:
         QImage image;
         // The scene that asked for it last, counted by ReleaseUnused.
         int scene = 0;
+        // When it was last asked for, counted by requests.
+        std::uint64_t used = 0;
     };
 
-    QCache<PictureRequest, Kept> _images;
+    // Lets go of the pictures that only the cache holds, those asked for longest ago first, until they fit the budget.
+    void KeepWithinBudget();
+
+    QHash<PictureRequest, Kept> _images;
+    std::uint64_t _requests = 0;
     int _scene = 0;
     QCache<QByteArray, QImage> _painted;
     std::mutex _paintedMutex;

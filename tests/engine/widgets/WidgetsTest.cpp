@@ -158,6 +158,26 @@ TEST_F(Widgets, APictureThatIsShownAgainIsDrawnAsBefore) {
     }
 }
 
+// What a widget holds costs the cache nothing, so a later request shares it however many pictures have come since.
+TEST_F(Widgets, ThePictureCacheSharesAPictureThatIsHeldAndLetsGoOfTheOldestOfTheRest) {
+    PictureCache& cache = PictureCache::Current();
+    const PictureRequest held{.source = "flags/cuba.svg", .size = {8, 8}};
+    const auto large = [](int index) {
+        return PictureRequest{.source = "flags/japan.svg", .size = {1000 + index, 1000}};
+    };
+    const Task<QImage> holder = cache.Get(held);
+    Settle();
+    for (int index = 0; index < 4; ++index) {
+        cache.Get(large(index));
+        Settle();
+    }
+
+    EXPECT_TRUE(cache.Get(held).IsDone());
+    EXPECT_TRUE(cache.Get(large(3)).IsDone());
+    EXPECT_TRUE(cache.Get(large(0)).IsPending());
+    Settle();
+}
+
 TEST_F(Widgets, AFieldTakesTypingAndTextFromTheGame) {
     Show(R"(InputField { objectName: "field"; anchors.centerIn: parent })");
     auto& field = Find<TextField>("field");
