@@ -19,7 +19,7 @@ FlyBoosterSpawner {
             BoosterVisualData { typeBooster: BoosterVisualData.Wand; spriteBooster: "icons/wand.svg" }
         ]
 
-        Picture { anchors.centerIn: parent; width: 380; height: width; source: "effects/glow.svg"; color: Theme.gold }
+        Glow { anchors.centerIn: parent; width: 380; height: width; color: Theme.gold }
         Particles { width: 120; height: 120; anchors.centerIn: parent; sources: ["effects/sparkle.svg"]; rate: 24; size: 56; lifeSpan: 0.5; speed: 300 }
         Picture { id: icon; anchors.centerIn: parent; width: 210; height: width; source: "icons/gift.svg" }
     }

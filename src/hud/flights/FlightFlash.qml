@@ -11,10 +11,9 @@ FlyingItem {
 
     NumberAnimation on progress { from: 0; to: 1; duration: 750; easing.type: Easing.OutCubic }
 
-    Picture {
+    Glow {
         anchors.centerIn: parent
         width: 560; height: width
-        source: "effects/glow.svg"
         color: flash.color
         scale: 0.4 + flash.progress * 0.8
         opacity: Math.min(1, 2.5 * (1 - flash.progress))

@@ -16,7 +16,7 @@ FlyCoinAnimation {
         NumberAnimation on scale { from: 0.2; to: 1; duration: 220; easing.type: Easing.OutBack }
         NumberAnimation on turn { from: 0; to: 2 * Math.PI; duration: 900 }
 
-        Picture { anchors.centerIn: parent; width: 190; height: width; source: "effects/glow.svg"; color: Theme.gold; opacity: 0.55 }
+        Glow { anchors.centerIn: parent; width: 190; height: width; color: Theme.gold; opacity: 0.55 }
         Picture {
             anchors.centerIn: parent
             width: 120; height: width

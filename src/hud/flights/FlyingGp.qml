@@ -11,6 +11,6 @@ FlyGP {
     clampGravity: 44
     closeDistance: 90
 
-    Picture { anchors.centerIn: parent; width: 110; height: width; source: "effects/glow.svg"; opacity: 0.7 }
+    Glow { anchors.centerIn: parent; width: 110; height: width; opacity: 0.7 }
     Picture { anchors.centerIn: parent; width: 56; height: width; resolution: 2.5; source: "icons/gp.svg" }
 }

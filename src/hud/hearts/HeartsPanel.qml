@@ -50,7 +50,7 @@ HeartPanelController {
                         NumberAnimation { to: 0.4; duration: 720; easing.type: Easing.InQuad }
                     }
 
-                    Picture { anchors.centerIn: parent; width: 400; height: width; source: "effects/glow.svg"; color: "#FF9AA4" }
+                    Glow { anchors.centerIn: parent; width: 400; height: width; color: "#FF9AA4" }
                     Particles { sources: ["icons/heart.svg", "effects/sparkle.svg"]; burst: 8; rate: 16; size: 64; speed: 420 }
                     Picture { anchors.centerIn: parent; width: 220; height: width; source: "icons/heart.svg" }
                 }

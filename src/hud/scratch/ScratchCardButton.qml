@@ -19,7 +19,7 @@ DailyScratchCardOpener {
         objectName: "scratchCard"
         anchors.fill: parent
 
-        Picture { anchors.centerIn: parent; width: parent.width * 1.5; height: width; visible: look.fresh; source: "effects/glow.svg"; color: Theme.gold }
+        Glow { anchors.centerIn: parent; width: parent.width * 1.5; height: width; visible: look.fresh; color: Theme.gold }
         Picture {
             anchors { fill: parent; margins: 6; topMargin: -4; bottomMargin: 16 }
             source: "icons/scratch_card.svg"

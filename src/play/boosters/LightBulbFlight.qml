@@ -25,7 +25,7 @@ LightBulbAnimation {
             NumberAnimation { to: 0.5; duration: 300; easing.type: Easing.InQuad }
         }
 
-        Picture { anchors.centerIn: parent; width: 340; height: width; source: "effects/glow.svg"; color: Theme.gold }
+        Glow { anchors.centerIn: parent; width: 340; height: width; color: Theme.gold }
         Picture { anchors.centerIn: parent; width: 140; height: width; resolution: 1.4; source: "icons/light_bulb.svg" }
     }
 }

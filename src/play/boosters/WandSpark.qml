@@ -16,7 +16,7 @@ MagicWandAnimation {
 
         NumberAnimation on scale { from: 0.2; to: 1; duration: 200 }
 
-        Picture { anchors.centerIn: parent; width: 220; height: width; source: "effects/glow.svg"; color: "#FFB8F0" }
+        Glow { anchors.centerIn: parent; width: 220; height: width; color: "#FFB8F0" }
         Picture { anchors.centerIn: parent; width: 84; height: width; source: "icons/star.svg" }
     }
 }

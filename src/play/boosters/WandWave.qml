@@ -18,7 +18,7 @@ MagicWandVisualization {
         objectName: "StartAnimation"
         clipLength: 1080
 
-        Picture { anchors.centerIn: parent; width: 1100; height: width; source: "effects/glow.svg"; color: Theme.purple }
+        Glow { anchors.centerIn: parent; width: 1100; height: width; color: Theme.purple }
         Particles {
             anchors.centerIn: parent
             width: 520; height: 320

@@ -35,7 +35,7 @@ TierView {
         x: 20; y: 8
         width: 136; height: width
 
-        Picture { anchors.centerIn: parent; width: 200; height: width; visible: row.reached; source: "effects/glow.svg"; color: Theme.gold }
+        Glow { anchors.centerIn: parent; width: 200; height: width; visible: row.reached; color: Theme.gold }
         Picture { id: emblem; anchors.fill: parent; visible: !row.full; scale: row.reached ? 1 : 0.66; source: "icons/lock.svg" }
         Picture { anchors.fill: parent; visible: row.full; source: "props/chest_open.svg" }
         Particles {

@@ -9,6 +9,6 @@ Item {
     width: parent.width
     height: 300
 
-    Picture { anchors.centerIn: parent; width: parent.height * 1.5; height: width; source: "effects/glow.svg"; color: Theme.gold; opacity: 0.55 }
+    Glow { anchors.centerIn: parent; width: parent.height * 1.5; height: width; color: Theme.gold; opacity: 0.55 }
     Picture { id: picture; anchors.fill: parent }
 }

@@ -19,7 +19,7 @@ Item {
 
         Sunburst { anchors.centerIn: parent; width: 880; color: "white"; opacity: 0.75 }
     }
-    Picture { anchors.centerIn: parent; width: stage.height; height: width; source: "effects/glow.svg"; color: Theme.gold }
+    Glow { anchors.centerIn: parent; width: stage.height; height: width; color: Theme.gold }
     Twinkles { anchors { fill: parent; margins: 60 } }
     Item { id: front; anchors.fill: parent }
 }

@@ -8,5 +8,6 @@ SkyBGPopupController {
     rawImage: sky
 
     Blocker { anchors.fill: parent }
-    Backdrop { id: sky; source: "backdrops/sky.svg" }
+    // Its gradients and soft clouds are drawn at half the screen's size and lose nothing.
+    Backdrop { id: sky; source: "backdrops/sky.svg"; resolution: 0.5 }
 }

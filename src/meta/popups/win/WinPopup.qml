@@ -67,7 +67,7 @@ WinLevelPopupController {
                 anchors.centerIn: chest
 
                 Sunburst { anchors.centerIn: parent; width: 1000; scale: 2.2; visible: chestRays.scale > 0 }
-                Picture { anchors.centerIn: parent; width: 900; height: width; scale: 2; source: "effects/glow.svg"; color: Theme.gold }
+                Glow { anchors.centerIn: parent; width: 900; height: width; scale: 2; color: Theme.gold }
             }
             Animator {
                 id: stars
