@@ -1,6 +1,8 @@
 #include "engine/scene/Templates.h"
 
+#include <QPointer>
 #include <QQmlContext>
+#include <QQmlIncubator>
 
 #include <fmt/format.h>
 
@@ -10,11 +12,45 @@
 namespace engine {
 namespace {
 
-std::runtime_error ErrorOf(const QQmlComponent& blueprint) {
-    const QString reason = blueprint.isError() ? blueprint.errorString().trimmed() : "its root is not a Node";
-    return std::runtime_error(
-        fmt::format("[Templates] Cannot use {}: {}", blueprint.url().fileName().toStdString(), reason.toStdString()));
+std::runtime_error ErrorOf(const QQmlComponent& blueprint, const QString& reason) {
+    return std::runtime_error(fmt::format("[Templates] Cannot use {}: {}", blueprint.url().fileName().toStdString(),
+                                          reason.trimmed().toStdString()));
 }
+
+std::runtime_error ErrorOf(const QQmlComponent& blueprint) {
+    return ErrorOf(blueprint, blueprint.errorString());
+}
+
+// Builds an object at once and hangs it under its parent before its bindings are first worked out. A component keeps
+// all it needed to build an object until it builds the next, which for the many that each build one, such as a cell's
+// tile, is memory kept for nothing; what a builder needed goes with it.
+class Builder : public QQmlIncubator {
+public:
+    explicit Builder(QQuickItem& parent) : QQmlIncubator(Synchronous), _parent(parent) {}
+
+    QString Errors() const {
+        QString all;
+        for (const QQmlError& error : errors()) {
+            all += error.toString() + '\n';
+        }
+        return all;
+    }
+
+    // What was built of an object that could not be finished, which the builder leaves behind.
+    void TakeDownUnfinished() { delete _built.data(); }
+
+protected:
+    void setInitialState(QObject* object) override {
+        _built = object;
+        if (auto* node = qobject_cast<Node*>(object)) {
+            node->setParentItem(&_parent);
+        }
+    }
+
+private:
+    QQuickItem& _parent;
+    QPointer<QObject> _built;
+};
 
 }  // namespace
 
@@ -42,15 +78,20 @@ Task<QQmlComponent*> Templates::Load(const std::string& reference) {
 }
 
 Node& Templates::Create(QQmlComponent& blueprint, QQuickItem& parent) {
-    QQmlContext* context = blueprint.creationContext();
-    std::unique_ptr<QObject> object(blueprint.beginCreate(context ? context : Current()._qml.rootContext()));
-    auto* node = qobject_cast<Node*>(object.get());
-    if (node) {
-        node->setParentItem(&parent);
+    if (!blueprint.isReady()) {
+        throw blueprint.isError() ? ErrorOf(blueprint) : ErrorOf(blueprint, "it is not loaded yet");
     }
-    blueprint.completeCreate();
-    if (!node || blueprint.isError()) {
-        throw ErrorOf(blueprint);
+    QQmlContext* context = blueprint.creationContext();
+    Builder builder(parent);
+    blueprint.create(builder, context ? context : Current()._qml.rootContext());
+    if (!builder.isReady()) {
+        builder.TakeDownUnfinished();
+        throw ErrorOf(blueprint, builder.Errors());
+    }
+    std::unique_ptr<QObject> object(builder.object());
+    auto* node = qobject_cast<Node*>(object.get());
+    if (!node) {
+        throw ErrorOf(blueprint, "its root is not a Node");
     }
     object.release()->setParent(&parent);
     return *node;

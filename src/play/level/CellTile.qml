@@ -64,8 +64,8 @@ LetterTile {
     }
 
     // A closed plate is half clear: this keeps the city from showing through it, and sets it off from a pale one.
-    Rectangle { anchors { fill: plate; margins: -2; bottomMargin: -5 } radius: plate.radius + 2; color: Qt.alpha(Theme.night, 0.35) }
-    Rectangle { anchors.fill: plate; radius: plate.radius; color: "#B8E9E6FF" }
+    Panel { anchors { fill: plate; margins: -2; bottomMargin: -5 } radius: plate.radius + 2; color: Qt.alpha(Theme.night, 0.35) }
+    Panel { anchors.fill: plate; radius: plate.radius; color: "#B8E9E6FF" }
     Panel {
         id: plate
         anchors.fill: parent
