@@ -33,6 +33,39 @@ QPen RoundPen(const Color& color, double width) {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
+// The outline and its drop, which replace what lies under them, so that a translucent outline stays even where the two
+// overlap. Its shape is filled once, which is most of a label's painting, and laid down at both places; the drop moves
+// by whole pixels.
+void PaintOutline(QPainter& painter, const QPainterPath& text, const QPainterPath& stroke, const Color& color,
+                  double drop) {
+    const QTransform toDevice = painter.transform();
+    const QSize device(painter.device()->width(), painter.device()->height());
+    const QImage coverage = PaintImage(device, [&](QPainter& mask) {
+        mask.setRenderHints(painter.renderHints());
+        mask.setTransform(toDevice);
+        mask.setCompositionMode(QPainter::CompositionMode_Source);
+        mask.fillPath(text, Qt::black);
+        mask.fillPath(stroke, Qt::black);
+    });
+    QImage tinted = coverage;
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tinted.rect(), color);
+    }
+
+    const QPointF dropped = toDevice.map(QPointF(0, drop)) - toDevice.map(QPointF());
+    painter.save();
+    painter.resetTransform();
+    for (const QPoint at : {dropped.toPoint(), QPoint()}) {
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.drawImage(at, coverage);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.drawImage(at, tinted);
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 Label::Label(QQuickItem* parent) : Graphic(parent) {
@@ -89,14 +122,7 @@ void Label::Paint(QPainter& painter) const {
         QPainterPathStroker stroker(RoundPen(color, (2 * style.outline + style.weight) * kLayoutSize));
         const double scale = std::sqrt(std::abs(painter.transform().determinant()));
         stroker.setCurveThreshold(scale > 0 ? kCurveThreshold / scale : kCurveThreshold);
-        const QPainterPath stroke = stroker.createStroke(whole);
-        // The strokes replace each other, so that a translucent outline stays even.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const double drop : {style.drop * kLayoutSize, 0.0}) {
-            painter.fillPath(whole.translated(0, drop), color);
-            painter.fillPath(stroke.translated(0, drop), color);
-        }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintOutline(painter, whole, stroker.createStroke(whole), color, style.drop * kLayoutSize);
     }
 
     for (std::size_t i = 0; i < shapes.size(); ++i) {
