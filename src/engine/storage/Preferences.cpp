@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTimer>
+#include <mutex>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -31,15 +32,34 @@ QVariantMap ReadFile(const QString& path) {
 
 }  // namespace
 
+// The file and the state that waits for the writer. Only the newest waits: a write takes it, and a save at once, which
+// holds a newer state still, drops it, so that an older state never replaces a newer one on disc.
+struct Preferences::Disc {
+    QString path;
+    std::mutex mutex;
+    std::optional<QByteArray> due;
+
+    // Under the lock. Without the lock file and the second reading of the file that a shared settings file takes,
+    // which cost a frame more than the writing does.
+    void Write(const QByteArray& contents) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit()) {
+            Log::Error("[Preferences] Cannot write {}", path.toStdString());
+        }
+    }
+};
+
 Preferences::Preferences(const std::filesystem::path& dataDir)
-    : _path(QString::fromStdString((dataDir / "preferences.json").string())),
-      _values(ReadFile(_path)),
-      _life(std::make_unique<QObject>()) {}
+    : _disc(std::make_shared<Disc>()), _life(std::make_unique<QObject>()) {
+    _disc->path = QString::fromStdString((dataDir / "preferences.json").string());
+    _values = ReadFile(_disc->path);
+    _writer.setMaxThreadCount(1);
+}
 
 Preferences::~Preferences() {
-    if (_unsaved) {
-        Save();
-    }
+    Save();
+    _writer.waitForDone();
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -77,23 +97,33 @@ void Preferences::Change() {
     if (!std::exchange(_saveAsked, true)) {
         QTimer::singleShot(0, _life.get(), [this] {
             _saveAsked = false;
-            Save();
+            SaveSoon();
         });
     }
 }
 
-// Without the lock file and the second reading of the file that a shared settings file takes, which cost a
-// frame more than the writing does.
-void Preferences::Save() {
-    if (!_unsaved) {
+void Preferences::SaveSoon() {
+    if (!std::exchange(_unsaved, false)) {
         return;
     }
-    _unsaved = false;
-    QDir().mkpath(QFileInfo(_path).path());
-    QSaveFile file(_path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject::fromVariantMap(_values)).toJson()) < 0 || !file.commit()) {
-        Log::Error("[Preferences] Cannot write {}", _path.toStdString());
+    {
+        const std::scoped_lock lock(_disc->mutex);
+        _disc->due = QJsonDocument(QJsonObject::fromVariantMap(_values)).toJson();
+    }
+    _writer.start([disc = _disc] {
+        const std::scoped_lock lock(disc->mutex);
+        if (const std::optional<QByteArray> contents = std::exchange(disc->due, std::nullopt)) {
+            disc->Write(*contents);
+        }
+    });
+}
+
+void Preferences::Save() {
+    const std::scoped_lock lock(_disc->mutex);
+    const bool changed = std::exchange(_unsaved, false);
+    const bool waiting = std::exchange(_disc->due, std::nullopt).has_value();
+    if (changed || waiting) {
+        _disc->Write(QJsonDocument(QJsonObject::fromVariantMap(_values)).toJson());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QThreadPool>
 #include <QVariantMap>
 #include <filesystem>
 #include <memory>
@@ -11,8 +12,9 @@ class QObject;
 
 namespace engine {
 
-// The small things that the game remembers on this device. The file is replaced atomically, soon after a change;
-// one that is damaged counts as empty. Only this object writes it while it lives.
+// The small things that the game remembers on this device. The file is replaced atomically, soon after a change and
+// off the main thread, or at once when asked; one that is damaged counts as empty. Only this object writes it while it
+// lives.
 class Preferences {
 public:
     explicit Preferences(const std::filesystem::path& dataDir);
@@ -30,12 +32,18 @@ public:
     void Save();
 
 private:
-    void Change();
+    struct Disc;
 
-    QString _path;
+    void Change();
+    // Hands the present state to the writer, which replaces the file on its own thread.
+    void SaveSoon();
+
     QVariantMap _values;
     bool _unsaved = false;
     bool _saveAsked = false;
+    std::shared_ptr<Disc> _disc;
+    // One thread, so that the states reach the file in the order in which they were handed over.
+    QThreadPool _writer;
     // Takes the save that follows a change away with it.
     std::unique_ptr<QObject> _life;
 };

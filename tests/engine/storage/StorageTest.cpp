@@ -41,6 +41,20 @@ TEST_F(Storage, PreferencesAreOnDiscWhenSavedAndSoonAfterAChange) {
     EXPECT_EQ(onDisc().GetString("AuthToken"), "token");
 }
 
+TEST_F(Storage, AStateThatIsSavedAtOnceIsNotUndoneByTheWritingOfAnEarlierOne) {
+    Preferences preferences(folder.Path());
+    for (int level = 1; level <= 20; ++level) {
+        preferences.SetInt("Level", level);
+        // The change is handed to the writer, which may or may not have begun on it.
+        QCoreApplication::processEvents();
+        preferences.SetInt("Level", -level);
+        preferences.Save();
+        const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        test::RunEventsUntil([&] { return std::chrono::steady_clock::now() >= later; });
+        ASSERT_EQ(Preferences(folder.Path()).GetInt("Level"), -level);
+    }
+}
+
 TEST_F(Storage, DamagedPreferencesStartEmptyAndLeaveTheDeviceItsId) {
     const std::string id = Device(folder.Path()).Id();
     std::ofstream(folder.Path() / "preferences.json") << R"({"GuestToken": 1, "MapTu)";
