@@ -19,36 +19,32 @@ constexpr int kMostHelpers = 4;
 
 }  // namespace
 
-struct FrameRasteriser::Job {
-    explicit Job(Graphic& graphic) : graphic(graphic) {}
-
-    // Once, on whichever thread claims it first.
-    bool Claim() { return !begun.exchange(true); }
-    void Run() {
-        try {
-            image = graphic.Render();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        done.notify_all();
+void FrameRasteriser::Job::Run() {
+    try {
+        _image = _paint();
+    } catch (...) {
+        _failure = std::current_exception();
     }
-    // Until the thread that has claimed it is through.
-    void Await() {
-        if (!done) {
-            const auto start = std::chrono::steady_clock::now();
-            done.wait(false);
-            const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
-            FrameRasteriser::AddWaited(waited.count());
-        }
-    }
+    _paint = nullptr;
+    _done = true;
+    _done.notify_all();
+}
 
-    Graphic& graphic;
-    std::atomic<bool> begun = false;
-    std::atomic<bool> done = false;
-    QImage image;
-    std::exception_ptr failure;
-};
+void FrameRasteriser::Job::Await() {
+    if (!_done) {
+        const auto start = std::chrono::steady_clock::now();
+        _done.wait(false);
+        const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+        AddWaited(waited.count());
+    }
+}
+
+QImage FrameRasteriser::Job::Image() const {
+    if (_failure) {
+        std::rethrow_exception(_failure);
+    }
+    return _image;
+}
 
 namespace {
 
@@ -56,7 +52,8 @@ namespace {
 struct Frames {
     std::mutex mutex;
     std::unordered_set<Graphic*> wanted;
-    std::unordered_map<QQuickWindow*, std::vector<std::shared_ptr<FrameRasteriser::Job>>> underWay;
+    // With the widget that each job paints.
+    std::unordered_map<QQuickWindow*, std::vector<std::pair<Graphic*, std::shared_ptr<FrameRasteriser::Job>>>> underWay;
     std::atomic<double> waited = 0;
     QThreadPool helpers;
 
@@ -74,6 +71,14 @@ Frames& Shared() {
 }
 
 }  // namespace
+
+void FrameRasteriser::Help(const std::shared_ptr<Job>& job) {
+    Shared().helpers.start([job] {
+        if (job->Claim()) {
+            job->Run();
+        }
+    });
+}
 
 void FrameRasteriser::AddWaited(double milliseconds) {
     Shared().waited.fetch_add(milliseconds);
@@ -129,30 +134,26 @@ void FrameRasteriser::Begin(QQuickWindow& window) {
     }
     auto& jobs = frames.underWay[&window];
     for (Graphic* graphic : due) {
-        auto job = std::make_shared<Job>(*graphic);
+        auto job = std::make_shared<Job>([graphic] { return graphic->Render(); });
         graphic->_job = job;
-        jobs.push_back(job);
-        frames.helpers.start([job] {
-            if (job->Claim()) {
-                job->Run();
-            }
-        });
+        jobs.emplace_back(graphic, job);
+        Help(job);
     }
 }
 
 // A widget that the synchronisation has passed over has its image dropped; a helper still at it is waited for, since
 // the widget may go as soon as the main thread goes on.
 void FrameRasteriser::End(QQuickWindow& window) {
-    std::vector<std::shared_ptr<Job>> jobs;
+    std::vector<std::pair<Graphic*, std::shared_ptr<Job>>> jobs;
     {
         const std::scoped_lock lock(Shared().mutex);
         jobs = std::exchange(Shared().underWay[&window], {});
     }
-    for (const std::shared_ptr<Job>& job : jobs) {
+    for (const auto& [graphic, job] : jobs) {
         if (!job->Claim()) {
             job->Await();
         }
-        job->graphic._job.reset();
+        graphic->_job.reset();
     }
 }
 
@@ -163,15 +164,15 @@ QImage FrameRasteriser::Take(Graphic& graphic) {
     }
     if (job->Claim()) {
         job->Run();
-    } else if (!job->done) {
+    } else if (!job->IsDone()) {
         // Rather than idle while a helper finishes this one, the render thread takes on others that none has begun.
-        std::vector<std::shared_ptr<Job>> others;
+        std::vector<std::pair<Graphic*, std::shared_ptr<Job>>> others;
         if (QQuickWindow* window = graphic.window()) {
             const std::scoped_lock lock(Shared().mutex);
             others = Shared().underWay[window];
         }
-        for (const std::shared_ptr<Job>& other : others) {
-            if (job->done) {
+        for (const auto& [_, other] : others) {
+            if (job->IsDone()) {
                 break;
             }
             if (other->Claim()) {
@@ -180,10 +181,7 @@ QImage FrameRasteriser::Take(Graphic& graphic) {
         }
         job->Await();
     }
-    if (job->failure) {
-        std::rethrow_exception(job->failure);
-    }
-    return job->image;
+    return job->Image();
 }
 
 }  // namespace engine

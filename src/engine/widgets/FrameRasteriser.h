@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
@@ -24,7 +26,30 @@ public:
     // In all, on the render thread, the milliseconds for which synchronisations have waited for other threads.
     static double Waited();
 
-    struct Job;
+    // An image that several threads may want at once: the first to claim it paints it, and the others wait for it.
+    class Job {
+    public:
+        explicit Job(std::function<QImage()> paint) : _paint(std::move(paint)) {}
+
+        // Once, on whichever thread claims it first.
+        bool Claim() { return !_begun.exchange(true); }
+        void Run();
+        // Until the thread that has claimed it is through. The wait counts among the synchronisations' waits.
+        void Await();
+        bool IsDone() const { return _done; }
+        // Throws what the painting threw.
+        QImage Image() const;
+
+    private:
+        std::function<QImage()> _paint;
+        std::atomic<bool> _begun = false;
+        std::atomic<bool> _done = false;
+        QImage _image;
+        std::exception_ptr _failure;
+    };
+
+    // Has a helper run the job unless another thread claims it first.
+    static void Help(const std::shared_ptr<Job>& job);
 
 private:
     static void Begin(QQuickWindow& window);

@@ -30,20 +30,33 @@ void Graphic::Repaint() {
     }
 }
 
-QImage Graphic::Render() const {
-    const QSize size = PixelSize();
-    const QRectF rect = PaintedRect();
+namespace {
+
+// Paints the rectangle of the item's coordinates into an image of this many pixels.
+QImage RenderRect(QSize size, QRectF rect, const std::function<void(QPainter&)>& paint) {
     return PaintImage(size, [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(size.width() / rect.width(), size.height() / rect.height());
         painter.translate(-rect.topLeft());
         painter.setPen(Qt::NoPen);
-        Paint(painter);
+        paint(painter);
     });
 }
 
-QImage Graphic::RenderOnce(const QByteArray& look) const {
+}  // namespace
+
+QImage Graphic::Render() const {
+    return RenderRect(PixelSize(), PaintedRect(), [this](QPainter& painter) { Paint(painter); });
+}
+
+QImage Graphic::RenderShared(const QByteArray& look) const {
     return PictureCache::Current().Painted(look, [this] { return Graphic::Render(); });
+}
+
+void Graphic::PaintAhead(const QByteArray& look, std::function<void(QPainter&)> paint) const {
+    PictureCache::Current().PaintAhead(look, [size = PixelSize(), rect = PaintedRect(), paint = std::move(paint)] {
+        return RenderRect(size, rect, paint);
+    });
 }
 
 QSize Graphic::PixelSize() const {

@@ -39,12 +39,16 @@ protected:
 
     // For a widget that is costly to paint: those of one size and colour that agree in these traits share an image.
     template <class... Traits>
-    QImage RenderShared(const Traits&... traits) const {
+    QByteArray LookOf(const Traits&... traits) const {
         QByteArray look = metaObject()->className();
         QDataStream stream(&look, QIODevice::Append);
         ((stream << PixelSize() << PaintedRect() << GetColor()) << ... << traits);
-        return RenderOnce(look);
+        return look;
     }
+    QImage RenderShared(const QByteArray& look) const;
+    // Starts the shared image of a look on a helper, from a painting that holds copies of all it reads, so that the
+    // frame that shows it need not wait for it.
+    void PaintAhead(const QByteArray& look, std::function<void(QPainter&)> paint) const;
 
     // The size of the painted rectangle on the device.
     QSize PixelSize() const;
@@ -60,7 +64,6 @@ protected:
 private:
     friend class FrameRasteriser;
 
-    QImage RenderOnce(const QByteArray& look) const;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData* data) override;
 
     Color _color;

@@ -101,46 +101,103 @@ QRectF Label::PaintedRect() const {
     return _text.isEmpty() ? QRectF() : TextRect().adjusted(-bleed, -bleed / 2, bleed, bleed / 2);
 }
 
-void Label::Paint(QPainter& painter) const {
-    const TextStyle& style = Style();
-    painter.translate(TextRect().topLeft());
-    painter.scale(_textScale, _textScale);
+// All that painting a label reads, copied, so that a helper may paint it while the label changes.
+struct Label::Ink {
+    std::vector<TextPiece> pieces;
+    QRectF textRect;
+    double textScale = 1;
+    double outline = 0;
+    double drop = 0;
+    double weight = 0;
+    Color outlineColor;
+    Color color;
+    std::optional<int> highlightedLink;
+    Color highlightColor;
+    QStringList sprites;
+
+    void Paint(QPainter& painter) const;
+    void PaintSprite(QPainter& painter, const TextPiece& piece) const;
+};
+
+void Label::Ink::Paint(QPainter& painter) const {
+    painter.translate(textRect.topLeft());
+    painter.scale(textScale, textScale);
 
     const double ascent = QFontMetricsF(LayoutFont()).ascent();
     std::vector<QPainterPath> shapes;
     QPainterPath whole;
-    for (const TextPiece& piece : _parsed.pieces) {
+    for (const TextPiece& piece : pieces) {
         shapes.emplace_back().setFillRule(Qt::WindingFill);
         shapes.back().addText(piece.box.left(), piece.box.top() + ascent, LayoutFont(), piece.text.trimmed());
         whole.addPath(shapes.back());
     }
 
-    if (style.outline > 0 || style.drop > 0) {
-        const Color color = _outlineColor.isValid() ? _outlineColor : style.outlineColor;
+    if (outline > 0 || drop > 0) {
         whole.setFillRule(Qt::WindingFill);
         // Worked out once for the drop and the outline, and as finely as the painter would for this scale.
-        QPainterPathStroker stroker(RoundPen(color, (2 * style.outline + style.weight) * kLayoutSize));
+        QPainterPathStroker stroker(RoundPen(outlineColor, (2 * outline + weight) * kLayoutSize));
         const double scale = std::sqrt(std::abs(painter.transform().determinant()));
         stroker.setCurveThreshold(scale > 0 ? kCurveThreshold / scale : kCurveThreshold);
-        PaintOutline(painter, whole, stroker.createStroke(whole), color, style.drop * kLayoutSize);
+        PaintOutline(painter, whole, stroker.createStroke(whole), outlineColor, drop * kLayoutSize);
     }
 
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const TextPiece& piece = _parsed.pieces[i];
-        const bool highlighted = piece.link && piece.link == _highlightedLink;
-        const Color color = highlighted ? _highlightColor : piece.color.value_or(GetColor());
-        painter.setPen(style.weight > 0 ? RoundPen(color, style.weight * kLayoutSize) : QPen(Qt::NoPen));
-        painter.setBrush(color);
+        const TextPiece& piece = pieces[i];
+        const bool highlighted = piece.link && piece.link == highlightedLink;
+        const Color shade = highlighted ? highlightColor : piece.color.value_or(color);
+        painter.setPen(weight > 0 ? RoundPen(shade, weight * kLayoutSize) : QPen(Qt::NoPen));
+        painter.setBrush(shade);
         painter.drawPath(shapes[i]);
         PaintSprite(painter, piece);
     }
 }
 
-QImage Label::Render() const {
+void Label::Ink::PaintSprite(QPainter& painter, const TextPiece& piece) const {
+    if (piece.sprite && *piece.sprite >= 0 && *piece.sprite < sprites.size()) {
+        const QSize pixels = painter.transform().mapRect(piece.box).size().toSize().expandedTo({1, 1});
+        Guarded([&] { painter.drawImage(piece.box, PictureCache::Rasterise({sprites[*piece.sprite], pixels})); });
+    }
+}
+
+Label::Ink Label::CurrentInk() const {
     const TextStyle& style = Style();
-    return RenderShared(_text, _markup, _sprites, _align, _textScale, _laidOutSize, style.outline, style.drop,
-                        style.weight, style.outlineColor, _outlineColor, _highlightedLink.value_or(-1),
-                        _highlightColor);
+    return {.pieces = _parsed.pieces,
+            .textRect = TextRect(),
+            .textScale = _textScale,
+            .outline = style.outline,
+            .drop = style.drop,
+            .weight = style.weight,
+            .outlineColor = _outlineColor.isValid() ? _outlineColor : style.outlineColor,
+            .color = GetColor(),
+            .highlightedLink = _highlightedLink,
+            .highlightColor = _highlightColor,
+            .sprites = _sprites};
+}
+
+void Label::Paint(QPainter& painter) const {
+    CurrentInk().Paint(painter);
+}
+
+QByteArray Label::Look() const {
+    const TextStyle& style = Style();
+    return LookOf(_text, _markup, _sprites, _align, _textScale, _laidOutSize, style.outline, style.drop, style.weight,
+                  style.outlineColor, _outlineColor, _highlightedLink.value_or(-1), _highlightColor);
+}
+
+QImage Label::Render() const {
+    return RenderShared(Look());
+}
+
+// A label on the screen whose text changes starts painting the new text at once, while the main thread goes on with
+// the frame that will show it.
+void Label::PaintSoon() {
+    if (_shown && isVisible() && window() && !_text.isEmpty()) {
+        PaintAhead(Look(), [ink = CurrentInk()](QPainter& painter) { ink.Paint(painter); });
+    }
+}
+
+void Label::OnTextureMade() {
+    _shown = true;
 }
 
 void Label::componentComplete() {
@@ -203,13 +260,7 @@ void Label::LayOut() {
         _textScale = std::max(width(), 1.0) / _laidOutSize.width();
     }
     Repaint();
-}
-
-void Label::PaintSprite(QPainter& painter, const TextPiece& piece) const {
-    if (piece.sprite && *piece.sprite >= 0 && *piece.sprite < _sprites.size()) {
-        const QSize pixels = painter.transform().mapRect(piece.box).size().toSize().expandedTo({1, 1});
-        Guarded([&] { painter.drawImage(piece.box, PictureCache::Rasterise({_sprites[*piece.sprite], pixels})); });
-    }
+    PaintSoon();
 }
 
 QRectF Label::TextRect() const {

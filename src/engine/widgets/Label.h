@@ -73,16 +73,21 @@ protected:
     QRectF PaintedRect() const override;
     void Paint(QPainter& painter) const override;
     QImage Render() const override;
+    void OnTextureMade() override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    struct Ink;
+
     const TextStyle& Style() const;
     void Set(const std::string& text, bool markup);
     void Parse();
     void LayOut();
-    void PaintSprite(QPainter& painter, const TextPiece& piece) const;
     QRectF TextRect() const;
+    Ink CurrentInk() const;
+    QByteArray Look() const;
+    void PaintSoon();
 
     QString _text;
     bool _markup = false;
@@ -100,6 +105,8 @@ private:
     bool _layingOut = false;
     std::optional<int> _highlightedLink;
     Color _highlightColor;
+    // Set in the synchronisation once the label has been drawn.
+    bool _shown = false;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ void Panel::Paint(QPainter& painter) const {
 }
 
 QImage Panel::Render() const {
-    return RenderShared(_radius, _borderWidth, _borderColor, _lip, _gloss, _shadow);
+    return RenderShared(LookOf(_radius, _borderWidth, _borderColor, _lip, _gloss, _shadow));
 }
 
 void Panel::PaintShadow(QPainter& painter) const {

@@ -60,7 +60,7 @@ QImage PaintImage(QSize size, const std::function<void(QPainter&)>& paint) {
     return image;
 }
 
-PictureCache::PictureCache() : _painted(kPaintedBudget) {}
+PictureCache::PictureCache() : _shelf(std::make_shared<Shelf>(kPaintedBudget)) {}
 
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
     if (const auto kept = _images.find(request); kept != _images.end()) {
@@ -81,18 +81,56 @@ Task<QImage> PictureCache::Get(const PictureRequest& request) {
 }
 
 QImage PictureCache::Painted(const QByteArray& look, const std::function<QImage()>& paint) {
+    std::shared_ptr<FrameRasteriser::Job> ahead;
     {
-        const std::scoped_lock lock(_paintedMutex);
-        if (const QImage* image = _painted.object(look)) {
+        const std::scoped_lock lock(_shelf->mutex);
+        if (const QImage* image = _shelf->painted.object(look)) {
             return *image;
         }
+        ahead = _shelf->ahead.value(look);
+    }
+    if (ahead) {
+        if (ahead->Claim()) {
+            ahead->Run();
+        } else {
+            ahead->Await();
+        }
+        return ahead->Image();
     }
     QImage image = paint();
-    if (!image.isNull()) {
-        const std::scoped_lock lock(_paintedMutex);
-        _painted.insert(look, new QImage(image), image.sizeInBytes());
-    }
+    const std::scoped_lock lock(_shelf->mutex);
+    _shelf->Keep(look, image);
     return image;
+}
+
+void PictureCache::PaintAhead(const QByteArray& look, std::function<QImage()> paint) {
+    const std::scoped_lock lock(_shelf->mutex);
+    if (_shelf->painted.contains(look) || _shelf->ahead.contains(look)) {
+        return;
+    }
+    auto job = std::make_shared<FrameRasteriser::Job>([shelf = _shelf, look, paint = std::move(paint)] {
+        QImage image;
+        try {
+            image = paint();
+        } catch (...) {
+            const std::scoped_lock lock(shelf->mutex);
+            shelf->ahead.remove(look);
+            throw;
+        }
+        const std::scoped_lock lock(shelf->mutex);
+        shelf->Keep(look, image);
+        shelf->ahead.remove(look);
+        return image;
+    });
+    _shelf->ahead.insert(look, job);
+    FrameRasteriser::Help(job);
+}
+
+// Under the lock.
+void PictureCache::Shelf::Keep(const QByteArray& look, const QImage& image) {
+    if (!image.isNull()) {
+        painted.insert(look, new QImage(image), image.sizeInBytes());
+    }
 }
 
 void PictureCache::ReleaseUnused() {

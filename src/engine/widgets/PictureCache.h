@@ -8,6 +8,7 @@
 
 #include "engine/base/Ambient.h"
 #include "engine/base/Task.h"
+#include "engine/widgets/FrameRasteriser.h"
 
 class QPainter;
 
@@ -44,9 +45,12 @@ public:
     // Already done if the picture is at hand. The task fails if the file is missing or damaged.
     Task<QImage> Get(const PictureRequest& request);
 
-    // The image of a widget with this look, which is painted now unless it is at hand. Render threads and their helpers
-    // may ask at once while the main thread waits for them.
+    // The image of a widget with this look, which is painted now unless it is at hand or under way. Render threads and
+    // their helpers may ask at once while the main thread waits for them.
     QImage Painted(const QByteArray& look, const std::function<QImage()>& paint);
+    // On the main thread: has a helper paint the look unless it is at hand or under way, so that the frame that wants
+    // it finds it ready. The painting holds copies of all it reads.
+    void PaintAhead(const QByteArray& look, std::function<QImage()> paint);
 
     // Called as a scene is loaded: frees the pictures that only the cache still holds and that neither the scene that
     // has gone nor the one before it asked for, so that going back and forth between two scenes draws nothing anew.
@@ -70,8 +74,16 @@ private:
     QHash<PictureRequest, Kept> _images;
     std::uint64_t _requests = 0;
     int _scene = 0;
-    QCache<QByteArray, QImage> _painted;
-    std::mutex _paintedMutex;
+    // Shared with the paintings that are under way, which may outlast the cache.
+    struct Shelf {
+        explicit Shelf(qsizetype budget) : painted(budget) {}
+        void Keep(const QByteArray& look, const QImage& image);
+
+        std::mutex mutex;
+        QCache<QByteArray, QImage> painted;
+        QHash<QByteArray, std::shared_ptr<FrameRasteriser::Job>> ahead;
+    };
+    std::shared_ptr<Shelf> _shelf;
     QHash<PictureRequest, std::optional<Task<QImage>>> _underWay;
     Lifetime _life;
 };

@@ -100,6 +100,45 @@ TEST_F(Widgets, WidgetsThatComeInTogetherLookAsEachDoesAlone) {
     EXPECT_EQ(shown, alone);
 }
 
+// A label on the screen starts painting its new text as soon as it changes, while it may still change again.
+TEST_F(Widgets, ALabelWhoseTextChangesLooksAsIfItHadComeInWithIt) {
+    const auto labels = [](const char* text, const char* color) {
+        return fmt::format(
+            R"(Label {{ objectName: "counter"; x: 100; y: 100; style: Theme.counter; text: "{}"; color: "{}" }}
+                              Label {{ objectName: "title"; x: 100; y: 500; width: 500; style: Theme.title; text: "{}" }})",
+            text, color, text);
+    };
+    const std::vector<std::pair<const char*, const char*>> changes{{"Words Left 7/7", "white"},
+                                                                   {"Words Left 6/7", "white"},
+                                                                   {"A much longer count 10/12", "white"},
+                                                                   {"Left 1/12", "red"}};
+
+    Node& changing = Show(labels(changes.front().first, changes.front().second));
+    Screenshot();
+    std::vector<QImage> shown;
+    for (std::size_t change = 1; change < changes.size(); ++change) {
+        Find<Label>("counter").SetText("Left between frames");
+        Find<Label>("title").SetText("Left between frames");
+        for (const char* name : {"counter", "title"}) {
+            Find<Label>(name).SetText(changes[change].first);
+        }
+        Find<Label>("counter").SetColor(QColor(changes[change].second));
+        shown.push_back(Screenshot());
+    }
+    changing.Destroy();
+
+    for (std::size_t change = 1; change < changes.size(); ++change) {
+        Node& alone = Show(labels(changes[change].first, changes[change].second));
+        // A highlight that no link takes gives the labels looks of their own, which are painted here afresh rather than
+        // taken from the cache.
+        for (const char* name : {"counter", "title"}) {
+            Find<Label>(name).HighlightLink(std::nullopt, Qt::green);
+        }
+        EXPECT_EQ(shown[change - 1], Screenshot()) << changes[change].first;
+        alone.Destroy();
+    }
+}
+
 TEST_F(Widgets, AStillSceneIsNotDrawnAgain) {
     Show(R"(Backdrop { source: "backdrops/boot.svg" }
             PillButton { objectName: "play"; anchors.centerIn: parent; text: "Play" }
