@@ -13,6 +13,9 @@ using Json = nlohmann::json;
 
 constexpr const char* kRecords = "records";
 constexpr const char* kLastAttempt = "lastAttempt";
+// Whether a store waits until it is on disc.
+constexpr bool kAtOnce = true;
+constexpr bool kSoon = false;
 
 MoneyRecord RecordOf(int account, const std::string& key, const Json& stored) {
     const auto field = [&stored](const char* name, Json absent) {
@@ -61,7 +64,7 @@ MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage
     const int attempt = journal[kLastAttempt].get<int>() + 1;
     journal[kLastAttempt] = attempt;
     journal[kRecords][key] = {{"stage", stage}, {"facts", facts}, {"attempt", attempt}};
-    Store(journal);
+    Store(journal, kAtOnce);
     engine::Log::Info("[MoneyJournal] {} is at {}", key, stage);
     const int account = _player.GetUserId();
     _inHandThisRun.emplace(account, key);
@@ -76,7 +79,7 @@ bool MoneyJournal::IsAt(const MoneyRecord& sent) const {
 void MoneyJournal::Settle(const std::string& key) {
     Json journal = Load();
     if (journal[kRecords].erase(key) > 0) {
-        Store(journal);
+        Store(journal, kSoon);
         engine::Log::Info("[MoneyJournal] {} is settled", key);
     }
 }
@@ -123,9 +126,15 @@ Json MoneyJournal::Load() const {
     return journal;
 }
 
-void MoneyJournal::Store(const Json& journal) {
+// A record is on disc before its call goes. A settling is handed to the writer at once but not waited for: nothing
+// waits on it, it reaches the disc as soon as it would have, and a record written later follows it there.
+void MoneyJournal::Store(const Json& journal, bool atOnce) {
     _preferences.SetString(StorageKey(), journal.dump());
-    _preferences.Save();
+    if (atOnce) {
+        _preferences.Save();
+    } else {
+        _preferences.SaveSoon();
+    }
     _onChanged.Raise();
 }
 

@@ -42,9 +42,11 @@ struct Preferences::Disc {
     // Under the lock. Without the lock file and the second reading of the file that a shared settings file takes,
     // which cost a frame more than the writing does.
     void Write(const QByteArray& contents) const {
-        QDir().mkpath(QFileInfo(path).path());
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit()) {
+        // The folder is made when it is missing, and only then, since looking for it costs as much as the writing.
+        const bool opened = file.open(QIODevice::WriteOnly) ||
+                            (QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly));
+        if (!opened || file.write(contents) < 0 || !file.commit()) {
             Log::Error("[Preferences] Cannot write {}", path.toStdString());
         }
     }

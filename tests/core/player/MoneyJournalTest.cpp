@@ -60,9 +60,10 @@ struct Journal : test::GatewayFixture {
         return keys;
     }
 
-    // As a new run finds it.
+    // As a new run finds it, once the last has ended.
     void Restart() {
         journal.reset();
+        preferences.reset();
         preferences = std::make_unique<engine::Preferences>(folder.Path());
         journal = std::make_unique<core::MoneyJournal>(*preferences, player);
     }
