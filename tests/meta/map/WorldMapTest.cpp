@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/MusicManager.h"
+#include "core/map/MapDataHolder.h"
+#include "meta/map/world/CountryController.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "support/game/GameDriver.h"
 
@@ -133,6 +135,35 @@ TEST_F(WorldMap, ACardThatOpensAtTheLowerEdgeBringsItsLevelsIntoView) {
     game.Wait(1s);
 
     EXPECT_TRUE(List().Contains(game.Find("level620").WorldPosition()));
+}
+
+// The first frame of the map stands where the list opens and holds every card that it shows; the rest follow.
+TEST(WorldMapFirstFrame, HoldsEveryCardInTheView) {
+    struct Visit {
+        const char* name;
+        QSize screen;
+        int levelsCompleted;
+    };
+    for (const Visit& visit : {Visit{"a first visit, at the top of a tall screen", test::ScreenDriver::kTallPhone, 0},
+                               Visit{"a return to a country in the middle", test::ScreenDriver::kPhone, 58},
+                               Visit{"a return on a tall screen", test::ScreenDriver::kTallPhone, 58}}) {
+        test::GameDriver game({.screen = visit.screen});
+        game.Backend().Seed([&](backend::Books& books) { books.levelsCompleted = visit.levelsCompleted; });
+        game.LogInAsGuest();
+        game.WaitFor("countryCards");
+
+        auto& list = game.Find<engine::ScrollView>("mapScroll");
+        const auto cards = engine::FindAll<meta::CountryController>(list);
+        ASSERT_FALSE(cards.empty()) << visit.name;
+        EXPECT_TRUE(game.Find("countryCards").property("placed").toBool()) << visit.name;
+        EXPECT_GE(cards.back()->y() + cards.back()->height(), list.Offset() + list.height()) << visit.name;
+        EXPECT_LT(cards.size(), game.Service<core::MapDataHolder>().CountryTiers().size()) << visit.name;
+
+        game.WaitForMap();
+        EXPECT_EQ(engine::FindAll<meta::CountryController>(list).size(),
+                  game.Service<core::MapDataHolder>().CountryTiers().size())
+            << visit.name;
+    }
 }
 
 TEST_F(WorldMap, AFarCountryLoadsItsPicturesAndTheArrowLeadsBackToIt) {

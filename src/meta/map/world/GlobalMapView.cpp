@@ -7,6 +7,7 @@
 namespace meta {
 namespace {
 
+// The most that the first frame makes while the list has found no place.
 constexpr std::size_t kFirstFrameCards = core::MapDataHolder::AmountOfPreloadedCountries;
 // With this many cards below it, a card can stand in the middle of the tallest screen.
 constexpr std::ptrdiff_t kCardsBelowCentre = 2;
@@ -30,15 +31,18 @@ void GlobalMapView::Init(GlobalMapController& globalMapController) {
     CreateCountries(&globalMapController);
 }
 
+// The first frame holds every card that it shows: those up to the list's place and down past the view's lower edge. The
+// rest follow one a frame, as do all cards after the first few while the list has found no place.
 engine::Task<> GlobalMapView::CreateCountries(GlobalMapController* globalMapController) {
-    for (std::size_t place = 0; place < _mapDataHolder->CountryTiers().size(); ++place) {
-        if (place >= kFirstFrameCards) {
-            if (CanPlaceList()) {
-                PlaceList();
-            }
+    const std::size_t count = _mapDataHolder->CountryTiers().size();
+    for (std::size_t place = 0; place < count; ++place) {
+        InitCountryController(place, *globalMapController);
+        if (CanPlaceList()) {
+            PlaceList();
+        }
+        if (place + 1 < count && ((_placed && ReachesPastView()) || place + 1 >= kFirstFrameCards)) {
             co_await engine::Delay(0s);
         }
-        InitCountryController(place, *globalMapController);
     }
     PlaceList();
     _isMapCreated = true;
@@ -79,13 +83,20 @@ int GlobalMapView::ReferenceLevel() const {
     return std::max(_playerController->GetMaxGameLevel(), core::SaturatingAdd(_playerController->GetLevel(), 1));
 }
 
+// Decided from the map rather than from the cards, which are not all made when the list finds its place.
 bool GlobalMapView::IsTutorialDue() const {
     return _playerController->GetMapLevel() == 0 && !_preferences->HasKey(ShowMapTutorial) && _currCountry &&
-           _countries.size() > kFarCountry;
+           _mapDataHolder->CountryTiers().size() > kFarCountry;
 }
 
 bool GlobalMapView::CanPlaceList() const {
     return _countries.end() - std::ranges::find(_countries, _currCountry) > kCardsBelowCentre;
+}
+
+bool GlobalMapView::ReachesPastView() const {
+    _content->ensurePolished();
+    const CountryController& last = *_countries.back();
+    return last.y() + last.height() >= _scrollRect->Offset() + _scrollRect->height();
 }
 
 void GlobalMapView::PlaceList() {

@@ -45,6 +45,8 @@ private:
     int ReferenceLevel() const;
     bool IsTutorialDue() const;
     bool CanPlaceList() const;
+    // Whether the cards made so far reach down past the view where it stands.
+    bool ReachesPastView() const;
     void PlaceList();
 
     engine::Task<> StartMapTutorial();
