@@ -62,6 +62,22 @@ QImage PaintImage(QSize size, const std::function<void(QPainter&)>& paint) {
 
 PictureCache::PictureCache() : _shelf(std::make_shared<Shelf>(kPaintedBudget)) {}
 
+PictureCache::~PictureCache() {
+    QList<std::shared_ptr<FrameRasteriser::Job>> ahead;
+    {
+        const std::scoped_lock lock(_shelf->mutex);
+        ahead = _shelf->ahead.values();
+    }
+    for (const std::shared_ptr<FrameRasteriser::Job>& job : ahead) {
+        if (!job->Claim()) {
+            job->Await();
+        }
+    }
+    // Those that no helper had begun hold the shelf, which holds them.
+    const std::scoped_lock lock(_shelf->mutex);
+    _shelf->ahead.clear();
+}
+
 Task<QImage> PictureCache::Get(const PictureRequest& request) {
     if (const auto kept = _images.find(request); kept != _images.end()) {
         kept->scene = _scene;

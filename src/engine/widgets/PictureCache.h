@@ -41,6 +41,8 @@ QImage PaintImage(QSize size, const std::function<void(QPainter&)>& paint);
 class PictureCache : public Ambient<PictureCache> {
 public:
     PictureCache();
+    // Once the paintings it started are through, so that none outlasts what it paints with.
+    ~PictureCache();
 
     // Already done if the picture is at hand. The task fails if the file is missing or damaged.
     Task<QImage> Get(const PictureRequest& request);

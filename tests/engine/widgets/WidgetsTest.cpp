@@ -1,4 +1,6 @@
 #include <QPainter>
+#include <atomic>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -215,6 +217,46 @@ TEST_F(Widgets, ThePictureCacheSharesAPictureThatIsHeldAndLetsGoOfTheOldestOfThe
     EXPECT_TRUE(cache.Get(large(3)).IsDone());
     EXPECT_TRUE(cache.Get(large(0)).IsPending());
     Settle();
+}
+
+// A frame that wants a look which a helper is painting ahead waits for it rather than paint it twice; a painting that
+// fails is painted anew by the next that asks; and the cache goes only once the paintings it started are through.
+TEST(PaintedAhead, IsPaintedOnceAndOutlastsNoCache) {
+    using namespace std::chrono_literals;
+    std::atomic<int> begun = 0;
+    std::atomic<int> paintings = 0;
+    const auto slowly = [&](QColor color, bool fails = false) {
+        return [&begun, &paintings, color, fails] {
+            ++begun;
+            std::this_thread::sleep_for(30ms);
+            ++paintings;
+            if (fails) {
+                throw std::runtime_error("no ink");
+            }
+            QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+            image.fill(color);
+            return image;
+        };
+    };
+    auto cache = std::make_unique<PictureCache>();
+
+    cache->PaintAhead("ahead", slowly(Qt::red));
+    cache->PaintAhead("ahead", slowly(Qt::blue));
+    EXPECT_EQ(cache->Painted("ahead", slowly(Qt::green)).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(paintings, 1);
+
+    cache->PaintAhead("failing", slowly(Qt::red, true));
+    EXPECT_THROW(cache->Painted("failing", slowly(Qt::green)), std::runtime_error);
+    EXPECT_EQ(cache->Painted("failing", slowly(Qt::green)).pixelColor(0, 0), QColor(Qt::green));
+
+    begun = 0;
+    paintings = 0;
+    cache->PaintAhead("last", slowly(Qt::red));
+    while (begun == 0) {
+        std::this_thread::yield();
+    }
+    cache.reset();
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(Widgets, AFieldTakesTypingAndTextFromTheGame) {
