@@ -13,9 +13,6 @@ using Json = nlohmann::json;
 
 constexpr const char* kRecords = "records";
 constexpr const char* kLastAttempt = "lastAttempt";
-// Whether a store waits until it is on disc.
-constexpr bool kAtOnce = true;
-constexpr bool kSoon = false;
 
 MoneyRecord RecordOf(int account, const std::string& key, const Json& stored) {
     const auto field = [&stored](const char* name, Json absent) {
@@ -64,7 +61,7 @@ MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage
     const int attempt = journal[kLastAttempt].get<int>() + 1;
     journal[kLastAttempt] = attempt;
     journal[kRecords][key] = {{"stage", stage}, {"facts", facts}, {"attempt", attempt}};
-    Store(journal, kAtOnce);
+    Store(journal);
     engine::Log::Info("[MoneyJournal] {} is at {}", key, stage);
     const int account = _player.GetUserId();
     _inHandThisRun.emplace(account, key);
@@ -79,7 +76,7 @@ bool MoneyJournal::IsAt(const MoneyRecord& sent) const {
 void MoneyJournal::Settle(const std::string& key) {
     Json journal = Load();
     if (journal[kRecords].erase(key) > 0) {
-        Store(journal, kSoon);
+        Store(journal);
         engine::Log::Info("[MoneyJournal] {} is settled", key);
     }
 }
@@ -126,15 +123,9 @@ Json MoneyJournal::Load() const {
     return journal;
 }
 
-// A record is on disc before its call goes. A settling is handed to the writer at once but not waited for: nothing
-// waits on it, it reaches the disc as soon as it would have, and a record written later follows it there.
-void MoneyJournal::Store(const Json& journal, bool atOnce) {
+void MoneyJournal::Store(const Json& journal) {
     _preferences.SetString(StorageKey(), journal.dump());
-    if (atOnce) {
-        _preferences.Save();
-    } else {
-        _preferences.SaveSoon();
-    }
+    _preferences.Save();
     _onChanged.Raise();
 }
 

@@ -78,7 +78,7 @@ public:
 private:
     std::string StorageKey() const;
     nlohmann::json Load() const;
-    void Store(const nlohmann::json& journal, bool atOnce);
+    void Store(const nlohmann::json& journal);
 
     engine::Preferences& _preferences;
     const PlayerController& _player;

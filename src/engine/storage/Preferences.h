@@ -30,14 +30,13 @@ public:
 
     // Writes the file now, and is on disc when it returns.
     void Save();
-    // Hands the present state to the writer at once, which replaces the file on its own thread, in turn with every
-    // other save.
-    void SaveSoon();
 
 private:
     struct Disc;
 
     void Change();
+    // Hands the present state to the writer, which replaces the file on its own thread.
+    void SaveSoon();
 
     QVariantMap _values;
     bool _unsaved = false;

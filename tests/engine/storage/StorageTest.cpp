@@ -10,17 +10,19 @@ namespace {
 
 struct Storage : testing::Test, test::Headless {};
 
+// Also on a device where the game has never written anything.
 TEST_F(Storage, PreferencesOutliveTheRun) {
     const std::string cells = R"({"PositionsInCrossword":[{"row":1,"column":4}]})";
+    const std::filesystem::path data = folder.Path() / "not yet made";
     {
-        Preferences preferences(folder.Path());
+        Preferences preferences(data);
         preferences.SetString("SaveOpenLetterInLevel 7", cells);
         preferences.SetInt("GuestToken", 1);
         preferences.SetInt("Gone", 1);
         preferences.DeleteKey("Gone");
     }
 
-    const Preferences preferences(folder.Path());
+    const Preferences preferences(data);
     EXPECT_EQ(preferences.GetString("SaveOpenLetterInLevel 7"), cells);
     EXPECT_EQ(preferences.GetInt("GuestToken"), 1);
     EXPECT_FALSE(preferences.HasKey("Gone"));
