@@ -58,6 +58,7 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
     _levelLife.Renew();
     _boostedWords.clear();
     _wandWords.clear();
+    _bulbWords.clear();
     _isCompleted = false;
     _currentLevelNumber = levelNumber;
     _openLetterSaveController = CreateSaveController(levelNumber);
@@ -176,9 +177,12 @@ std::vector<core::LetterPositionData> BaseCrosswordManager::PlanRandomLetter() {
     if (candidates.empty()) {
         return {};
     }
+    core::WordData* word = engine::Random::Pick(candidates);
     std::vector<core::LetterModelData> free;
-    std::ranges::copy_if(engine::Random::Pick(candidates)->letters, std::back_inserter(free), isFree);
-    return {engine::Random::Pick(free).Position()};
+    std::ranges::copy_if(word->letters, std::back_inserter(free), isFree);
+    const core::LetterPositionData cell = engine::Random::Pick(free).Position();
+    _bulbWords.push_back({.cell = cell, .word = word});
+    return {cell};
 }
 
 std::vector<core::LetterPositionData> BaseCrosswordManager::PlanRandomWord() {
@@ -214,9 +218,26 @@ bool BaseCrosswordManager::OpenBoughtLetter(core::LetterPositionData cell, Lette
     if (effect == LetterState::OPEN_TARGET) {
         return OpenTargetLetter(cell, effect);
     }
-    const auto [letter, word] = _currentLevel.GetTargetLetter(cell);
+    const auto [letter, word] = BulbLetter(cell);
     OpenLetterOf(*word, *letter, effect);
     return true;
+}
+
+// A crossing cell lies in two words, and the light bulb opens it for the one it chose, which alone it reports.
+core::LevelData::ClosedLetter BaseCrosswordManager::BulbLetter(core::LetterPositionData cell) {
+    const auto planned = std::ranges::find(_bulbWords, cell, &BulbWord::cell);
+    core::WordData* word = planned == _bulbWords.end() ? nullptr : planned->word;
+    if (planned != _bulbWords.end()) {
+        _bulbWords.erase(planned);
+    }
+    if (word) {
+        const auto letter = std::ranges::find_if(
+            word->letters, [cell](const core::LetterModelData& each) { return each.Position() == cell; });
+        if (letter != word->letters.end() && IsClosed(*letter)) {
+            return {.letter = &*letter, .word = word};
+        }
+    }
+    return _currentLevel.GetTargetLetter(cell);
 }
 
 bool BaseCrosswordManager::OpenBoughtWord(const std::vector<core::LetterPositionData>& cells) {

@@ -107,6 +107,7 @@ private:
     void ShowWord(core::WordData& word, core::LetterState effect);
     void OpenLetterOf(core::WordData& word, core::LetterModelData letter, core::LetterState effect);
     void OpenWithWand(core::WordData& word);
+    core::LevelData::ClosedLetter BulbLetter(core::LetterPositionData cell);
     void BeginBooster(core::WordData& word);
     engine::Task<> WaitDelay(engine::LifetimeRef level, core::WordData* word);
     void CompleteIfSolved();
@@ -125,6 +126,12 @@ private:
     // One entry for each booster that is at work, and the words that the wand is about to open.
     std::vector<core::WordData*> _boostedWords;
     std::vector<core::WordData*> _wandWords;
+    // The word that each light bulb on its way chose its cell from.
+    struct BulbWord {
+        core::LetterPositionData cell;
+        core::WordData* word = nullptr;
+    };
+    std::vector<BulbWord> _bulbWords;
     engine::Lifetime _awaitingFoundWords{Life()};
     engine::Lifetime _levelLife{Life()};
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "platform/simulated/SimulatedPush.h"
@@ -349,6 +351,36 @@ TEST(Boosters, AWordThatBoughtLettersOpenedIsReportedAtTheReturnIfTheBackendLack
     EXPECT_EQ(checked().back().word(), "READ");
     EXPECT_TRUE(checked().back().islastword());
     EXPECT_EQ(game.Books().levelsCompleted, 6);
+}
+
+// READ is found, and the saved letters leave DEAR and DARE closed only in the D that they share. The light bulb picks
+// one of the two words at random and opens the D for it: it reports the word that it picked, whichever that is.
+TEST(Boosters, ALightBulbOnACrossingCellReportsTheWordItPicked) {
+    std::set<std::string> reported;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        GameDriver game({.seed = seed});
+        game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });
+        game.ReturnToLevel(6);
+        game.Swipe("READ");
+        game.Settle();
+        game.Service<engine::Preferences>().SetString(
+            "SaveOpenLetterInLevel 6",
+            R"({"PositionsInCrossword":[{"row":0,"column":1},{"row":0,"column":2},{"row":1,"column":0},)"
+            R"({"row":2,"column":0},{"row":3,"column":0}]})");
+        game.PressBack();
+        game.WaitForScene(core::Scene::WorldMap);
+        game.StartLevel(6);
+        game.Wait(1s);
+        const std::size_t before = game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).size();
+        game.Tap("lightBulb");
+        game.Wait(1.5s);
+
+        const auto checked = game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord);
+        ASSERT_EQ(checked.size(), before + 1) << "seed " << seed;
+        EXPECT_TRUE(checked.back().islastword());
+        reported.insert(checked.back().word());
+    }
+    EXPECT_THAT(reported, ElementsAre("DARE", "DEAR"));
 }
 
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
