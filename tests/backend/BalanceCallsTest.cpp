@@ -14,15 +14,21 @@ protected:
         "peace": {"contents": {"COIN_CURRENCY": 1}, "removesAds": true}}})") {}
 };
 
+// Real money and the premium currency are not credited by the game, and are only spent.
 TEST_F(Money, EachCurrencyCodeMovesTheFieldOfItsNumber) {
-    backend.Seed([](Books& books) { books.balances = {}; });
+    constexpr int kCash = 1;
+    constexpr int kPremium = 3;
+    backend.Seed([](Books& books) { books.balances = {.cash = 100, .premium = 100}; });
     for (int code = 1; code <= 8; ++code) {
-        player.Do(rpc::kUpdateBalance, fmt::format("type: 1 currency: {} amount: {}", code, code * 10 + 1));
-        player.Do(rpc::kUpdateBalance, fmt::format("type: 11 currency: {} amount: 1", code));
+        if (code != kCash && code != kPremium) {
+            player.Do(rpc::kUpdateBalance, fmt::format("type: 1 currency: {} amount: 100", code));
+        }
+        player.Do(rpc::kUpdateBalance, fmt::format("type: 11 currency: {} amount: {}", code, code * 10 + 1));
     }
     const auto owned = player.Ask<balance::ResponseUserBalanceDto>(rpc::kGetBalance);
     for (int code = 1; code <= 8; ++code) {
-        EXPECT_EQ(owned.GetReflection()->GetInt32(owned, owned.GetDescriptor()->FindFieldByNumber(code)), code * 10);
+        EXPECT_EQ(owned.GetReflection()->GetInt32(owned, owned.GetDescriptor()->FindFieldByNumber(code)),
+                  100 - code * 10 - 1);
     }
 }
 

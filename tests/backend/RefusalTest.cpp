@@ -74,6 +74,13 @@ TEST_F(Refusals, ABadRequestGetsItsStatusAndChangesNothing) {
         {rpc::kUpdateBalance, "type: 1 currency: 0 amount: 1", Status::InvalidArgument},
         {rpc::kUpdateBalance, "type: 1 currency: 9 amount: 1", Status::InvalidArgument},
         {rpc::kUpdateBalance, "type: 5 currency: 2 amount: 1", Status::InvalidArgument},
+        // What the game never sends: the backend books these itself, or never for the client.
+        {rpc::kUpdateBalance, "type: 1 currency: 1 amount: 2000000", Status::PermissionDenied},
+        {rpc::kUpdateBalance, "type: 1 currency: 3 amount: 1", Status::PermissionDenied},
+        {rpc::kUpdateBalance, "type: 2 currency: 1 amount: 1", Status::PermissionDenied},
+        {rpc::kUpdateBalance, "type: 3 currency: 2 amount: 1", Status::PermissionDenied},
+        {rpc::kUpdateBalance, "type: 4 currency: 4 amount: 1", Status::PermissionDenied},
+        {rpc::kUpdateBalance, "type: 12 currency: 2 amount: 1", Status::PermissionDenied},
         {rpc::kUpdateBalance, "type: 11 currency: 2 amount: 101", Status::FailedPrecondition},
         {rpc::kUpdateBalance, "type: 1 currency: 2 amount: 2147483548", Status::OutOfRange},
         {rpc::kUpdateBalance, convert + "amount: 9999", Status::FailedPrecondition},

@@ -6,6 +6,7 @@
 #include "core/login/LoginFlow.h"
 #include "core/player/MoneyJournal.h"
 #include "game/Roads.h"
+#include "platform/simulated/SimulatedSocialLogin.h"
 
 namespace {
 
@@ -350,5 +351,320 @@ TEST_P(FaultSweep, TheBooksAreExactAndTheScreenShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Soak, FaultSweep, testing::ValuesIn(Journey::Through(kFaults)),
                          testing::PrintToStringParamName());
+
+// Everything in flight belongs to an account. A guest with a call on its way logs in, from the map's settings, to a
+// social account that was opened on another day, and keeps that account's progress. The guest's call is answered
+// only then: what it books is the guest's, once, and the social account's books and screen are its own.
+
+// A change in the books, by the names of its columns.
+Row ChangeOf(std::initializer_list<std::pair<std::string_view, long long>> columns) {
+    Row change{};
+    for (const auto& [name, value] : columns) {
+        change[static_cast<std::size_t>(std::ranges::find(kColumns, name) - kColumns.begin())] = value;
+    }
+    return change;
+}
+
+Row Difference(const Row& before, const Row& after) {
+    Row change{};
+    std::ranges::transform(after, before, change.begin(), std::minus<>());
+    return change;
+}
+
+// Up to the request, which is then on its way.
+void AskForCashOut(GameDriver& game) {
+    game.Tap("mapTopBar/cash");
+    game.Tap("paypal");
+    game.EnterAmount("250");
+    game.EnterEmail("ada@example.com");
+    game.Tap("confirmEmail/confirm");
+    game.Wait(3s);
+}
+
+struct CallOnItsWay {
+    const char* name;
+    const char* method;
+    // Held calls of the method, from the guest's: 0 for all of them until the end.
+    int held;
+    // From the guest's map.
+    void (*guest)(GameDriver&);
+    // From the social account's map, while the guest's call is still held or once it has been answered.
+    void (*social)(GameDriver&) = nullptr;
+    bool socialWhileHeld = true;
+    // Once the guest's call has been answered, the social account's own may still be on its way: the player who has
+    // seen nothing come of it tries again.
+    bool socialTriesAgain = false;
+    // What the guest's steps book when nothing is held; if nothing is named, what they book in a game without a hold.
+    Row books;
+
+    friend void PrintTo(const CallOnItsWay& call, std::ostream* out) { *out << call.name; }
+};
+
+void ToTheDailyTrophies(GameDriver& game, int level) {
+    game.StartLevel(level);
+    game.OpenDailyChallenge();
+    game.CatchBirds(4);
+    game.Wait(3s);
+    game.LeaveDailyChallenge();
+    game.FindWayToMap();
+}
+
+// A player who has seen nothing come of it does it again, as far as the game lets them.
+void Again(GameDriver& game, void (*steps)(GameDriver&)) {
+    try {
+        game.FindWayToMap();
+        steps(game);
+    } catch (const std::runtime_error& obstacle) {
+        engine::Log::Info("[Road] {}", obstacle.what());
+    }
+}
+
+const CallOnItsWay kCallsOnTheirWay[] = {
+    {"Payout", test::rpc::kCreateTicket, 0, [](GameDriver& game) { AskForCashOut(game); },
+     [](GameDriver& game) { AskForCashOut(game); }, true, true,
+     ChangeOf({{"cash", -25'000}, {"tickets", 1}, {"ticket amounts", 25'000}})},
+    {"BalanceReading", test::rpc::kGetBalance, 1, [](GameDriver& game) { game.Player().ReadBalances(); }, nullptr, true,
+     false, Row{}},
+    {"CoinsCredit", test::rpc::kUpdateBalance, 1,
+     [](GameDriver& game) { game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL); }, nullptr, true, false,
+     ChangeOf({{"coins", 25}})},
+    {"GeniusPointsCredit", test::rpc::kUpdateBalance, 1,
+     [](GameDriver& game) { game.Player().ChangeGP(25, core::TypeBalance::PER_LEVEL); }, nullptr, true, false,
+     ChangeOf({{"genius points", 25}})},
+    {"Trophies", test::rpc::kChargeTrophy, 1, [](GameDriver& game) { ToTheDailyTrophies(game, 7); },
+     [](GameDriver& game) { ToTheDailyTrophies(game, 31); }, false, false, Row{}},
+};
+
+class AccountSwitch : public testing::TestWithParam<CallOnItsWay> {
+protected:
+    static void SeedPlayer(Books& books, backend::Instant created) {
+        books.created = created;
+        books.tutorialStep = 5;
+        books.today = std::chrono::floor<std::chrono::days>(created + 24h);
+        books.rewardCollectedToday = true;
+        books.balances.cash = 60'000;
+        books.balances.hearts = 5;
+    }
+
+    // The guest has played 6 levels, and the social account 30 on the day before.
+    void Approach(GameDriver& game) {
+        const backend::Instant now = game.Backend().Now();
+        game.Backend().Seed([now](Books& books) {
+            SeedPlayer(books, now);
+            books.levelsCompleted = 6;
+            books.balances.coins = 120;
+            books.balances.geniusPoints = 120;
+        });
+        game.LogInAsGuest();
+        game.Wait(3s);
+        const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+        game.Backend().Seed({backend::Identity::Kind::Social, token}, [now](Books& books) {
+            SeedPlayer(books, now - 24h);
+            books.levelsCompleted = 30;
+            books.balances.coins = 7;
+            books.balances.geniusPoints = 7;
+        });
+    }
+
+    static void SwitchToSocial(GameDriver& game) {
+        game.FindWayToMap();
+        game.Tap("mapTopBar/settings");
+        game.Tap("mapSettings/social");
+        game.Tap("loginSheet/accept");
+        game.Tap("merge/no");
+        game.WaitUntilGone("mapSettings");
+        game.FindWayToMap();
+    }
+
+    // What the guest's steps book when nothing is in the way.
+    Row CleanChange(const CallOnItsWay& call) {
+        GameDriver game(road.Options());
+        Approach(game);
+        const Row before = RowOf(game.Backend().PlayerBooks());
+        call.guest(game);
+        game.Wait(3s);
+        game.Settle();
+        return Difference(before, RowOf(game.Backend().PlayerBooks()));
+    }
+
+    const Road& road = *std::ranges::find(test::Roads(), std::string_view("CashOut"), &Road::name);
+};
+
+TEST_P(AccountSwitch, TheLateAnswerIsTheGuestsAndTheSocialAccountShowsItsOwnBooks) {
+    const CallOnItsWay& call = GetParam();
+    const Row booked = call.books == Row{} ? CleanChange(call) : call.books;
+    GameDriver game(road.Options());
+    game.TolerateFailedCalls();
+    Approach(game);
+    const int guest = game.Player().GetUserId();
+    const Row guestBefore = RowOf(game.Backend().BooksOf(guest));
+
+    game.Backend().Hold(call.method);
+    if (call.held > 0) {
+        game.Backend().TreatOnly(call.method, call.held);
+    }
+    call.guest(game);
+    game.WaitUntil([&] { return game.Backend().HeldCount(call.method) > 0; }, "the guest's call");
+    SwitchToSocial(game);
+    const int social = game.Player().GetUserId();
+    ASSERT_NE(social, guest);
+    const Row socialBefore = RowOf(game.Backend().BooksOf(social));
+    if (call.social != nullptr && call.socialWhileHeld) {
+        call.social(game);
+    }
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    ExpectScreenAgreesWithBooks(game);
+    if (call.social != nullptr && !call.socialWhileHeld) {
+        call.social(game);
+    }
+    if (call.socialTriesAgain) {
+        Again(game, call.social);
+    }
+    game.Backend().Heal();
+    game.FindWayToMap();
+    ExpectScreenAgreesWithBooks(game);
+    const Row guestChange = Difference(guestBefore, RowOf(game.Backend().BooksOf(guest)));
+    const Row socialChange = Difference(socialBefore, RowOf(game.Backend().BooksOf(social)));
+    EXPECT_EQ(guestChange, booked) << "The guest's books: " << Describe(guestChange);
+    EXPECT_EQ(socialChange, call.social != nullptr ? booked : Row{})
+        << "The social account's books: " << Describe(socialChange);
+
+    QuitAndReturn(game);
+    EXPECT_EQ(game.Player().GetUserId(), social);
+    ExpectScreenAgreesWithBooks(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMoneyRoad, AccountSwitch, testing::ValuesIn(kCallsOnTheirWay),
+                         testing::PrintToStringParamName());
+
+// A quit, or a merge that hangs past the waiting cover, on the way into a social account that was opened this very
+// minute: the next start does not enter the empty account, and the guest's progress is the player's.
+struct WayIn {
+    const char* name;
+    // The login call that is held: the login by the token, or the merge after it.
+    int login;
+    // What happens to it once the game is gone: booked at last, or never.
+    bool booked;
+    void (*meanwhile)(GameDriver&) = [](GameDriver&) {};
+
+    friend void PrintTo(const WayIn& way, std::ostream* out) { *out << way.name; }
+};
+
+const WayIn kWaysIn[] = {
+    {"TheMergeIsNeverBooked", 2, false},
+    {"TheMergeIsBookedAfterTheQuit", 2, true},
+    {"TheMergeHangsPastTheCover", 2, false, [](GameDriver& game) { game.Wait(kPastPatience); }},
+    {"TheLoginByTheTokenIsNeverBooked", 1, false},
+    {"TheLoginByTheTokenIsBookedAfterTheQuit", 1, true},
+};
+
+class QuitOnTheWayIntoANewAccount : public testing::TestWithParam<WayIn> {};
+
+TEST_P(QuitOnTheWayIntoANewAccount, LeavesTheGuestsProgressWithThePlayer) {
+    const WayIn& way = GetParam();
+    GameDriver game(test::Roads().front().Options());
+    game.TolerateFailedCalls();
+    game.Backend().Seed([](Books& books) {
+        books.levelsCompleted = 6;
+        books.tutorialStep = 5;
+        books.balances.coins = 120;
+        books.balances.hearts = 5;
+    });
+    game.LogInAsGuest();
+
+    game.Backend().Hold(test::rpc::kLogin);
+    game.Backend().TreatOnly(test::rpc::kLogin, way.login);
+    game.Tap("mapTopBar/settings");
+    game.Tap("mapSettings/social");
+    game.Tap("loginSheet/accept");
+    game.WaitUntil([&] { return game.Backend().HeldCount() == 1; }, "the held login");
+    way.meanwhile(game);
+    game.Quit();
+    if (way.booked) {
+        game.Backend().Heal();
+    } else {
+        game.Backend().FailOne(0);
+        game.Backend().Heal();
+    }
+
+    QuitAndReturn(game);
+    EXPECT_EQ(game.Player().GetLevel(), 6);
+    EXPECT_EQ(game.Backend().BooksOf(game.Player().GetUserId()).levelsCompleted, 6);
+    ExpectScreenAgreesWithBooks(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, QuitOnTheWayIntoANewAccount, testing::ValuesIn(kWaysIn),
+                         testing::PrintToStringParamName());
+
+// Something outside the game cuts the journal short while a heart is owed: the record is read as far as it goes, and
+// the heart comes without a second charge.
+TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
+    const Road& road = *std::ranges::find(test::Roads(), std::string_view("HeartForCoins"), &Road::name);
+    const Survey survey = SurveyOf(road);
+    const auto credits =
+        std::ranges::count(survey.calls, std::string(test::rpc::kUpdateBalance), &std::pair<std::string, int>::first);
+    GameDriver game(road.Options());
+    game.TolerateFailedCalls();
+    game.TolerateInLog("damaged");
+    road.approach(game);
+    const Ledger ledger(game.Backend());
+    // The heart's credit, the last balance change of the road.
+    game.Backend().Hold(test::rpc::kUpdateBalance);
+    game.Backend().TreatOnly(test::rpc::kUpdateBalance, static_cast<int>(credits));
+    road.TryToWalk(game);
+    const std::string key = fmt::format("MoneyJournal.{}", game.Player().GetUserId());
+    game.Quit();
+    game.Backend().FailOne(0);
+    game.Backend().Heal();
+    {
+        engine::Preferences preferences(game.DataDir());
+        const std::string journal = preferences.GetString(key).value_or("");
+        ASSERT_TRUE(journal.find("\"heart\"") != std::string::npos) << journal;
+        preferences.SetString(key, journal.substr(0, journal.size() - 2));
+        preferences.Save();
+    }
+
+    QuitAndReturn(game);
+    road.again(game);
+    game.Settle();
+    for (const Row& unbooked : GoodsUnbooked(Match(ledger.Changes(), survey, false), survey)) {
+        ADD_FAILURE() << "Pressed again, and still not booked: " << Describe(unbooked);
+    }
+    ExpectExactBooks(road, ledger.Changes(), survey, false);
+    ExpectScreenAgreesWithBooks(game);
+    EXPECT_TRUE(game.Log().Has("is damaged"));
+}
+
+// A player who sends, with the game's own gateway, what the game never sends books nothing: no real money credited
+// by word, and so no cash-out of it either.
+TEST(HostileUpdates, BookNothing) {
+    GameDriver game(test::Roads().front().Options());
+    game.TolerateFailedCalls();
+    game.LogInAsGuest();
+    const Ledger ledger(game.Backend());
+    auto& client = game.Service<core::Client>();
+    using core::TypeBalance;
+    using core::TypeCurrency;
+    const std::tuple<TypeCurrency, TypeBalance, int> updates[] = {
+        {TypeCurrency::REAL_CURRENCY, TypeBalance::PER_LEVEL, 2'000'000},
+        {TypeCurrency::PREMIUM_CURRENCY, TypeBalance::PER_LEVEL, 10},
+        {TypeCurrency::REAL_CURRENCY, TypeBalance::PER_SCRATCH_CARD, 2'000'000},
+        {TypeCurrency::COIN_CURRENCY, TypeBalance::PER_IN_APP, 5000},
+        {TypeCurrency::HEART_CURRENCY, TypeBalance::GENERATE_HEART, 5},
+        {TypeCurrency::COIN_CURRENCY, TypeBalance::WITHHDRAWA, 1},
+    };
+    for (const auto& [currency, type, amount] : updates) {
+        client.UpdateBalance(game.Player().Life(), currency, type, amount, {});
+    }
+    game.Settle();
+    client.CreateCashOutTicket(game.Player().Life(), TypeCurrency::REAL_CURRENCY, 2'000'000, 1, "ada@example.com", {});
+    game.Settle();
+    for (const Row& change : ledger.Changes()) {
+        ADD_FAILURE() << "Booked: " << Describe(change);
+    }
+    ExpectScreenAgreesWithBooks(game);
+}
 
 }  // namespace

@@ -71,9 +71,10 @@ engine::Task<> PreloaderController::AutoLogin() {
 
     const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
     const std::optional<std::string> token = co_await *_storedToken;
-    if (token && !wantsTestScene) {
-        _client->TryLoginFB(_automaticRoad, *token, onSuccess, offerButtons);
-    } else if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
+    if (token && !wantsTestScene && _loginFlow->LogInByStoredToken(_automaticRoad, *token, onSuccess, offerButtons)) {
+        co_return;
+    }
+    if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
         _client->TryLogin(_automaticRoad, onSuccess, offerButtons);
     } else {
         offerButtons();

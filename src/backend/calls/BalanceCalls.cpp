@@ -38,16 +38,25 @@ Snapshot GetBalance(Visit& visit, const balance::RequestGetBalanceDto&) {
     return visit.BalancesAs<Snapshot>();
 }
 
+// The client books only these. Scratch cards, purchases and hearts that grow are booked by the backend itself, and
+// a withdrawal goes through a ticket or a conversion; real money and the premium currency are never the client's to
+// credit. The rest of a credit, coins, hearts, genius points and boosters, rests on the client's word: the wire
+// carries no proof of what earned it.
 Snapshot UpdateBalance(Visit& visit, const balance::RequestTransactionBalanceDto& request) {
     const Prize change{CurrencyOfCode(request.currency()), request.amount()};
     switch (static_cast<Reason>(request.type())) {
         case Reason::PerLevel:
+            Require(change.currency != Currency::Cash && change.currency != Currency::Premium, Status::PermissionDenied,
+                    "This currency is not credited by the game.");
+            visit.books.balances.Credit(change);
+            break;
+        case Reason::Reduce: visit.books.balances.Debit(change); break;
+        case Reason::Convert: Convert(visit, request); break;
         case Reason::PerScratchCard:
         case Reason::PerInApp:
-        case Reason::GenerateHeart: visit.books.balances.Credit(change); break;
-        case Reason::Reduce:
-        case Reason::Withdrawal: visit.books.balances.Debit(change); break;
-        case Reason::Convert: Convert(visit, request); break;
+        case Reason::GenerateHeart:
+        case Reason::Withdrawal:
+            throw Refusal(Status::PermissionDenied, "The backend books this type of transaction itself.");
         default: throw Refusal(Status::InvalidArgument, "There is no such type of transaction.");
     }
     return visit.BalancesAs<Snapshot>();

@@ -6,6 +6,8 @@
 namespace core {
 namespace {
 
+using Unfinished = SocialTokenStore::Unfinished;
+
 // The backend opens an account at its first login, so one from this very minute holds no progress to ask about.
 bool IsNewAccount(const auth::Profile& profile) {
     using std::chrono::floor;
@@ -69,19 +71,52 @@ void LoginFlow::ReportSocialLogin() {
 }
 
 engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMerged, engine::Action onFailure) {
+    return MergeAs(keep, keep, std::move(onMerged), std::move(onFailure));
+}
+
+// Until the merge is answered, the next start makes it again instead of entering the social account by its token.
+engine::Task<> LoginFlow::MergeAs(Keep keep, Keep atNextStart, Client::Callback<auth::Profile> onMerged,
+                                  engine::Action onFailure) {
     const Waiting waiting = _cover.ForAnswer();
     const std::optional<std::string> token = co_await _tokens.Read();
     if (!token) {
         co_return;
     }
+    _tokens.SetUnfinished(atNextStart == Keep::Guest ? Unfinished::MergeKeepingGuest : Unfinished::MergeKeepingSocial);
     const auto merged = [this, onMerged, waiting](const auth::Profile& profile) {
+        _tokens.SetUnfinished(Unfinished::Nothing);
         TakeProfile(profile);
         onMerged(profile);
     };
+    SendMerge(Life(), keep, *token, merged, onFailure);
+}
+
+bool LoginFlow::LogInByStoredToken(const engine::LifetimeRef& life, const std::string& token,
+                                   const Client::Callback<auth::Profile>& onLoggedIn, const engine::Action& onFailure) {
+    const Unfinished step = _tokens.GetUnfinished();
+    if (step == Unfinished::Login) {
+        engine::Log::Info("[LoginFlow] The last login by token was not answered, and the guest goes on");
+        _tokens.Remove();
+        return false;
+    }
+    if (step == Unfinished::Nothing) {
+        _client.TryLoginFB(life, token, onLoggedIn, onFailure);
+        return true;
+    }
+    const auto merged = [this, onLoggedIn](const auth::Profile& profile) {
+        _tokens.SetUnfinished(Unfinished::Nothing);
+        onLoggedIn(profile);
+    };
+    SendMerge(life, step == Unfinished::MergeKeepingGuest ? Keep::Guest : Keep::Social, token, merged, onFailure);
+    return true;
+}
+
+void LoginFlow::SendMerge(const engine::LifetimeRef& life, Keep keep, const std::string& token,
+                          const Client::Callback<auth::Profile>& onMerged, const engine::Action& onFailure) {
     if (keep == Keep::Guest) {
-        _client.MergeToGuest(Life(), *token, merged, onFailure);
+        _client.MergeToGuest(life, token, onMerged, onFailure);
     } else {
-        _client.MergeToFB(Life(), *token, merged, onFailure);
+        _client.MergeToFB(life, token, onMerged, onFailure);
     }
 }
 
@@ -104,8 +139,11 @@ void LoginFlow::EnterMap() {
 void LoginFlow::AuthCallback(const platform::LoginResult& result, const engine::Action& onAnswered) {
     const bool wasPlaying = _scenes.ActiveScene() != static_cast<int>(Scene::Boot);
     _tokens.Store(result.accessToken);
+    _tokens.SetUnfinished(Unfinished::Login);
     _client.TryLoginFB(Life(), result.accessToken,
                        [this, wasPlaying, onAnswered, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+                           // An account that is not new is the player's to merge or not, in the popup.
+                           _tokens.SetUnfinished(Unfinished::Nothing);
                            engine::Invoke(onAnswered);
                            OnLoginedSuccess(profile, wasPlaying);
                        });
@@ -121,7 +159,9 @@ void LoginFlow::OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying) 
             _tokens.Remove();
             engine::Invoke(onExit);
         };
-        Merge(Keep::Social, [this](const auth::Profile& merged) { OnMergeSuccess(merged); }, stayGuest);
+        // It has nothing to keep, so a merge that the next start has to make again keeps the guest's progress by name:
+        // by then the backend no longer takes the account for new.
+        MergeAs(Keep::Social, Keep::Guest, [this](const auth::Profile& merged) { OnMergeSuccess(merged); }, stayGuest);
         return;
     }
     _popups.ShowPopup(PopupNames::MERGE_CURRENT_PROGRESS,

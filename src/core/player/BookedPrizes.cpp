@@ -44,7 +44,8 @@ ShownBalances BalancesShown(const PlayerController& player) {
             player.GetBalanceBoosterLightBulb(),
             player.GetBalanceBoosterTarget(),
             player.GetBalanceBoosterWand(),
-            player.GetPendingCoins()};
+            player.GetPendingCoins(),
+            player.GetUserId()};
 }
 
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,

@@ -57,8 +57,9 @@ void SetBalancesButBoosters(PlayerController& player, const Balances& balances) 
 // Copies in every balance from the backend, whatever screen is there by then.
 void ReloadBalances(Client& client, PlayerController& player);
 
-// The balances on screen when a call is sent, to tell later whether its answer is the latest word on them.
-using ShownBalances = std::array<int, 8>;
+// The balances on screen when a call is sent, and whose they are, to tell later whether its answer is the latest word
+// on them.
+using ShownBalances = std::array<int, 9>;
 ShownBalances BalancesShown(const PlayerController& player);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
 // older than what is shown, and they are read anew.

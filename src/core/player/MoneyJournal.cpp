@@ -102,23 +102,54 @@ std::string MoneyJournal::StorageKey() const {
     return fmt::format("MoneyJournal.{}", _player.GetUserId());
 }
 
-// A record that cannot be read is worth less than a game that starts, so a damaged journal counts as empty.
+// Records are independent of each other: a text that something outside the game has cut short or garbled keeps every
+// record that ends before the damage, and only what is left unreadable is dropped.
 Json MoneyJournal::Load() const {
-    Json journal = Json::parse(_preferences.GetString(StorageKey()).value_or("{}"), nullptr, false);
-    if (!journal.is_object()) {
-        journal = Json::object();
-    }
-    if (!journal.contains(kRecords) || !journal[kRecords].is_object()) {
+    const std::string text = _preferences.GetString(StorageKey()).value_or("{}");
+    Json journal = Json::object();
+    std::string topKey;
+    std::string recordKey;
+    const auto salvage = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1) {
+            topKey = parsed.get<std::string>();
+        } else if (event == Json::parse_event_t::key && depth == 2 && topKey == kRecords) {
+            recordKey = parsed.get<std::string>();
+        } else if (event == Json::parse_event_t::object_end && depth == 2 && topKey == kRecords) {
+            journal[kRecords][recordKey] = parsed;
+            recordKey.clear();
+        } else if (event == Json::parse_event_t::value && depth == 1 && topKey == kLastAttempt) {
+            journal[kLastAttempt] = parsed;
+        }
+        return true;
+    };
+    const bool isWhole = !Json::parse(text, salvage, /*allow_exceptions=*/false).is_discarded();
+    if (!journal.contains(kRecords)) {
         journal[kRecords] = Json::object();
     }
     for (auto record = journal[kRecords].begin(); record != journal[kRecords].end();) {
         record = record->is_object() ? std::next(record) : journal[kRecords].erase(record);
     }
-    // The count starts again where it cannot go on; only a record's own attempts need to differ.
+    // The count starts again where it cannot go on, but beyond every record that is kept: only a record's own
+    // attempts need to differ.
     const Json& last = journal[kLastAttempt];
     if (!last.is_number_integer() || last.get<std::int64_t>() < 0 ||
         last.get<std::int64_t>() >= std::numeric_limits<int>::max()) {
         journal[kLastAttempt] = 0;
+    }
+    for (const auto& [key, stored] : journal[kRecords].items()) {
+        const MoneyRecord record = RecordOf(0, key, stored);
+        if (record.attempt >= journal[kLastAttempt].get<int>() && record.attempt < std::numeric_limits<int>::max()) {
+            journal[kLastAttempt] = record.attempt;
+        }
+    }
+    if (!isWhole) {
+        // Told once: what is kept is written back whole.
+        engine::Log::Warning(
+            "[MoneyJournal] The journal of {} is damaged: {} of its records are kept, and {} is dropped",
+            _player.GetUserId(), journal[kRecords].size(),
+            recordKey.empty() ? std::string("what followed them") : fmt::format("{} and what followed it", recordKey));
+        _preferences.SetString(StorageKey(), journal.dump());
+        _preferences.Save();
     }
     return journal;
 }

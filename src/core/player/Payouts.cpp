@@ -91,6 +91,14 @@ std::string Payouts::KeyOf(TypeCurrency currency) {
     return currency == TypeCurrency::GP_CURRENCY ? "payout/gp" : "payout/cash";
 }
 
+bool Payouts::IsUnderWay(TypeCurrency currency) const {
+    return _underWay.contains({_player.GetUserId(), KeyOf(currency)});
+}
+
+Payouts::Mark Payouts::MarkOf(const MoneyRecord& record) {
+    return {record.account, record.key};
+}
+
 bool Payouts::IsInDoubt(TypeCurrency currency) const {
     const std::optional<MoneyRecord> record = _journal.Find(KeyOf(currency));
     return record && record->stage == kSent;
@@ -110,9 +118,9 @@ void Payouts::Request(PayoutRequest request) {
         return;
     }
     const MoneyRecord counting = _journal.Write(key, kCounting, FactsOf(request));
-    _underWay.insert(key);
+    _underWay.insert(MarkOf(counting));
     const auto onTickets = [this, counting, request](const balance::ResponseTicketDto& tickets) {
-        _underWay.erase(_underWay.find(counting.key));
+        _underWay.erase(_underWay.find(MarkOf(counting)));
         if (_journal.IsAt(counting)) {
             nlohmann::json facts = counting.facts;
             facts["before"] = Matching(tickets, request);
@@ -121,7 +129,7 @@ void Payouts::Request(PayoutRequest request) {
         }
     };
     const auto onFailure = [this, counting] {
-        _underWay.erase(_underWay.find(counting.key));
+        _underWay.erase(_underWay.find(MarkOf(counting)));
         if (_journal.IsAt(counting)) {
             _journal.Settle(counting.key);
             Changed(RequestIn(counting).currency);
@@ -139,16 +147,18 @@ void Payouts::Settle(TypeCurrency currency) {
 }
 
 void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
-    _awaited.insert(sent.key);
-    _underWay.insert(sent.key);
-    const auto ended = [this, key = sent.key] {
-        _awaited.erase(key);
-        _underWay.erase(_underWay.find(key));
+    _awaited.insert(MarkOf(sent));
+    _underWay.insert(MarkOf(sent));
+    const auto ended = [this, mark = MarkOf(sent)] {
+        _awaited.erase(mark);
+        _underWay.erase(_underWay.find(mark));
     };
     const auto onAnswer = [this, sent, request, ended](const auto& answer) {
         ended();
         if constexpr (requires { answer.balancegp(); }) {
-            _player.SetBalances(answer);
+            if (sent.account == _player.GetUserId()) {
+                _player.SetBalances(answer);
+            }
         }
         if (_journal.IsAt(sent)) {
             Paid(sent, request);
@@ -174,28 +184,28 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
 void Payouts::Judge(const MoneyRecord& record) {
     const PayoutRequest request = RequestIn(record);
     if (record.stage != kSent) {
-        if (!_underWay.contains(record.key)) {
+        if (!_underWay.contains(MarkOf(record))) {
             _journal.Settle(record.key);
         }
         Changed(request.currency);
         return;
     }
-    _underWay.insert(record.key);
+    _underWay.insert(MarkOf(record));
     const auto onTickets = [this, record, request](const balance::ResponseTicketDto& tickets) {
-        _underWay.erase(_underWay.find(record.key));
+        _underWay.erase(_underWay.find(MarkOf(record)));
         if (!_journal.IsAt(record)) {
             Changed(request.currency);
         } else if (IsBooked(record, tickets)) {
             Paid(record, request);
         } else {
-            if (!_awaited.contains(record.key)) {
+            if (!_awaited.contains(MarkOf(record))) {
                 _journal.Settle(record.key);
             }
             Changed(request.currency);
         }
     };
     const auto onFailure = [this, record, request] {
-        _underWay.erase(_underWay.find(record.key));
+        _underWay.erase(_underWay.find(MarkOf(record)));
         Changed(request.currency);
     };
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
@@ -212,8 +222,7 @@ void Payouts::Paid(const MoneyRecord& sent, const PayoutRequest& request) {
     }
     engine::Guarded([&] { _onPaidOut.Raise(request); });
     Changed(request.currency);
-    _client.GetBalance(Life(),
-                       [this](const balance::ResponseUserBalanceDto& balances) { _player.SetBalances(balances); });
+    _player.ReadBalances();
 }
 
 void Payouts::ShowPaidOut(TypeCurrency currency, int amount, int heldBefore) {

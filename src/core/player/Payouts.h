@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/player/MoneyJournal.h"
 #include "core/player/PlayerController.h"
@@ -39,7 +40,7 @@ public:
     // A request of this road has been sent and not settled: nothing new can be asked for on it.
     bool IsInDoubt(TypeCurrency currency) const;
     // A call or a read of this road, made in this run, has not ended yet.
-    bool IsUnderWay(TypeCurrency currency) const { return _underWay.contains(KeyOf(currency)); }
+    bool IsUnderWay(TypeCurrency currency) const;
     // Unless the road is in doubt, which it then settles instead. The address is sent trimmed, and one with a problem
     // is not sent.
     void Request(PayoutRequest request);
@@ -52,6 +53,10 @@ public:
     const engine::Event<TypeCurrency>& OnChanged() const { return _onChanged; }
 
 private:
+    // A road of an account: a call made for one account says nothing of another's request on the same road.
+    using Mark = std::pair<int, std::string>;
+    static Mark MarkOf(const MoneyRecord& record);
+
     void Send(const MoneyRecord& sent, const PayoutRequest& request);
     void Judge(const MoneyRecord& record);
     void Paid(const MoneyRecord& sent, const PayoutRequest& request);
@@ -62,9 +67,9 @@ private:
     PlayerController& _player;
     MoneyJournal& _journal;
     // The roads whose payout call, sent in this run, has not ended: until it does, the backend may still book it.
-    std::set<std::string> _awaited;
+    std::set<Mark> _awaited;
     // The roads with a call or a read of this run outstanding.
-    std::multiset<std::string> _underWay;
+    std::multiset<Mark> _underWay;
     engine::Event<PayoutRequest> _onPaidOut;
     engine::Event<TypeCurrency> _onChanged;
 };

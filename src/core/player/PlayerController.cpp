@@ -37,20 +37,32 @@ void PlayerController::ReadBalancesIfUnread() {
     }
 }
 
+// A reading made for another account, which may never be answered, holds back none of this one's, and its answer is
+// not this account's.
 void PlayerController::ReadBalancesAgain() {
-    if (std::exchange(_readingBalances, true)) {
+    const int account = GetUserId();
+    if (_readingFor == account) {
         _readAgain = true;
         return;
     }
-    const auto done = [this] {
-        _readingBalances = false;
+    _readingFor = account;
+    _readAgain = false;
+    const int reading = ++_readings;
+    const auto done = [this, reading] {
+        if (reading != _readings) {
+            return;
+        }
+        _readingFor.reset();
         if (std::exchange(_readAgain, false)) {
             ReadBalancesAgain();
         }
     };
     _client.GetBalance(
         Life(),
-        [this, done, taken = _balancesTaken](const balance::ResponseUserBalanceDto& balances) {
+        [this, done, reading, taken = _balancesTaken](const balance::ResponseUserBalanceDto& balances) {
+            if (reading != _readings) {
+                return;
+            }
             _unread = false;
             if (_balancesTaken == taken) {
                 SetBalances(balances);
@@ -158,7 +170,9 @@ void PlayerController::ImportProgress(const auth::Profile& profile) {
     _model.SetMapLevel(profile.crosswordlevel());
 }
 
+// A profile is an answer like any other: what was asked before it, perhaps for another account, is not shown over it.
 void PlayerController::ImportAccount(const auth::Profile& profile) {
+    ++_balancesTaken;
     SetBoosters(profile);
     _model.SetMaxAmountPiggyBank(profile.maxamountpiggybank());
     _model.SetUserId(profile.id());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Currency.h"
 #include "core/gateway/Client.h"
 #include "core/player/PlayerModel.h"
@@ -130,11 +132,13 @@ private:
     platform::Push& _push;
     const bool _isFirstLoadGame;
     engine::Event<> _onAccount;
-    bool _readingBalances = false;
+    // The account of the reading under way, and the number of the last reading begun.
+    std::optional<int> _readingFor;
+    int _readings = 0;
     bool _readAgain = false;
     bool _unread = false;
     // Each answer carries every balance as the backend held it when it answered, and answers may come out of order:
-    // one is shown only if no other was taken since its call went.
+    // one is shown only if no other, a login's profile included, was taken since its call went.
     int _balancesTaken = 0;
     int _bookingsUnanswered = 0;
 };

@@ -19,7 +19,26 @@ void SocialTokenStore::Store(const std::string& token) {
 
 void SocialTokenStore::Remove() {
     _storage.Remove(AuthTokenKey);
+    _preferences.DeleteKey(UnfinishedKey);
     RemoveFromPreferences();
+}
+
+void SocialTokenStore::SetUnfinished(Unfinished step) {
+    if (step == Unfinished::Nothing) {
+        _preferences.DeleteKey(UnfinishedKey);
+    } else {
+        _preferences.SetInt(UnfinishedKey, static_cast<int>(step));
+    }
+    _preferences.Save();
+}
+
+SocialTokenStore::Unfinished SocialTokenStore::GetUnfinished() const {
+    switch (const int step = _preferences.GetInt(UnfinishedKey); step) {
+        case static_cast<int>(Unfinished::Login):
+        case static_cast<int>(Unfinished::MergeKeepingGuest):
+        case static_cast<int>(Unfinished::MergeKeepingSocial): return static_cast<Unfinished>(step);
+        default: return Unfinished::Nothing;
+    }
 }
 
 void SocialTokenStore::RemoveFromPreferences() {

@@ -20,8 +20,10 @@ void AdsManager::Init(const scratchCard::ResponseGetAdDto& data) {
 
 void AdsManager::SetShowAdSettings(std::optional<auth::Ad> profileAd) {
     _showAdSettings = std::move(profileAd);
+    // The rules of an earlier login, and so perhaps of another account, switch nothing on for this one.
+    const engine::LifetimeRef timer = _showAdAfter.Renew();
     if (_showAdSettings && _showAdSettings->showadafter() > 0) {
-        engine::After(Life(), std::chrono::seconds(_showAdSettings->showadafter()), [this] { ChangeGuestSettings(); });
+        engine::After(timer, std::chrono::seconds(_showAdSettings->showadafter()), [this] { ChangeGuestSettings(); });
     }
 }
 

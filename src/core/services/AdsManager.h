@@ -62,6 +62,8 @@ private:
     bool _isAdsInited = false;
     bool _isShowedAdAfterStartGame = false;
     bool _pause = false;
+    // The wait of the last login's rules before they allow ads.
+    engine::Lifetime _showAdAfter{Life()};
 };
 
 }  // namespace core

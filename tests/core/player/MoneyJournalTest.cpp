@@ -140,6 +140,17 @@ TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {
     preferences->SetString("MoneyJournal.7", "not json");
     EXPECT_THAT(Keys(), ElementsAre());
 
+    // Cut short by something outside the game: each record that ends before the cut is kept, and later writes go on
+    // beyond the attempts of those kept.
+    journal->Write("heart", "owed");
+    const core::MoneyRecord payout = journal->Write("payout/cash", "sent", {{"amount", 25000}});
+    const std::string whole = preferences->GetString("MoneyJournal.7").value();
+    preferences->SetString("MoneyJournal.7", whole.substr(0, whole.find("25000")));
+    EXPECT_THAT(Keys(), ElementsAre("heart:owed"));
+    EXPECT_GT(journal->Write("payout/cash", "sent").attempt, journal->Find("heart")->attempt);
+    EXPECT_FALSE(journal->IsAt(payout));
+    EXPECT_THAT(Keys(), ElementsAre("heart:owed", "payout/cash:sent"));
+
     for (const char* count : {"2147483647", "-3", "1e30"}) {
         preferences->SetString("MoneyJournal.7", fmt::format(R"({{"records": {{}}, "lastAttempt": {}}})", count));
         const core::MoneyRecord first = journal->Write("heart", "charge");

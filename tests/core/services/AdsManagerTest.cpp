@@ -90,6 +90,20 @@ TEST_F(AdsManagerTest, AdsBeginAfterTheProfilesDelay) {
     EXPECT_TRUE(game.IsShown("bannerAd"));
 }
 
+// Another login, perhaps into another account, brings rules that keep ads off or start their own wait.
+TEST_F(AdsManagerTest, AnEarlierLoginsDelaySwitchesNothingOnForTheNext) {
+    for (const int laterDelay : {0, 40}) {
+        SCOPED_TRACE(laterDelay);
+        ads.SetProfileSettings(ProfileWithAds(false, 30));
+        Skip(10s);
+        ads.SetProfileSettings(ProfileWithAds(false, laterDelay));
+        Skip(39s);
+        EXPECT_FALSE(ads.ShowAd());
+        Skip(1s);
+        EXPECT_EQ(ads.ShowAd(), laterDelay > 0);
+    }
+}
+
 TEST_F(AdsManagerTest, TheStartInterstitialComesOnce) {
     ads.SetProfileSettings(ProfileWithAds());
     ads.ShowAdAfterStartGame();
