@@ -43,11 +43,9 @@ HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJour
                              engine::Preferences& preferences)
     : _client(client), _player(player), _journal(journal), _preferences(preferences) {
     _journal.AddSettler(kKey, [this](const MoneyRecord& record) {
-        if (record.stage == kCharge) {
-            // The game quit before the charge was answered: it counts as paid.
-            _journal.Write(kKey, kOwed);
-        } else if (record.stage == kCredit) {
-            // Nothing tells what moved the hearts while the game was away, so the heart is owed still.
+        // The game quit before the charge was answered, which counts as paid, or before the credit was settled, and
+        // nothing tells what moved the hearts while it was away: either way the heart is owed.
+        if (record.stage == kCharge || record.stage == kCredit) {
             _journal.Write(kKey, kOwed);
         }
     });
