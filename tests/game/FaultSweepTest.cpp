@@ -14,6 +14,7 @@ using backend::Books;
 using backend::TestBackend;
 using test::GameDriver;
 using test::Road;
+namespace rpc = backend::rpc;
 
 // Longer than every patience of the game, after which its buttons are free again.
 constexpr engine::Seconds kPastPatience = 20s;
@@ -664,6 +665,220 @@ TEST(HostileUpdates, BookNothing) {
     for (const Row& change : ledger.Changes()) {
         ADD_FAILURE() << "Booked: " << Describe(change);
     }
+    ExpectScreenAgreesWithBooks(game);
+}
+
+// The credits that the walk of a road ends in, which nothing that the player can do asks for again: a video's coins
+// or points, a heart that has been paid for.
+
+const Road& RoadNamed(std::string_view name) {
+    const auto found = std::ranges::find(test::Roads(), name, &Road::name);
+    if (found == test::Roads().end()) {
+        throw std::logic_error(fmt::format("There is no road {}", name));
+    }
+    return *found;
+}
+
+// The number of the road's last balance update among the calls of that method: the credit that its walk ends in.
+int LastUpdateOf(const Survey& survey) {
+    int last = 0;
+    for (const auto& [method, ordinal] : survey.calls) {
+        if (method == rpc::kUpdateBalance) {
+            last = std::max(last, ordinal);
+        }
+    }
+    return last;
+}
+
+void ExpectNoStrays(const Matching& matching) {
+    for (const Row& stray : matching.strays) {
+        ADD_FAILURE() << "Booked, but not by the road, or more than the road allows: " << Describe(stray);
+    }
+}
+
+struct VideoFault {
+    const char* name;
+    // Held until the game has been killed, and then never booked; otherwise it fails at once.
+    bool hangs;
+};
+
+constexpr VideoFault kVideoFaults[] = {{"TheCreditFails", false}, {"TheCreditHangsUntilTheGameIsKilled", true}};
+
+struct VideoJourney {
+    const char* road;
+    const VideoFault* fault;
+
+    friend void PrintTo(const VideoJourney& journey, std::ostream* out) {
+        *out << journey.road << '_' << journey.fault->name;
+    }
+};
+
+std::vector<VideoJourney> VideoJourneys() {
+    std::vector<VideoJourney> journeys;
+    for (const char* road : {"FreeCoins", "EarnMoreCoins", "DoubledReward", "PointsForAVideo"}) {
+        for (const VideoFault& fault : kVideoFaults) {
+            journeys.push_back({road, &fault});
+        }
+    }
+    return journeys;
+}
+
+class VideoCreditSweep : public testing::TestWithParam<VideoJourney> {};
+
+TEST_P(VideoCreditSweep, WhatAWatchedVideoPaysForIsBookedAtTheNextVisit) {
+    const Road& road = RoadNamed(GetParam().road);
+    const bool hangs = GetParam().fault->hangs;
+    const Survey survey = SurveyOf(road);
+    const int credit = LastUpdateOf(survey);
+    ASSERT_GT(credit, 0);
+
+    GameDriver game(road.Options());
+    game.TolerateFailedCalls();
+    road.approach(game);
+    const Ledger ledger(game.Backend());
+    if (hangs) {
+        game.Backend().Hold(rpc::kUpdateBalance);
+    } else {
+        game.Backend().Fail(rpc::kUpdateBalance);
+    }
+    game.Backend().TreatOnly(rpc::kUpdateBalance, credit);
+    road.TryToWalk(game);
+    if (hangs) {
+        game.Wait(kPastPatience);
+        game.Quit();
+        ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+        game.Backend().FailOne(0);
+    } else {
+        game.Backend().Heal();
+        EXPECT_NO_THROW(game.FindWayToMap());
+        ExpectScreenAgreesWithBooks(game);
+    }
+    game.Backend().Heal();
+    EXPECT_NO_THROW(QuitAndReturn(game));
+    ExpectScreenAgreesWithBooks(game);
+
+    const Matching matching = Match(ledger.Changes(), survey, road.creditMayComeTwice);
+    ExpectNoStrays(matching);
+    for (const Row& change : survey.walk) {
+        EXPECT_TRUE(IsBooked(change, matching)) << "Watched for, and never booked: " << Describe(change);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, VideoCreditSweep, testing::ValuesIn(VideoJourneys()),
+                         testing::PrintToStringParamName());
+
+// With hearts to spare, the player buys the next one at the map's counter.
+void BuyAHeartAtTheCounter(GameDriver& game) {
+    game.FindWayToMap();
+    game.Tap("hearts");
+    game.Tap("buyHearts/buy");
+    game.Wait(3s);
+}
+
+// What else happens while a heart's credit hangs; the credit then fails, unbooked.
+struct HeartTrouble {
+    const char* name;
+    void (*meanwhile)(GameDriver&);
+};
+
+constexpr HeartTrouble kHeartTroubles[] = {
+    {"AStorePackBringsHearts",
+     [](GameDriver& game) {
+         game.FindWayToMap();
+         game.Tap("mapTopBar/coins");
+         game.BuyPack("Intelligent");
+         game.FindWayToMap();
+     }},
+    {"ThePhonesClockIsSetBackAnHour",
+     [](GameDriver& game) {
+         game.SetPhoneClock(engine::Clock::Current().UtcNow() - 1h);
+         game.SkipAhead(kHeartGrows);
+         game.Wait(2s);
+     }},
+    {"OnlyTheBackendsClockRuns", [](GameDriver& game) { game.Backend().Advance(kHeartGrows); }},
+};
+
+class HeartsInDoubt : public testing::TestWithParam<HeartTrouble> {};
+
+TEST_P(HeartsInDoubt, AHeartThatOtherHeartsCanExplainIsOwedAndComesWithoutASecondCharge) {
+    const Road& road = RoadNamed("HeartForCoins");
+    Survey survey = SurveyOf(road);
+    const int credit = LastUpdateOf(survey);
+    ASSERT_GT(credit, 0);
+    {
+        // What the trouble books by itself.
+        GameDriver alone(road.Options());
+        road.approach(alone);
+        const Ledger ledger(alone.Backend());
+        GetParam().meanwhile(alone);
+        alone.Settle();
+        const std::vector<Row> besides = ledger.Changes();
+        survey.walk.insert(survey.walk.end(), besides.begin(), besides.end());
+    }
+
+    GameDriver game(road.Options());
+    game.TolerateFailedCalls();
+    road.approach(game);
+    const Ledger ledger(game.Backend());
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, credit);
+    road.TryToWalk(game);
+    game.Wait(kPastPatience);
+    GetParam().meanwhile(game);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+    game.Backend().FailOne(0);
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_NO_THROW(game.FindWayToMap());
+    EXPECT_NO_THROW(QuitAndReturn(game));
+    ExpectScreenAgreesWithBooks(game);
+
+    // The player who has seen no heart come buys one again.
+    EXPECT_NO_THROW(BuyAHeartAtTheCounter(game));
+    game.Settle();
+    const Matching matching = Match(ledger.Changes(), survey, road.creditMayComeTwice);
+    ExpectNoStrays(matching);
+    for (const Row& unbooked : GoodsUnbooked(matching, survey)) {
+        ADD_FAILURE() << "Paid for, pressed again, and still not booked: " << Describe(unbooked);
+    }
+    ExpectScreenAgreesWithBooks(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hearts, HeartsInDoubt, testing::ValuesIn(kHeartTroubles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeartsAcrossAccounts, ACreditAnsweredAfterAnotherLoginChangesNothingOfTheNewAccount) {
+    const Road& road = RoadNamed("HeartForCoins");
+    const int credit = LastUpdateOf(SurveyOf(road));
+    ASSERT_GT(credit, 0);
+
+    GameDriver game(road.Options());
+    game.TolerateFailedCalls();
+    road.approach(game);
+    const backend::Identity social{backend::Identity::Kind::Social,
+                                   game.Service<platform::SimulatedSocialLogin>().AccessToken()};
+    game.Backend().Seed(social, [](Books& books) {
+        books.levelsCompleted = 30;
+        books.balances.coins = 777;
+        books.balances.hearts = 3;
+    });
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, credit);
+    game.Tap("win/next");
+    game.Tap("buyHearts/buy");
+    game.WaitUntil([&game] { return game.Backend().HeldCount(rpc::kUpdateBalance) == 1; }, "the heart's credit");
+
+    // Another account comes in, and then the credit of the first is booked and answered.
+    const int firstAccount = game.Player().GetUserId();
+    game.Service<core::LoginFlow>().LogInSocially();
+    game.Tap("loginSheet/accept");
+    game.WaitUntil([&game, firstAccount] { return game.Player().GetUserId() != firstAccount; }, "the other account");
+    game.FindWayToMap();
+    const int newAccount = game.Player().GetUserId();
+    game.Backend().Heal();
+    game.Settle();
+
+    ASSERT_EQ(game.Player().GetUserId(), newAccount);
     ExpectScreenAgreesWithBooks(game);
 }
 

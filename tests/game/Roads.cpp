@@ -152,6 +152,22 @@ std::vector<Road> LevelRoads() {
              ToLevel<40>(game);
          },
          UseBoosters},
+        {"EarnMoreCoins",
+         [](GameDriver& game) {
+             SeedFortune(game);
+             game.Backend().Seed([](Books& books) {
+                 books.balances.coins = 0;
+                 books.balances.lightBulbs = 0;
+             });
+             game.ReturnToLevel(40);
+             game.Wait(kAdLoading);
+         },
+         [](GameDriver& game) {
+             game.Tap("lightBulb");
+             game.Tap("earnCoins/video");
+             game.WatchVideo();
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"DailyChallenge", ToLevel<7>,
          [](GameDriver& game) {
              game.OpenDailyChallenge();
@@ -177,7 +193,15 @@ std::vector<Road> WinRoads() {
              game.Tap("win/double");
              game.WatchVideo();
              game.Tap("win/map");
-         }},
+         },
+         "COIN_CURRENCY", nullptr, true},
+        {"PointsForAVideo", ToWin<32>,
+         [](GameDriver& game) {
+             game.Tap("win/earnPoints");
+             game.WatchVideo();
+             game.FindWayToMap();
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"HeartForCoins",
          [](GameDriver& game) {
              game.Backend().Seed([](Books& books) { books.balances.hearts = 1; });
@@ -188,7 +212,7 @@ std::vector<Road> WinRoads() {
              game.Tap("buyHearts/buy");
              game.WaitUntilGone("win");
          },
-         "COIN_CURRENCY", BuyAHeartAgain},
+         "COIN_CURRENCY", BuyAHeartAgain, true},
     };
 }
 
@@ -205,7 +229,8 @@ std::vector<Road> MapRoads() {
              game.Tap("store/close");
              game.Tap("freeCoins/video");
              game.WatchVideo();
-         }},
+         },
+         "COIN_CURRENCY", nullptr, true},
         {"PiggyBank", ToMap,
          [](GameDriver& game) {
              game.Tap("piggyBank");

@@ -5,6 +5,7 @@
 #include "core/map/MapDataHolder.h"
 #include "core/player/HeartPurchase.h"
 #include "core/player/Payouts.h"
+#include "core/player/VideoCredits.h"
 #include "core/player/WordPoints.h"
 #include "core/services/ServiceManagers.h"
 #include "core/settings/AnimationSettings.h"
@@ -98,6 +99,7 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     auto& journal = container.Make<MoneyJournal>(preferences, player);
     container.Make<HeartPurchase>(client, player, journal, preferences);
     container.Make<WordPoints>(client, player, journal);
+    container.Make<VideoCredits>(client, player, journal);
     container.Make<play::BoosterPurchase>(client, player, journal, preferences);
     container.Make<Payouts>(client, player, journal);
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);

@@ -46,6 +46,13 @@ public:
     // A call that can move a balance has failed, or was answered to nobody: the backend may have booked what the
     // screen does not show.
     const engine::Event<>& OnBalancesInDoubt() const { return _onBalancesInDoubt; }
+
+    // The calls of this run that can move hearts: those sent, and those of them that have not ended.
+    struct HeartMoves {
+        int sent = 0;
+        int out = 0;
+    };
+    HeartMoves HeartMovesSoFar() const { return *_heartMoves; }
     // A reading of the balances has failed: the screen may lag the books until the next one.
     const engine::Event<>& OnBalancesUnread() const { return _onBalancesUnread; }
 
@@ -155,6 +162,21 @@ public:
     const std::optional<dailyReward::ResponseRewards>& DailyRewardsInfo() const { return _dailyRewardsInfo; }
 
 private:
+    // Counted from the sending to the end, so that a reading of the hearts knows what else was on its way beside it.
+    template <class Answer>
+    engine::Task<Answer> MovingHearts(engine::Task<Answer> call) {
+        const std::shared_ptr<HeartMoves> moves = _heartMoves;
+        ++moves->sent;
+        ++moves->out;
+        try {
+            Answer answer = co_await call;
+            --moves->out;
+            co_return answer;
+        } catch (...) {
+            --moves->out;
+            throw;
+        }
+    }
     Action BalancesInDoubt() {
         return [this] { _onBalancesInDoubt.Raise(); };
     }
@@ -195,6 +217,7 @@ private:
     const std::unique_ptr<BackendLink> _link;
     engine::Event<> _onBalancesInDoubt;
     engine::Event<> _onBalancesUnread;
+    const std::shared_ptr<HeartMoves> _heartMoves = std::make_shared<HeartMoves>();
 
     std::optional<geniusPoints::TiersResponse> _tiersResponse;
     std::optional<balance::ResponseSettingsGetDto> _balanceSettings;

@@ -57,7 +57,11 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
         request.set_withdrawalmethod(paymentMethod);
         request.set_email(email);
     }
-    Deliver(Life(), AskToUpdate(*_link, request, amount), Reply{life, callback, onFailure}, BalancesInDoubt());
+    engine::Task<balance::ResponseUserBalanceDto> call = AskToUpdate(*_link, request, amount);
+    if (currency == TypeCurrency::HEART_CURRENCY) {
+        call = MovingHearts(std::move(call));
+    }
+    Deliver(Life(), std::move(call), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
@@ -117,7 +121,7 @@ engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
 
 void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
                          Action onFailure) {
-    Deliver(Life(), AskToVerify(*_link, purchase), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {

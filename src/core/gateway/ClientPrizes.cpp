@@ -18,7 +18,7 @@ void CountAd(BackendLink& link, scratchCard::IncrementAdCounter::AdType type) {
 
 engine::Task<> Client::GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
                                            Action onFailure) {
-    return Deliver(Life(), _link->Ask(&Cards::getDailyScratchCard), Reply{life, callback, onFailure},
+    return Deliver(Life(), MovingHearts(_link->Ask(&Cards::getDailyScratchCard)), Reply{life, callback, onFailure},
                    BalancesInDoubt());
 }
 
@@ -28,17 +28,17 @@ void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::Re
 }
 
 void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success) {
-    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, Action()}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, Action()}, BalancesInDoubt());
 }
 
 void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure) {
-    Deliver(Life(), _link->Ask(&Cards::get), Reply{life, success, onFailure}, BalancesInDoubt(),
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, onFailure}, BalancesInDoubt(),
             FailurePattern::CatchAll);
 }
 
 void Client::ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
                             Action onFailure) {
-    Deliver(Life(), _link->Ask(&Cards::confirm), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::confirm)), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::ScratchIncrementAdCounter() {
@@ -57,7 +57,7 @@ void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDail
                             Action onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
-    Deliver(Life(), Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get)),
+    Deliver(Life(), MovingHearts(Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get))),
             Forwarding(life, std::move(callback), std::move(onFailure), BalancesInDoubt()));
 }
 

@@ -110,8 +110,8 @@ void Client::StartLevel(LifetimeRef life, int level, Callback<crossword::Respons
                         Action onFailure) {
     crossword::RequestStartLevelDto request;
     request.set_level(level);
-    Deliver(Life(), _link->Ask(&Levels::startLevel, request), Reply{life, callback, onFailure}, BalancesInDoubt(),
-            FailurePattern::CatchAll);
+    Deliver(Life(), MovingHearts(_link->Ask(&Levels::startLevel, request)), Reply{life, callback, onFailure},
+            BalancesInDoubt(), FailurePattern::CatchAll);
 }
 
 void Client::IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure) {

@@ -1,11 +1,11 @@
 #include "core/player/HeartPurchase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Money.h"
 #include "core/player/BookedPrizes.h"
 #include "engine/base/Log.h"
-#include "engine/time/Clock.h"
 
 namespace core {
 namespace {
@@ -15,21 +15,14 @@ constexpr const char* kCharge = "charge";  // The coins are asked for.
 constexpr const char* kOwed = "owed";      // Paid, or its payment in doubt, and no heart asked for.
 constexpr const char* kCredit = "credit";  // The heart is asked for; the facts hold the count before.
 
-// Readings are whole seconds and are not taken at one instant.
-constexpr std::chrono::seconds kReadingSlack{2};
-
 nlohmann::json FactsOf(const HeartsSeen& seen) {
-    return {{"hearts", seen.hearts},
-            {"maxHearts", seen.maxHearts},
-            {"remaining", seen.remainingSeconds},
-            {"at", seen.at.time_since_epoch().count()}};
+    return {{"hearts", seen.hearts}, {"maxHearts", seen.maxHearts}, {"remaining", seen.remainingSeconds}};
 }
 
 HeartsSeen SeenIn(const MoneyRecord& record) {
     return {.hearts = record.Fact<int>("hearts"),
             .maxHearts = record.Fact<int>("maxHearts"),
-            .remainingSeconds = record.Fact<int>("remaining"),
-            .at = engine::UtcTime(std::chrono::milliseconds(record.Fact<std::int64_t>("at")))};
+            .remainingSeconds = record.Fact<int>("remaining")};
 }
 
 // What an earlier version kept for a heart that was paid for and not delivered.
@@ -39,37 +32,21 @@ std::string OldOwedKey(int userId) {
 
 }  // namespace
 
-int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after) {
-    if (before.remainingSeconds <= 0 || before.hearts >= before.maxHearts) {
-        return 0;
+int MostHeartsGrown(const HeartsSeen& before) {
+    if (before.maxHearts <= 0) {
+        return std::numeric_limits<int>::max();
     }
-    const std::int64_t elapsed =
-        std::chrono::ceil<std::chrono::seconds>(after.at - before.at).count() + kReadingSlack.count();
-    if (elapsed < before.remainingSeconds) {
-        return 0;
-    }
-    const std::int64_t shortestPeriod = std::max({before.remainingSeconds, after.remainingSeconds, 1});
-    const std::int64_t countdowns = 1 + (elapsed - before.remainingSeconds) / shortestPeriod;
-    return static_cast<int>(std::min<std::int64_t>(countdowns, SaturatingSubtract(before.maxHearts, before.hearts)));
+    return std::max(SaturatingSubtract(before.maxHearts, before.hearts), 0);
 }
 
 HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJournal& journal,
                              engine::Preferences& preferences)
     : _client(client), _player(player), _journal(journal), _preferences(preferences) {
     _journal.AddSettler(kKey, [this](const MoneyRecord& record) {
-        if (record.stage == kCharge) {
-            // The game quit before the charge was answered: it counts as paid.
+        // The game quit before the charge was answered, which counts as paid, or before the credit was settled, and
+        // nothing tells what moved the hearts while it was away: either way the heart is owed.
+        if (record.stage == kCharge || record.stage == kCredit) {
             _journal.Write(kKey, kOwed);
-        } else if (record.stage == kCredit) {
-            // The login's own count, taken before this run can have started a level and spent a heart. Without the
-            // countdown beside it, the heart's whole period is taken to be no longer than the countdown seen before.
-            const HeartsSeen atLogin{.hearts = _player.GetHeartValue(),
-                                     .maxHearts = _player.GetMaxCountHearts(),
-                                     .at = engine::Clock::Current().UtcNow()};
-            Decide(record, atLogin, [this] {
-                _journal.Write(kKey, kOwed);
-                Stop();
-            });
         }
     });
     _player.OnAccount().Subscribe(Life(), [this] { OnAccount(); });
@@ -87,6 +64,10 @@ void HeartPurchase::Buy(int price) {
     const MoneyRecord sent = _journal.Write(kKey, kCharge, {{"price", price}});
     const auto onCharged = [this, sent](const balance::ResponseUserBalanceDto& balances) {
         _callOut = false;
+        // An answer that comes after another login is nothing of the new account.
+        if (_player.GetUserId() != sent.account) {
+            return;
+        }
         _player.SetCoinsValue(balances.balancecoin());
         if (_journal.IsAt(sent)) {
             ReloadBalances(_client, _player);
@@ -121,18 +102,23 @@ void HeartPurchase::Deliver() {
 
 void HeartPurchase::AskForOwedHeart() {
     const MoneyRecord owed = _journal.Write(kKey, kOwed);
-    ReadHearts([this, owed](const HeartsSeen& before, engine::UtcTime /*answered*/) {
+    const Client::HeartMoves asked = _client.HeartMovesSoFar();
+    ReadHearts([this, owed, asked](const HeartsSeen& before) {
         // A reading that took so long that the player asked again belongs to the later request.
         if (_journal.IsAt(owed) && !_callOut) {
-            AskForHeart(before);
+            AskForHeart(before, asked.out == 0 && _client.HeartMovesSoFar().sent == asked.sent);
         }
     });
 }
 
-void HeartPurchase::AskForHeart(const HeartsSeen& before) {
+void HeartPurchase::AskForHeart(const HeartsSeen& before, bool quietBefore) {
     const MoneyRecord sent = _journal.Write(kKey, kCredit, FactsOf(before));
     const auto onCredited = [this, sent](const balance::ResponseUserBalanceDto& balances) {
         _callOut = false;
+        // An answer that comes after another login is nothing of the new account, not even its owed heart.
+        if (_player.GetUserId() != sent.account) {
+            return;
+        }
         _player.SetCoinsValue(balances.balancecoin());
         const std::optional<MoneyRecord> now = _journal.Find(kKey);
         if (_journal.IsAt(sent) || (now && now->stage == kOwed)) {
@@ -154,15 +140,16 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before) {
     };
     _callOut = true;
     _client.UpdateBalance(Life(), TypeCurrency::HEART_CURRENCY, TypeBalance::PER_LEVEL, 1, onCredited, onFailure);
+    _credit = CreditSent{.attempt = sent.attempt,
+                         .account = sent.account,
+                         .movesSent = _client.HeartMovesSoFar().sent,
+                         .quiet = quietBefore};
 }
 
-// Settles a credit in doubt by the count: booked if the hearts have risen by more than could have grown by themselves.
+// Settles a credit in doubt by the count: booked if the hearts have risen and nothing but the credit can have raised
+// them.
 void HeartPurchase::Judge(const MoneyRecord& sent, engine::Action ifNotBooked) {
-    ReadHearts([this, sent, ifNotBooked](HeartsSeen after, engine::UtcTime answered) {
-        // The later end of the span, so that every heart that can have grown in it is counted.
-        after.at = answered;
-        Decide(sent, after, ifNotBooked);
-    });
+    ReadHearts([this, sent, ifNotBooked](const HeartsSeen& after) { Decide(sent, after, ifNotBooked); });
 }
 
 void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, const engine::Action& ifNotBooked) {
@@ -170,10 +157,12 @@ void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, con
         return;
     }
     const HeartsSeen before = SeenIn(sent);
-    const int grown = MostHeartsGrown(before, after);
-    engine::Log::Info("[HeartPurchase] {} hearts with {} s to the next, then {} after {} ms: at most {} grown",
-                      before.hearts, before.remainingSeconds, after.hearts, (after.at - before.at).count(), grown);
-    if (SaturatingSubtract(SaturatingSubtract(after.hearts, before.hearts), grown) >= 1) {
+    const bool alone = _credit && _credit->attempt == sent.attempt && _credit->account == sent.account &&
+                       _credit->quiet && _client.HeartMovesSoFar().sent == _credit->movesSent;
+    const int grown = MostHeartsGrown(before);
+    engine::Log::Info("[HeartPurchase] {} hearts, then {}; at most {} grown; {}", before.hearts, after.hearts, grown,
+                      alone ? "nothing else moved them" : "other calls may have moved them");
+    if (alone && grown == 0 && after.hearts > before.hearts) {
         _journal.Settle(kKey);
         Added(after.hearts);
     } else {
@@ -182,16 +171,13 @@ void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, con
     }
 }
 
-void HeartPurchase::ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead) {
-    const engine::UtcTime asked = engine::Clock::Current().UtcNow();
-    const auto onCountdown =
-        [asked, onRead = std::move(onRead)](const balance::ResponseGenerateHeartsRemainingTimeDto& countdown) {
-            onRead({.hearts = countdown.balanceheart(),
-                    .maxHearts = countdown.maxbalanceheart(),
-                    .remainingSeconds = countdown.remainingtime(),
-                    .at = asked},
-                   engine::Clock::Current().UtcNow());
-        };
+void HeartPurchase::ReadHearts(std::function<void(const HeartsSeen&)> onRead) {
+    const auto onCountdown = [onRead =
+                                  std::move(onRead)](const balance::ResponseGenerateHeartsRemainingTimeDto& countdown) {
+        onRead({.hearts = countdown.balanceheart(),
+                .maxHearts = countdown.maxbalanceheart(),
+                .remainingSeconds = countdown.remainingtime()});
+    };
     _client.GetGenerateHeartRemainingTime(Life(), onCountdown, [this] { Stop(); });
 }
 

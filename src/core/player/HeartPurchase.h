@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <optional>
 
 #include "core/player/MoneyJournal.h"
 #include "core/player/PlayerController.h"
@@ -14,18 +14,19 @@ struct HeartsSeen {
     int maxHearts = 0;
     // Whole seconds; 0 or less while no heart is growing.
     int remainingSeconds = 0;
-    // When the reading was asked for, or answered.
-    engine::UtcTime at;
 };
 
-// At most how many hearts can have grown by themselves between the two readings: the countdown's period is at least
-// as long as either countdown seen. It never counts short, since then a credit that was not booked would look booked.
-int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after);
+// At most how many hearts can have grown by themselves since the reading. No reading tells how long the backend's
+// clock has run since: a countdown seen again lower may have gone round a whole period meanwhile, and the phone's
+// clock can be set back or stand still while the backend's runs. So every heart that the count lacks may have grown,
+// and any number where the maximum is not known.
+int MostHeartsGrown(const HeartsSeen& before);
 
 // One heart bought for coins or for a video, from the payment to the heart on the counter. It hangs on the run, and
 // its record carries it across restarts: a heart that was paid for is owed until its credit is settled, and is then
-// asked for without a second payment. Whether a credit in doubt was booked is read from the heart count beside the
-// backend's countdown, so that a heart that grew by itself is not taken for the bought one.
+// asked for without a second payment. A credit in doubt counts as booked only where nothing else can explain the rise
+// of the count: no heart can have grown, and no other call that moves hearts went meanwhile. Otherwise the heart is
+// owed still, and may come twice, never not at all.
 class HeartPurchase : public engine::Living {
 public:
     static constexpr const char* kKey = "heart";
@@ -47,11 +48,10 @@ public:
 private:
     // Writes the heart as owed, and asks for it with the count beside it.
     void AskForOwedHeart();
-    void AskForHeart(const HeartsSeen& before);
+    void AskForHeart(const HeartsSeen& before, bool quietBefore);
     void Judge(const MoneyRecord& sent, engine::Action ifNotBooked);
     void Decide(const MoneyRecord& sent, const HeartsSeen& after, const engine::Action& ifNotBooked);
-    // Timed from when the reading was asked for; the time of its answer comes beside it.
-    void ReadHearts(std::function<void(const HeartsSeen&, engine::UtcTime answered)> onRead);
+    void ReadHearts(std::function<void(const HeartsSeen&)> onRead);
     void Added(int hearts);
     void Stop();
     void OnAccount();
@@ -64,6 +64,15 @@ private:
     engine::Event<> _onStopped;
     // A charge or a credit of this run is unanswered. A call that hangs may still be booked, so none goes beside it.
     bool _callOut = false;
+    // The credit of this run, with how many calls that move hearts had gone when it went: those that go later make
+    // the count say nothing of it. Quiet if it was the only one since the reading before it.
+    struct CreditSent {
+        int attempt = 0;
+        int account = 0;
+        int movesSent = 0;
+        bool quiet = false;
+    };
+    std::optional<CreditSent> _credit;
 };
 
 }  // namespace core

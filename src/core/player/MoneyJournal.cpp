@@ -5,6 +5,7 @@
 
 #include "core/player/PlayerController.h"
 #include "engine/base/Log.h"
+#include "engine/time/Clock.h"
 
 namespace core {
 namespace {
@@ -54,6 +55,15 @@ std::vector<MoneyRecord> MoneyJournal::FindAll(std::string_view prefix) const {
     }
     std::ranges::sort(found, {}, &MoneyRecord::attempt);
     return found;
+}
+
+std::string MoneyJournal::NewKey(std::string_view prefix) const {
+    const auto now = engine::Clock::Current().UtcNow().time_since_epoch().count();
+    std::string key = fmt::format("{}{}", prefix, now);
+    for (int other = 1; IsOpen(key); ++other) {
+        key = fmt::format("{}{}.{}", prefix, now, other);
+    }
+    return key;
 }
 
 MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage, Json facts) {

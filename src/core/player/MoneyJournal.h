@@ -58,6 +58,9 @@ public:
     // Those whose key starts so, oldest first.
     std::vector<MoneyRecord> FindAll(std::string_view prefix) const;
 
+    // A key under the prefix that no open record has, for a road that keeps a record for each of its credits.
+    std::string NewKey(std::string_view prefix) const;
+
     // Opens or moves on the key's record, and has it on disc before returning, so that the call may go.
     MoneyRecord Write(const std::string& key, const std::string& stage,
                       nlohmann::json facts = nlohmann::json::object());

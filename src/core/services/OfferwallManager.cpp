@@ -80,7 +80,7 @@ void OfferwallManager::GetCurrencyBalanceResponse(const std::string& currencyNam
         Credit(*std::exchange(_spending, std::nullopt));
     }
     if (balance > 0 && !_spending) {
-        _spending = _journal.Write(NewKey(), kSpend, {{"coins", balance}});
+        _spending = _journal.Write(_journal.NewKey(kKeyPrefix), kSpend, {{"coins", balance}});
         _spendingSince = now;
         _kit.SpendCurrency(balance);
     }
@@ -153,15 +153,6 @@ void OfferwallManager::Credit(const MoneyRecord& owed) {
         }
     };
     _client.UpdateBalance(Life(), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked, onFailure);
-}
-
-std::string OfferwallManager::NewKey() const {
-    const auto now = engine::Clock::Current().UtcNow().time_since_epoch().count();
-    std::string key = fmt::format("{}{}", kKeyPrefix, now);
-    for (int other = 1; _journal.IsOpen(key); ++other) {
-        key = fmt::format("{}{}.{}", kKeyPrefix, now, other);
-    }
-    return key;
 }
 
 }  // namespace core

@@ -38,7 +38,6 @@ private:
     bool IsOverdueAnswer();
     void CreditOwed();
     void Credit(const MoneyRecord& owed);
-    std::string NewKey() const;
 
     platform::Offerwall& _kit;
     PlayerController& _playerController;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,34 +14,30 @@ using testing::ElementsAre;
 using namespace std::chrono_literals;
 using core::HeartsSeen;
 
-constexpr engine::UtcTime kNoon{std::chrono::sys_days(std::chrono::year(2025) / 3 / 14) + 12h};
-
 struct GrowthCase {
     const char* name;
     HeartsSeen before;
-    HeartsSeen after;
     int mostGrown;
 };
 
-HeartsSeen Seen(int hearts, int remaining, std::chrono::seconds since) {
-    return {.hearts = hearts, .maxHearts = 10, .remainingSeconds = remaining, .at = kNoon + since};
+HeartsSeen Seen(int hearts, int remaining, int maxHearts = 10) {
+    return {.hearts = hearts, .maxHearts = maxHearts, .remainingSeconds = remaining};
 }
 
+// Whatever the countdown says, the backend's clock may have run any time since.
 const GrowthCase kGrowthCases[] = {
-    {"NothingIsDueWithinTheSpan", Seen(3, 100, 0s), Seen(4, 90, 10s), 0},
-    {"TheDueHeartCanHaveGrown", Seen(3, 5, 0s), Seen(4, 115, 10s), 1},
-    {"ASlackCoversReadingsThatAreNotAtOneInstant", Seen(3, 11, 0s), Seen(4, 1, 10s), 1},
-    {"NoCountdownWhileFull", Seen(10, 0, 0s), Seen(11, 0, 3600s), 0},
-    {"AFullCountGrowsNoMore", Seen(10, 40, 0s), Seen(11, 0, 3600s), 0},
-    {"ALongAbsenceFillsUpToTheMaximum", Seen(3, 60, 0s), Seen(10, 0, 86400s), 7},
-    {"ThePeriodIsAtLeastTheLongestCountdownSeen", Seen(3, 30, 0s), Seen(6, 100, 250s), 3},
+    {"NothingGrowsWhileFull", Seen(10, 0), 0},
+    {"NothingGrowsAboveTheMaximum", Seen(11, 0), 0},
+    {"EveryMissingHeartMayHaveGrown", Seen(3, 2999), 7},
+    {"AMissingHeartMayGrowWithoutACountdown", Seen(9, 0), 1},
+    {"AnUnknownMaximumHoldsNothingBack", Seen(3, 100, 0), std::numeric_limits<int>::max()},
 };
 
 class HeartsGrown : public testing::TestWithParam<GrowthCase> {};
 
 TEST_P(HeartsGrown, NeverCountsShort) {
     const GrowthCase& growth = GetParam();
-    EXPECT_EQ(core::MostHeartsGrown(growth.before, growth.after), growth.mostGrown);
+    EXPECT_EQ(core::MostHeartsGrown(growth.before), growth.mostGrown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, HeartsGrown, testing::ValuesIn(kGrowthCases),

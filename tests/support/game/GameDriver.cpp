@@ -53,6 +53,13 @@ void GameDriver::SkipAhead(std::chrono::seconds time) {
     }
 }
 
+void GameDriver::SetPhoneClock(engine::UtcTime date) {
+    _date = date;
+    if (_game) {
+        engine::Clock::Current().SetUtcNow(_date);
+    }
+}
+
 void GameDriver::LogInAsGuest() {
     if (!_game) {
         Launch();

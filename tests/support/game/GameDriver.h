@@ -51,6 +51,8 @@ public:
     void Restart();
     // Moves the calendar of the phone and of the backend, as if the game had been left alone. No game time passes.
     void SkipAhead(std::chrono::seconds time);
+    // Sets the phone's clock by hand, as a player can; the backend's keeps its time, and both run on from there.
+    void SetPhoneClock(engine::UtcTime date);
 
     // Launches the game if need be, taps the guest button and waits for the map.
     void LogInAsGuest();

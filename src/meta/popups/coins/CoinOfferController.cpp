@@ -1,6 +1,6 @@
 #include "meta/popups/coins/CoinOfferController.h"
 
-#include "core/player/PlayerController.h"
+#include "core/player/VideoCredits.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/services/OfferwallManager.h"
 #include "core/services/RewardedVideo.h"
@@ -33,7 +33,7 @@ void CoinOfferController::Offer(FreeMoneyPopupView& view, core::AdCount count) {
 void CoinOfferController::WatchAds(engine::Vec2 flightStart, core::AdCount count) {
     const auto onWatched = [this, flightStart] {
         const int reward = _balanceSettings->GetWatchVideoReward();
-        Services().Resolve<core::PlayerController>().ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
+        Services().Resolve<core::VideoCredits>().Credit(core::TypeCurrency::COIN_CURRENCY, reward);
         Signals().Fire(core::CoinsFlyAnimationSignal{flightStart, reward});
     };
     core::PlayRewardedVideo(Services(), Life(), onWatched, {}, count);

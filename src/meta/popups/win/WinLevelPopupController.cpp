@@ -128,7 +128,7 @@ void WinLevelPopupController::OnClickDoubleRewardCallback() {
 
     const engine::LifetimeRef offer = _offer;
     const auto onReward = [this, offer, reward] {
-        _playerController->ChangeCoins(reward, core::TypeBalance::PER_LEVEL);
+        _videoCredits->Credit(core::TypeCurrency::COIN_CURRENCY, reward);
         if (offer.Alive()) {
             ActivateNextBtnAfterReward(ClaimReward(kDoubled));
         }
@@ -147,8 +147,7 @@ void WinLevelPopupController::OnClickErnMoreGp() {
     _musicManager->PlaySound(SoundsNames::MenuButtonClick);
     _view->HideErnGp();
     core::PlayRewardedVideo(
-        Services(), Life(),
-        [this] { _playerController->ChangeGP(kGeniusPointsForVideo, core::TypeBalance::PER_LEVEL); },
+        Services(), Life(), [this] { _videoCredits->Credit(core::TypeCurrency::GP_CURRENCY, kGeniusPointsForVideo); },
         Showing().Guard([this] { _view->ShowErnGp(); }));
     _model->isShowInterstitial = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/MapDataHolder.h"
+#include "core/player/VideoCredits.h"
 #include "hud/flights/FlyCoinsAnimationController.h"
 #include "meta/popups/gift/LevelGiftDraw.h"
 #include "meta/popups/win/WinCelebration.h"
@@ -50,6 +51,7 @@ private:
     void OnClickCloseToMapButton();
 
     engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::VideoCredits> _videoCredits{this};
     engine::Injected<core::AdMediationManager> _adMediationManager{this};
     engine::Injected<core::AdsManager> _adsManager{this};
     engine::Injected<core::MapDataHolder> _mapDataHolder{this};

@@ -132,16 +132,22 @@ TEST_F(BuyHeartsTest, AChargeInDoubtCountsAsPaid) {
     ExpectBooks(100, 3);
 }
 
-TEST_F(BuyHeartsTest, LostAnswersNeitherCostTheCoinsNorDoubleTheHeart) {
+// While a heart is growing, a rise of the count may be that heart, so the bought one comes again, and for nothing.
+TEST_F(BuyHeartsTest, LostAnswersCostTheCoinsOnceAndAHeartThatMayHaveGrownComesAgainFree) {
     StartWith(200);
     game.TolerateFailedCalls();
     game.Backend().LoseAnswer(rpc::kUpdateBalance);
     game.Tap("buyHearts/buy");
-    game.WaitUntilGone("buyHearts");
+    game.Wait(3s);
     ExpectBooks(100, 3);
 
+    game.Backend().Heal();
+    game.PressBack();
     Open();
-    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
+    game.Tap("buyHearts/buy");
+    game.WaitUntilGone("buyHearts");
+    ExpectBooks(100, 4);
 }
 
 TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillComes) {
@@ -242,10 +248,11 @@ TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn)
     const backend::Books books = game.Books();
     EXPECT_EQ(books.balances.coins, 200);
     EXPECT_EQ(game.ShownBalances().hearts, books.balances.hearts);
+    // Nothing tells what moved the hearts while the game was away, so the heart is given again rather than charged.
     Open();
-    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
     game.Tap("buyHearts/buy");
-    ExpectBooks(100, books.balances.hearts + 1);
+    ExpectBooks(200, books.balances.hearts + 1);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "core/player/VideoCredits.h"
+
+#include "core/player/BookedPrizes.h"
+
+namespace core {
+namespace {
+
+// The stages of a credit's record.
+constexpr const char* kCredit = "credit";  // It is asked for.
+constexpr const char* kOwed = "owed";      // Its asking failed, and it is not booked.
+
+}  // namespace
+
+VideoCredits::VideoCredits(Client& client, PlayerController& player, MoneyJournal& journal)
+    : _client(client), _player(player), _journal(journal) {
+    _journal.AddSettler(kKeyPrefix, [this](const MoneyRecord& record) {
+        if (!_crediting.contains(record.key)) {
+            Send(_journal.Write(record.key, kCredit, record.facts));
+        }
+    });
+}
+
+void VideoCredits::Credit(TypeCurrency currency, int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    Send(_journal.Write(_journal.NewKey(kKeyPrefix), kCredit,
+                        {{"currency", static_cast<int>(currency)}, {"amount", amount}}));
+}
+
+void VideoCredits::CreditOwed() {
+    for (const MoneyRecord& record : _journal.FindAll(kKeyPrefix)) {
+        if (!_crediting.contains(record.key)) {
+            Send(_journal.Write(record.key, kCredit, record.facts));
+        }
+    }
+}
+
+void VideoCredits::Send(const MoneyRecord& sent) {
+    const auto currency = static_cast<TypeCurrency>(sent.Fact<int>("currency"));
+    const int amount = sent.Fact<int>("amount");
+    if (amount <= 0 || (currency != TypeCurrency::COIN_CURRENCY && currency != TypeCurrency::GP_CURRENCY)) {
+        _journal.Settle(sent.key);
+        return;
+    }
+    _crediting.insert(sent.key);
+    // Shown at once, as the video ends; the answer, or the reading after a failure, puts the books on the counter.
+    if (currency == TypeCurrency::COIN_CURRENCY) {
+        _player.SetCoinsValue(SaturatingAdd(_player.GetCoinsValue(), amount));
+    } else {
+        _player.SetGPValue(SaturatingAdd(_player.GetGPValue(), amount));
+    }
+    const auto onBooked = [this, sent,
+                           shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        _crediting.erase(sent.key);
+        if (_journal.IsAt(sent)) {
+            _journal.Settle(sent.key);
+        }
+        if (_player.GetUserId() == sent.account) {
+            TakeBalances(_client, _player, shown, balances);
+        }
+    };
+    const auto onFailure = [this, sent] {
+        _crediting.erase(sent.key);
+        if (_journal.IsAt(sent)) {
+            _journal.Write(sent.key, kOwed, sent.facts);
+        }
+    };
+    _client.UpdateBalance(Life(), currency, TypeBalance::PER_LEVEL, amount, onBooked, onFailure);
+}
+
+}  // namespace core
