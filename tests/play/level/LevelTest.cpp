@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/MusicManager.h"
+#include "core/login/LoginFlow.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -170,16 +171,57 @@ TEST_P(Level, LeavingDuringTheWinStopsItsSounds) {
     EXPECT_FALSE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::DollarAnimation));
 }
 
-TEST_P(Level, TheLastLevelIsCountedAndLeadsBackToTheMap) {
+// The backend never counts the last level. Its win leads to the map, which says that every level is solved, and so
+// does every start of the game after it, without a heart or a level past the last.
+TEST_P(Level, TheLastLevelIsNotCountedAndTheGameThenOpensOnTheMap) {
     const int last = game.Backend().GetRules().LevelCount();
     game.ReturnToLevel(last);
     game.SolveLevel();
     game.WaitForScene(Scene::WorldMap);
+    game.WaitFor("notice");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Text("notice"), "You have solved every level!");
     EXPECT_FALSE(game.IsShown("win"));
-    EXPECT_EQ(game.Books().levelsCompleted, last);
-    EXPECT_EQ(game.Player().GetLevel(), last);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kIncrementLevelCounter), 0);
+    EXPECT_EQ(game.Books().levelsCompleted, last - 1);
     game.Wait(1s);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+
+    const int hearts = game.Books().balances.hearts;
+    for (int start = 0; start < 2; ++start) {
+        game.Backend().ForgetCalls();
+        game.Restart();
+        game.WaitForScene(Scene::WorldMap);
+        game.WaitFor("notice");
+        game.WaitUntilGone("notice");
+        EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+        EXPECT_EQ(game.Books().balances.hearts, hearts);
+        EXPECT_EQ(game.Player().GetMapLevel(), last - 1);
+    }
+    game.StartLevel(last);
+    EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", last));
+    EXPECT_EQ(game.Books().balances.hearts, hearts);
+}
+
+// As an older build had it counted.
+TEST_P(Level, AnAccountWhoseLastLevelWasCountedOpensOnTheMap) {
+    const int last = game.Backend().GetRules().LevelCount();
+    game.Backend().Seed([&](backend::Books& books) {
+        books.levelsCompleted = last;
+        books.tutorialStep = 5;
+        books.today = std::chrono::floor<std::chrono::days>(game.Backend().Now());
+        books.rewardCollectedToday = true;
+    });
+    engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+    game.Launch();
+    game.WaitForScene(Scene::WorldMap);
+    game.WaitFor("notice");
+    game.WaitUntilGone("notice");
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+    EXPECT_EQ(game.Player().GetMapLevel(), last);
+
+    game.StartLevel(last);
+    EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", last));
 }
 
 TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
