@@ -224,17 +224,30 @@ TEST_P(Level, AnAccountWhoseLastLevelWasCountedOpensOnTheMap) {
     EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", last));
 }
 
-TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
+// Nor does it come over the win: the win's popups and its gift would cover it.
+TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFiveAndTheEndOfTheWin) {
     game.Backend().Seed([](backend::Books& books) {
         books.levelsCompleted = 3;
         books.tutorialStep = 5;
     });
     game.ReturnAsGuest();
     game.SolveLevel();
+    game.WaitFor("win");
+    game.Wait(5s);
+    EXPECT_EQ(game.Player().GetMapLevel(), 5);
     EXPECT_FALSE(game.IsOpen(core::PopupNames::DAILY_BONUS_POUP));
 
+    for (int step = 0; step < 100 && game.IsShown("sky"); ++step) {
+        for (const char* way : {"gift/collect", "win/next"}) {
+            if (game.CanTap(way)) {
+                game.Tap(way);
+            }
+        }
+        game.Wait(0.2s);
+    }
     game.WaitUntil([&] { return game.IsOpen(core::PopupNames::DAILY_BONUS_POUP); });
-    EXPECT_EQ(game.Player().GetMapLevel(), 5);
+    EXPECT_FALSE(game.IsOpen(core::PopupNames::WIN_POPUP) || game.IsOpen(core::PopupNames::SKY_BG_POPUP));
+    EXPECT_EQ(game.Text("levelTitle"), "LEVEL 5");
 }
 
 TEST_P(Level, ItsControlsHideAndComeBackOnASignal) {
