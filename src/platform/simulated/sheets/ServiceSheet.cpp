@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
+#include "engine/time/Clock.h"
 
 namespace platform {
 
@@ -15,8 +16,14 @@ engine::Task<bool> ServiceSheet::WaitForAnswer() {
     const engine::TaskSource<bool> answer;
     const auto answerWith = [this, answer](bool accepted) {
         return [this, answer, accepted] {
-            Destroy();
-            answer.Resolve(accepted);
+            if (std::exchange(_closing, true)) {
+                return;
+            }
+            Q_EMIT closingChanged();
+            engine::After(Life(), kClosingTime, [this, answer, accepted] {
+                Destroy();
+                answer.Resolve(accepted);
+            });
         };
     };
     if (_acceptButton) {
