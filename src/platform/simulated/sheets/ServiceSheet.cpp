@@ -20,9 +20,14 @@ engine::Task<bool> ServiceSheet::WaitForAnswer() {
                 return;
             }
             Q_EMIT closingChanged();
-            engine::After(Life(), kClosingTime, [this, answer, accepted] {
-                Destroy();
-                answer.Resolve(accepted);
+            // In real time: the game's may stand still while a service is over it.
+            auto closed = std::make_shared<engine::Seconds>(0);
+            engine::EveryFrame(Life(), [this, answer, accepted, closed](engine::Seconds /*gameTime*/) {
+                *closed += engine::Clock::Current().UnscaledFrameTime();
+                if (*closed >= kClosingTime && !std::exchange(_closed, true)) {
+                    Destroy();
+                    answer.Resolve(accepted);
+                }
             });
         };
     };

@@ -39,6 +39,7 @@ private:
     static constexpr std::chrono::milliseconds kClosingTime{240};
 
     bool _closing = false;
+    bool _closed = false;
     engine::Button* _closeButton = nullptr;
     engine::Button* _acceptButton = nullptr;
     engine::Label* _subject = nullptr;
