@@ -32,9 +32,6 @@ TEST(Gallery, ServiceSheets) {
     game.Wait(1s);
     game.SavePicture("service_purchase_sheet");
     game.Tap("purchaseSheet/cancel");
-    game.Wait(0.12s);
-    game.SavePicture("service_purchase_sheet_closing");
-    game.WaitUntilGone("purchaseSheet");
     game.Tap("store/close");
     game.WaitUntilGone("store");
     if (game.IsShown("freeCoins")) {

@@ -18,7 +18,6 @@ ServiceSheet {
     closeButton: cancel
 
     NumberAnimation on risen { from: 0; to: 1; duration: 240; easing.type: Easing.OutCubic }
-    NumberAnimation { target: sheet; property: "risen"; to: 0; running: sheet.closing; duration: sheet.closingTime; easing.type: Easing.InCubic }
 
     Veil { opacity: 0.66 * sheet.risen }
     Panel {
@@ -51,6 +50,6 @@ ServiceSheet {
             }
         }
     }
-    // Like the phone's own, it takes no tap while it is still rising, nor while it slides away.
+    // Like the phone's own, it takes no tap while it is still rising.
     Blocker { anchors.fill: parent; visible: sheet.risen < 1 }
 }

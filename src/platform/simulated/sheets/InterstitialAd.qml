@@ -3,7 +3,6 @@ import Quillory.Engine
 import Quillory.Platform
 
 ServiceSheet {
-    id: sheet
     objectName: "interstitialAd"
     anchors.fill: parent
     closeButton: page.closeButton
@@ -36,7 +35,4 @@ ServiceSheet {
             PillButton { id: back; objectName: "accept"; anchors.horizontalCenter: parent.horizontalCenter; width: 680; text: "Back to the game" }
         }
     }
-    opacity: sheet.closing ? 0 : 1
-    Behavior on opacity { NumberAnimation { duration: sheet.closingTime } }
-    Blocker { anchors.fill: parent; visible: sheet.closing }
 }

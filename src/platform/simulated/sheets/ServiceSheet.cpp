@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
-#include "engine/time/Clock.h"
 
 namespace platform {
 
@@ -16,19 +15,8 @@ engine::Task<bool> ServiceSheet::WaitForAnswer() {
     const engine::TaskSource<bool> answer;
     const auto answerWith = [this, answer](bool accepted) {
         return [this, answer, accepted] {
-            if (std::exchange(_closing, true)) {
-                return;
-            }
-            Q_EMIT closingChanged();
-            // In real time: the game's may stand still while a service is over it.
-            auto closed = std::make_shared<engine::Seconds>(0);
-            engine::EveryFrame(Life(), [this, answer, accepted, closed](engine::Seconds /*gameTime*/) {
-                *closed += engine::Clock::Current().UnscaledFrameTime();
-                if (*closed >= kClosingTime && !std::exchange(_closed, true)) {
-                    Destroy();
-                    answer.Resolve(accepted);
-                }
-            });
+            Destroy();
+            answer.Resolve(accepted);
         };
     };
     if (_acceptButton) {

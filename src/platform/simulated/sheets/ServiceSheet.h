@@ -17,9 +17,6 @@ class ServiceSheet : public engine::Node {
     // What the player is asked about, for a sheet that asks.
     Q_PROPERTY(engine::Label* subject MEMBER _subject)
     Q_PROPERTY(engine::Label* detail MEMBER _detail)
-    // Like the phone's own, the sheet slides away after the answer, and whatever lies behind it waits till it has gone.
-    Q_PROPERTY(bool closing READ IsClosing NOTIFY closingChanged)
-    Q_PROPERTY(int closingTime READ ClosingTime CONSTANT)
 
 public:
     using Node::Node;
@@ -29,17 +26,7 @@ public:
     // Ends with whether the player accepted, and the sheet is gone by then. The back key closes it.
     engine::Task<bool> WaitForAnswer();
 
-    bool IsClosing() const { return _closing; }
-    static int ClosingTime() { return static_cast<int>(kClosingTime.count()); }
-
-Q_SIGNALS:
-    void closingChanged();
-
 private:
-    static constexpr std::chrono::milliseconds kClosingTime{240};
-
-    bool _closing = false;
-    bool _closed = false;
     engine::Button* _closeButton = nullptr;
     engine::Button* _acceptButton = nullptr;
     engine::Label* _subject = nullptr;
