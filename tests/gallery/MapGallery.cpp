@@ -1,3 +1,4 @@
+#include "core/login/LoginFlow.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -55,6 +56,18 @@ TEST(Gallery, MapCashOut) {
     game.Tap("cashOutInfo");
     game.Wait(1s);
     game.SavePicture("map_info");
+}
+
+// With every level solved, the game opens on the map, which says so.
+TEST(Gallery, MapFinished) {
+    test::GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 620; });
+    engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+    game.Launch();
+    game.WaitForScene(core::Scene::WorldMap);
+    game.WaitFor("notice");
+    game.Wait(0.6s);
+    game.SavePicture("map_finished");
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST(Gallery, Win) {
     SaveAfter(game, 2s, "win_tall");
 }
 
+// Until the gift's draw is answered, the ways on wait for it.
+TEST(Gallery, WinAwaitingItsGift) {
+    test::GameDriver game;
+    ReachLevel(game, 7);
+    game.Backend().Hold(test::rpc::kGetLevelGift);
+    game.Backend().Seed([](backend::Books& books) { books.giftDue = true; });
+    game.ShowWin(7);
+    SaveAfter(game, 2s, "win_awaiting_gift");
+    game.Backend().Release(test::rpc::kGetLevelGift);
+    game.WaitFor("gift");
+}
+
 TEST(Gallery, Flight) {
     test::GameDriver game;
     ReachLevel(game, 20);

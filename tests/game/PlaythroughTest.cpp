@@ -23,6 +23,18 @@ void ExpectScreenAgreesWithBackend(GameDriver& game) {
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
+// With every level solved, the game opens on the map, with no level started and no heart taken.
+void ExpectGameOpensFinished(GameDriver& game) {
+    const int hearts = game.Books().balances.hearts;
+    game.Backend().ForgetCalls();
+    game.Restart();
+    game.WaitForScene(core::Scene::WorldMap);
+    game.WaitFor("notice");
+    EXPECT_EQ(game.Backend().CallCount(backend::rpc::kStartLevel), 0);
+    EXPECT_EQ(game.Books().balances.hearts, hearts);
+    ExpectScreenAgreesWithBackend(game);
+}
+
 void FollowBoosterLessons(GameDriver& game) {
     while (game.IsShown("boosterTutorial")) {
         game.Tap("tutorialButton");
@@ -55,6 +67,7 @@ TEST_P(ClassicPlaythrough, EveryLevelIsSolvedBySwipingAndLeadsToTheNext) {
         if (level == last) {
             game.WaitForMap();
             ExpectScreenAgreesWithBackend(game);
+            ExpectGameOpensFinished(game);
             return;
         }
         game.PlayOnToNextLevel();

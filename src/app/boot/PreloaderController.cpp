@@ -1,5 +1,7 @@
 #include "app/boot/PreloaderController.h"
 
+#include <algorithm>
+
 #include "core/Money.h"
 #include "core/Scene.h"
 #include "core/popups/models/LoginModels.h"
@@ -107,16 +109,24 @@ void PreloaderController::OnAutoLoginSuccess(const auth::Profile& profile) {
     }
 }
 
+// A player who has solved every level has no next one, and goes to the map to hear so.
 void PreloaderController::StartGame() {
+    if (_finishedGame->IsFinished()) {
+        OfferButtons();
+        _finishedGame->Announce();
+        _loginFlow->EnterMap();
+        return;
+    }
     _client->StartLevel(
-        _automaticRoad, _playerController->GetCurrentLevel(),
+        _automaticRoad, _finishedGame->LevelToStart(),
         [this](const crossword::ResponseStartLevelDto& answer) { OnStartLevel(answer); }, [this] { OfferButtons(); });
 }
 
 void PreloaderController::OnStartLevel(const crossword::ResponseStartLevelDto& answer) {
     _automaticRoad.End();
     _playerController->SetHeartValue(answer.balanceheart());
-    _playerController->SetMapLevel(core::SaturatingAdd(answer.level(), 1));
+    // The answer's count decides the level, but no answer leads past the last one.
+    _playerController->SetMapLevel(std::clamp(core::SaturatingAdd(answer.level(), 1), 1, _finishedGame->LastLevel()));
     _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(answer.level())}});
     _scenes->LoadScene(Scene::Level);
 }

@@ -3,6 +3,7 @@
 #include "app/boot/PreloaderView.h"
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
+#include "core/player/FinishedGame.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ private:
     engine::Injected<core::PlayerController> _playerController{this};
     engine::Injected<core::AdsManager> _adsManager{this};
     engine::Injected<core::LoginFlow> _loginFlow{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     engine::Injected<core::SocialTokenStore> _tokens{this};
     engine::Injected<platform::SocialLogin> _social{this};
     engine::Injected<platform::Attribution> _attribution{this};

@@ -3,6 +3,7 @@
 #include "core/Scene.h"
 #include "core/login/LoginFlow.h"
 #include "core/map/MapDataHolder.h"
+#include "core/player/FinishedGame.h"
 #include "core/player/HeartPurchase.h"
 #include "core/player/Payouts.h"
 #include "core/player/VideoCredits.h"
@@ -102,6 +103,9 @@ void PlayerManagerInstaller::InstallBindings(engine::Container& container, const
     container.Make<VideoCredits>(client, player, journal);
     container.Make<play::BoosterPurchase>(client, player, journal, preferences);
     container.Make<Payouts>(client, player, journal);
+    container.Make<FinishedGame>(player, preferences, [&container] {
+        return container.Resolve<play::LevelLibrary>().Classic().GetMaxLevelNumber();
+    });
     container.Make<SocialTokenStore>(container.Resolve<platform::ProtectedStorage>(), preferences);
     InstallServiceManagers(container);
     container.Make<LoginFlow>(container);

@@ -14,7 +14,8 @@ void LevelStarter::OnStartLevel(int level, const crossword::ResponseStartLevelDt
     _playerController->SetHeartValue(response.balanceheart());
     _playerController->SetMapLevel(level);
     LoadGameScene();
-    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(level)}});
+    // The attribution service reckons with the backend's count, whichever level was tapped.
+    _attribution->SendEvent("af_start_level", {{"af_level", std::to_string(response.level())}});
 }
 
 }  // namespace meta

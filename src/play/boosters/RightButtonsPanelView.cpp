@@ -1,5 +1,7 @@
 #include "play/boosters/RightButtonsPanelView.h"
 
+#include <array>
+
 #include "core/Scene.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/models/DailyBonusModels.h"
@@ -9,6 +11,7 @@ namespace {
 
 // A new player is left in peace until then.
 constexpr int kFirstDailyBonusLevel = 5;
+constexpr engine::Seconds kWinLookTime{0.2};
 
 }  // namespace
 
@@ -46,15 +49,29 @@ void RightButtonsPanelView::OnLoadedDailyProgress(const dailyReward::DailyReward
     }
 }
 
-void RightButtonsPanelView::OnLevelInited() const {
+void RightButtonsPanelView::OnLevelInited() {
     if (_crosswordManager->CurrentLevel() == kFirstDailyBonusLevel) {
         ShowDailyRewardPopUp();
     }
 }
 
-void RightButtonsPanelView::ShowDailyRewardPopUp() const {
-    Services().Resolve<core::PopupManager>().ShowPopup(core::PopupNames::DAILY_BONUS_POUP,
-                                                       std::make_shared<core::DailyBonusPopupModel>());
+// A bonus that comes during a win waits until the next level is uncovered: over the win it would be covered in turn by
+// the gift, and the player would collect it unseen or not at all.
+engine::Task<> RightButtonsPanelView::ShowDailyRewardPopUp() {
+    while (IsWinUnderWay()) {
+        co_await engine::Delay(kWinLookTime);
+    }
+    co_await Services().Resolve<core::PopupManager>().ShowPopup(core::PopupNames::DAILY_BONUS_POUP,
+                                                                std::make_shared<core::DailyBonusPopupModel>());
+}
+
+bool RightButtonsPanelView::IsWinUnderWay() const {
+    using core::PopupNames;
+    const auto& popups = Services().Resolve<core::PopupManager>();
+    return _crosswordManager->CheckCompleteLevel() ||
+           std::ranges::any_of(std::array{PopupNames::SKY_BG_POPUP, PopupNames::WIN_POPUP,
+                                          PopupNames::LEVEL_CONGRATULATION_GIFT, PopupNames::PLANE_FLY_POUP},
+                               [&popups](PopupNames name) { return popups.IsOpen(name); });
 }
 
 }  // namespace play

@@ -22,8 +22,9 @@ private:
     void OnClickDailyChallengeButton();
     void OnDailyRewardInfoLoaded();
     void OnLoadedDailyProgress(const dailyReward::DailyRewardProgressDto& progress);
-    void OnLevelInited() const;
-    void ShowDailyRewardPopUp() const;
+    void OnLevelInited();
+    engine::Task<> ShowDailyRewardPopUp();
+    bool IsWinUnderWay() const;
 
     engine::Button* _dailyChallengeButton = nullptr;
     engine::Injected<core::Client> _client{this};

@@ -4,6 +4,7 @@
 
 #include "core/Scene.h"
 #include "core/map/MapDataHolder.h"
+#include "core/player/FinishedGame.h"
 #include "core/popups/Patience.h"
 #include "core/popups/models/WinModels.h"
 #include "core/settings/BalanceSettings.h"
@@ -80,22 +81,21 @@ engine::Task<> GameManager::Celebrate() {
     co_await GpFlightsLanded();
 
     const int level = _crosswordManager->CurrentLevel();
-    if (_player->GetLevel() < level) {
+    if (level >= _crosswordManager->GetMaxLevelNumber()) {
+        FinishGame(level);
+    } else if (_player->GetLevel() < level) {
         CountLevel(level);
     } else {
         CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), level);
-        GoOn(level);
+        ShowWinPopup(level);
     }
 }
 
-// After the last level there is no next one to prepare, and the map shows the game finished. No popup collects what
-// the level has paid, so the balances are read.
-void GameManager::GoOn(int level) {
-    if (level < _crosswordManager->GetMaxLevelNumber()) {
-        ShowWinPopup(level);
-        return;
-    }
-    _player->SetLevel(std::max(_player->GetLevel(), level));
+// The backend never counts the last level, and there is no next one to prepare: the map says that every level is
+// solved. No popup collects what the level has paid, so the balances are read.
+void GameManager::FinishGame(int level) {
+    CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), level);
+    Services().Resolve<core::FinishedGame>().Finish();
     UpdateBalance();
     ReturnToMap();
 }
@@ -133,7 +133,7 @@ void GameManager::OnLevelUpSuccess(int level) {
     auto& push = Services().Resolve<platform::Push>();
     push.PostEvent("GeniusPointsBalance", {{"level", level + 1}, {"gp", _player->GetGPValue()}});
     push.SetIntTag("GeniusPointBalance", _player->GetGPValue());
-    GoOn(level);
+    ShowWinPopup(level);
 }
 
 engine::Task<> GameManager::ShowWinPopup(int level) {

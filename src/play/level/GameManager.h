@@ -31,7 +31,7 @@ private:
     engine::Task<> Celebrate();
     engine::Task<> ShowDollars();
     void CountLevel(int level);
-    void GoOn(int level);
+    void FinishGame(int level);
     void OnLevelUpSuccess(int level);
     engine::Task<> ShowWinPopup(int level);
     void UpdateBalance();

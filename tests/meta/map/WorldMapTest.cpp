@@ -65,8 +65,8 @@ TEST_F(WorldMap, ItOpensAtTheNextLevelWhichCostsAHeart) {
     EXPECT_EQ(game.Player().GetMapLevel(), 7);
     EXPECT_EQ(game.Player().GetHeartValue(), 4);
     EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_start_level"),
-                ElementsAre(ElementsAre(Pair("af_level", "7"))))
-        << "the level tapped, not the answer's count of levels completed";
+                ElementsAre(ElementsAre(Pair("af_level", "6"))))
+        << "the answer's count of levels completed, not the level tapped";
 }
 
 TEST_F(WorldMap, ReplayingALevelIsFreeAndKeepsTheProgress) {
@@ -75,6 +75,8 @@ TEST_F(WorldMap, ReplayingALevelIsFreeAndKeepsTheProgress) {
     game.StartLevel(3);
     EXPECT_EQ(game.Player().GetMapLevel(), 3);
     EXPECT_EQ(game.Books().balances.hearts, 5);
+    EXPECT_THAT(game.Service<platform::SimulatedAttribution>().Events().Named("af_start_level"),
+                ElementsAre(ElementsAre(Pair("af_level", "22"))));
 
     game.Service<engine::SceneManager>().LoadScene(Scene::WorldMap);
     game.WaitForMap();

@@ -323,7 +323,48 @@ TEST_P(WinPopup, AFailedDrawShowsNoPrizeAndTheNextGiftStartsAfresh) {
     EXPECT_FALSE(game.IsShown("gift/infoPanel"));
 }
 
-TEST_P(WinPopup, AGiftAnsweredAfterTheNextWinBeganItsDrawShowsThePointsOfItsOwnLevel) {
+// The gift belongs to the win that drew it: the ways on wait for the draw, and the gift opens over this popup.
+TEST_P(WinPopup, TheWaysOnWaitForTheGiftWhichOpensOverItsOwnWin) {
+    GiveGift(core::TypeCurrency::COIN_CURRENCY, 30);
+    Win(7);
+    game.WaitFor("win/next");
+    const int hearts = game.Books().balances.hearts;
+    // A quick player taps Next, and presses back, from the moment that it shows.
+    for (int tap = 0; tap < 50 && !game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT); ++tap) {
+        game.TapAt(game.PositionOf(game.Find("win/next")));
+        game.PressBack();
+        game.Wait(0.1s);
+    }
+    EXPECT_TRUE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_TRUE(game.IsShown("win"));
+    EXPECT_TRUE(game.IsIn(core::Scene::Level));
+    EXPECT_EQ(game.Books().levelInPlay, 7);
+    EXPECT_EQ(game.Books().balances.hearts, hearts);
+
+    game.Tap("gift/collect");
+    game.Tap("win/next");
+    game.WaitUntilGone("sky");
+    EXPECT_EQ(game.Books().levelInPlay, 8);
+}
+
+TEST_P(WinPopup, AGiftAnsweredOnceThePlayerHasGoneOnIsCountedWithoutItsPopup) {
+    game.Backend().Hold(rpc::kGetLevelGift);
+    game.Backend().Seed([](backend::Books& books) { books.giftDue = true; });
+    Win(7);
+    game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
+    game.Tap("win/next");
+    game.WaitUntilGone("sky");
+    EXPECT_EQ(game.Books().levelInPlay, 8);
+
+    const backend::Balances before = game.Books().balances;
+    game.Backend().Release(rpc::kGetLevelGift);
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_NE(game.Books().balances, before);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+TEST_P(WinPopup, AGiftAnsweredAfterTheNextWinBeganItsDrawOpensOnlyForItsOwn) {
     game.Backend().Hold(rpc::kGetLevelGift);
     Win(7);
     game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
@@ -334,16 +375,26 @@ TEST_P(WinPopup, AGiftAnsweredAfterTheNextWinBeganItsDrawShowsThePointsOfItsOwnL
     game.WaitUntil([&] { return game.Backend().HeldCount() == 2; });
 
     game.Backend().ReleaseOne();
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsOpen(PopupNames::LEVEL_CONGRATULATION_GIFT));
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    game.Backend().Seed([](backend::Books& books) { books.giftDue = true; });
+    game.Backend().ReleaseOne();
     game.WaitFor("gift/points");
-    EXPECT_EQ(game.Text("gift/points"), "<sprite=1>24");
+    EXPECT_EQ(game.Text("gift/points"), "<sprite=1>18");
 }
 
-TEST_P(WinPopup, APlayerWhoLeavesAtOnceStillGetsTheGift) {
+TEST_P(WinPopup, APlayerWhoLeavesAtOnceSeesTheGiftFirst) {
     GiveGift(core::TypeCurrency::HEART_CURRENCY, 2);
     Win(7);
     game.PressBack();
+    game.WaitUntil([&] { return game.CanTap("gift/collect"); }, "the gift");
+    EXPECT_TRUE(game.IsShown("win"));
+    EXPECT_TRUE(game.IsIn(core::Scene::Level));
+    game.Tap("gift/collect");
+    game.PressBack();
+    game.WaitForScene(core::Scene::WorldMap);
     game.WaitUntilGone("sky");
-    EXPECT_TRUE(game.CanTap("gift/collect"));
     EXPECT_EQ(Calls(rpc::kGetLevelGift), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/MusicManager.h"
+#include "core/login/LoginFlow.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -170,29 +171,83 @@ TEST_P(Level, LeavingDuringTheWinStopsItsSounds) {
     EXPECT_FALSE(game.Service<core::MusicManager>().IsPlaying(core::SoundsNames::DollarAnimation));
 }
 
-TEST_P(Level, TheLastLevelIsCountedAndLeadsBackToTheMap) {
+// The backend never counts the last level. Its win leads to the map, which says that every level is solved, and so
+// does every start of the game after it, without a heart or a level past the last.
+TEST_P(Level, TheLastLevelIsNotCountedAndTheGameThenOpensOnTheMap) {
     const int last = game.Backend().GetRules().LevelCount();
     game.ReturnToLevel(last);
     game.SolveLevel();
     game.WaitForScene(Scene::WorldMap);
+    game.WaitFor("notice");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Text("notice"), "You have solved every level!");
     EXPECT_FALSE(game.IsShown("win"));
-    EXPECT_EQ(game.Books().levelsCompleted, last);
-    EXPECT_EQ(game.Player().GetLevel(), last);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kIncrementLevelCounter), 0);
+    EXPECT_EQ(game.Books().levelsCompleted, last - 1);
     game.Wait(1s);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+
+    const int hearts = game.Books().balances.hearts;
+    for (int start = 0; start < 2; ++start) {
+        game.Backend().ForgetCalls();
+        game.Restart();
+        game.WaitForScene(Scene::WorldMap);
+        game.WaitFor("notice");
+        game.WaitUntilGone("notice");
+        EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+        EXPECT_EQ(game.Books().balances.hearts, hearts);
+        EXPECT_EQ(game.Player().GetMapLevel(), last - 1);
+    }
+    game.StartLevel(last);
+    EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", last));
+    EXPECT_EQ(game.Books().balances.hearts, hearts);
 }
 
-TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFive) {
+// As an older build had it counted.
+TEST_P(Level, AnAccountWhoseLastLevelWasCountedOpensOnTheMap) {
+    const int last = game.Backend().GetRules().LevelCount();
+    game.Backend().Seed([&](backend::Books& books) {
+        books.levelsCompleted = last;
+        books.tutorialStep = 5;
+        books.today = std::chrono::floor<std::chrono::days>(game.Backend().Now());
+        books.rewardCollectedToday = true;
+    });
+    engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+    game.Launch();
+    game.WaitForScene(Scene::WorldMap);
+    game.WaitFor("notice");
+    game.WaitUntilGone("notice");
+    EXPECT_EQ(game.Backend().CallCount(rpc::kStartLevel), 0);
+    EXPECT_EQ(game.Player().GetMapLevel(), last);
+
+    game.StartLevel(last);
+    EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", last));
+}
+
+// Nor does it come over the win: the win's popups and its gift would cover it.
+TEST_P(Level, ANewPlayersFirstDailyBonusWaitsForLevelFiveAndTheEndOfTheWin) {
     game.Backend().Seed([](backend::Books& books) {
         books.levelsCompleted = 3;
         books.tutorialStep = 5;
     });
     game.ReturnAsGuest();
     game.SolveLevel();
+    game.WaitFor("win");
+    game.Wait(5s);
+    EXPECT_EQ(game.Player().GetMapLevel(), 5);
     EXPECT_FALSE(game.IsOpen(core::PopupNames::DAILY_BONUS_POUP));
 
+    for (int step = 0; step < 100 && game.IsShown("sky"); ++step) {
+        for (const char* way : {"gift/collect", "win/next"}) {
+            if (game.CanTap(way)) {
+                game.Tap(way);
+            }
+        }
+        game.Wait(0.2s);
+    }
     game.WaitUntil([&] { return game.IsOpen(core::PopupNames::DAILY_BONUS_POUP); });
-    EXPECT_EQ(game.Player().GetMapLevel(), 5);
+    EXPECT_FALSE(game.IsOpen(core::PopupNames::WIN_POPUP) || game.IsOpen(core::PopupNames::SKY_BG_POPUP));
+    EXPECT_EQ(game.Text("levelTitle"), "LEVEL 5");
 }
 
 TEST_P(Level, ItsControlsHideAndComeBackOnASignal) {

@@ -9,6 +9,9 @@ void GlobalMapController::Start() {
     _musicManager->PlayMusic(core::SoundsNames::MapMusic);
     _view->Init(*this);
     core::LogSceneStopwatch(*_preferences);
+    if (_finishedGame->TakeNews()) {
+        _popupManager->ShowNotice("You have solved every level!");
+    }
 }
 
 void GlobalMapController::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/MusicManager.h"
+#include "core/player/FinishedGame.h"
 #include "core/popups/PopupManager.h"
 #include "meta/map/LevelStarter.h"
 #include "meta/map/world/GlobalMapView.h"
@@ -26,6 +27,7 @@ private:
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
     engine::Injected<engine::Preferences> _preferences{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
 };
 
 }  // namespace meta

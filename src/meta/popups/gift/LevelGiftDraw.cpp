@@ -8,41 +8,43 @@ using core::SoundsNames;
 using core::TypeCurrency;
 
 // Each draw keeps the level it was won on: an answer can come after the next win has begun its own draw.
-void LevelGiftDraw::OnShowScratch(const core::LevelData& level) {
-    const auto won = std::make_shared<const core::LevelData>(level.Clone());
+void LevelGiftDraw::OnShowScratch(const core::LevelData& level, engine::LifetimeRef stay, engine::Action onAnswered) {
+    const Draw draw{std::make_shared<const core::LevelData>(level.Clone()), std::move(stay), std::move(onAnswered)};
     _client->GetScratchCard(
-        Life(), [this, won](const auto& data) { OnLoadedScratchCard(data, won); },
-        [this, won] { FailScratchLoad(won); });
+        Life(), [this, draw](const auto& data) { OnLoadedScratchCard(data, draw); },
+        [this, draw] { FailScratchLoad(draw); });
 }
 
-void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Level& level) {
+void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Draw& draw) {
     const int amount = data.amount();
     if (amount < 1) {
+        engine::Invoke(draw.onAnswered);
         return;
     }
     const auto currency = static_cast<TypeCurrency>(data.currency());
     if (currency == TypeCurrency::REAL_CURRENCY) {
-        ConfirmCash(Wrap(currency, core::FormatCents(amount), *level, amount));
+        ConfirmCash(Wrap(currency, core::FormatCents(amount), *draw.level, amount), draw);
         return;
     }
-    _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(Wrap(currency, std::to_string(amount), *level, amount),
-         core::BookedPrize::From(currency, amount, *_playerController));
+    Show(Wrap(currency, std::to_string(amount), *draw.level, amount),
+         core::BookedPrize::From(currency, amount, *_playerController), draw);
 }
 
-void LevelGiftDraw::FailScratchLoad(const Level& level) {
-    _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
-    Show(Wrap(TypeCurrency::EMPTY, "", *level, 0), {});
+void LevelGiftDraw::FailScratchLoad(const Draw& draw) {
+    Show(Wrap(TypeCurrency::EMPTY, "", *draw.level, 0), {}, draw);
 }
 
-engine::Task<> LevelGiftDraw::ConfirmCash(Gift gift) {
-    co_await _musicManager->PlaySoundAsync(SoundsNames::WinScreenCashWin);
-    co_await _musicManager->PlaySoundAsync(SoundsNames::WinScreenGpWin);
-    _client->ScratchConfirm(Life(), [this, gift](const auto& data) { OnConfirmedScratchcard(data, gift); });
+engine::Task<> LevelGiftDraw::ConfirmCash(Gift gift, Draw draw) {
+    if (draw.stay.Alive()) {
+        co_await _musicManager->PlaySoundAsync(SoundsNames::WinScreenCashWin);
+    }
+    _client->ScratchConfirm(Life(), [this, gift, draw](const auto& data) { OnConfirmedScratchcard(data, gift, draw); });
 }
 
-void LevelGiftDraw::OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model) {
-    Show(model, {.currency = TypeCurrency::REAL_CURRENCY, .amount = model->income, .balance = data.balancereal()});
+void LevelGiftDraw::OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model,
+                                           const Draw& draw) {
+    Show(model, {.currency = TypeCurrency::REAL_CURRENCY, .amount = model->income, .balance = data.balancereal()},
+         draw);
 }
 
 LevelGiftDraw::Gift LevelGiftDraw::Wrap(TypeCurrency currency, std::string display, const core::LevelData& level,
@@ -50,14 +52,22 @@ LevelGiftDraw::Gift LevelGiftDraw::Wrap(TypeCurrency currency, std::string displ
     return std::make_shared<LevelCongratulationPopupModel>(currency, std::move(display), level.Clone(), amount);
 }
 
-// A gift may lie unopened while a video pays or the next level starts, so the balances are read anew when it is
-// collected. That also brings in a prize whose answer was lost.
-void LevelGiftDraw::Show(const Gift& gift, const core::BookedPrize& prize) {
-    gift->CollectCallBack = Life().Guard([this, prize] {
+// A gift may lie unopened while a video pays, so the balances are read anew when it is collected. That also brings in a
+// prize whose answer was lost.
+void LevelGiftDraw::Show(const Gift& gift, const core::BookedPrize& prize, const Draw& draw) {
+    const auto count = Life().Guard([this, prize] {
         core::AddBookedPrize(*_playerController, prize);
         core::ReloadBalances(*_client, *_playerController);
     });
+    if (!draw.stay.Alive()) {
+        count();
+        engine::Invoke(draw.onAnswered);
+        return;
+    }
+    gift->CollectCallBack = count;
+    _musicManager->PlaySound(SoundsNames::WinScreenGpWin);
     _popupManager->ShowPopup(core::PopupNames::LEVEL_CONGRATULATION_GIFT, gift);
+    engine::Invoke(draw.onAnswered);
 }
 
 }  // namespace meta

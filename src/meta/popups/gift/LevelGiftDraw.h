@@ -5,24 +5,33 @@
 
 namespace meta {
 
-// Asks the backend for a level's gift and opens the gift popup with it, also if the player has moved on meanwhile.
+// Asks the backend for a level's gift and opens the gift popup with it over the win popup that drew it. A gift that is
+// answered once the player has gone on from there is counted on the screen without its popup.
 class LevelGiftDraw : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void OnShowScratch(const core::LevelData& level);
+    // The player is at the win for as long as stay lives. onAnswered runs once the draw has its answer, or its
+    // failure, and the popup, if any, is on its way.
+    void OnShowScratch(const core::LevelData& level, engine::LifetimeRef stay, engine::Action onAnswered);
 
 private:
     using Gift = std::shared_ptr<LevelCongratulationPopupModel>;
     using Level = std::shared_ptr<const core::LevelData>;
 
-    void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Level& level);
-    void FailScratchLoad(const Level& level);
-    engine::Task<> ConfirmCash(Gift gift);
-    void OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model);
+    struct Draw {
+        Level level;
+        engine::LifetimeRef stay;
+        engine::Action onAnswered;
+    };
+
+    void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Draw& draw);
+    void FailScratchLoad(const Draw& draw);
+    engine::Task<> ConfirmCash(Gift gift, Draw draw);
+    void OnConfirmedScratchcard(const scratchCard::ResponseUserBalanceDto& data, const Gift& model, const Draw& draw);
     static Gift Wrap(core::TypeCurrency currency, std::string display, const core::LevelData& level, int amount);
-    void Show(const Gift& gift, const core::BookedPrize& prize);
+    void Show(const Gift& gift, const core::BookedPrize& prize, const Draw& draw);
 
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::PlayerController> _playerController{this};

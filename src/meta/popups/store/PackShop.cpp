@@ -6,6 +6,12 @@
 #include "platform/Attribution.h"
 
 namespace meta {
+namespace {
+
+// A finger that goes on tapping Buy after the sheet has gone would land on the pack that the sheet uncovers.
+constexpr engine::Seconds kQuietAfterSheet{0.5};
+
+}  // namespace
 
 void PackShop::Awake() {
     const StoreCatalogue catalogue;
@@ -39,7 +45,7 @@ void PackShop::BindCards(const engine::LifetimeRef& showing) {
 }
 
 void PackShop::Buy(const std::string& productId) {
-    if (std::exchange(is_purchasing, true)) {
+    if (_isQuiet || std::exchange(is_purchasing, true)) {
         return;
     }
     Report("af_pressed_iap", productId);
@@ -53,6 +59,7 @@ void PackShop::Buy(const std::string& productId) {
 // this showing is waited for.
 void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
     engine::Log::Info("Item bought {}", purchase.itemId);
+    KeepQuiet();
     if (std::exchange(is_purchasing, false) && _showing.Alive()) {
         _awaitedToken = purchase.token;
         Wait(_waitingCover->ForAnswer(Life().Guard([this] { StopWaiting(); })));
@@ -60,8 +67,14 @@ void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
 }
 
 void PackShop::FailedPurchase() {
+    KeepQuiet();
     is_purchasing = false;
     StopWaiting();
+}
+
+void PackShop::KeepQuiet() {
+    _isQuiet = true;
+    engine::After(_quiet.Renew(), kQuietAfterSheet, [this] { _isQuiet = false; });
 }
 
 // The back key is taken above the waiting popup, or a purchase that never reports back would hold the player for good.

@@ -31,6 +31,8 @@ protected:
 private:
     void OnSuccessPurchase(const core::PurchaseData& purchase);
     void FailedPurchase();
+    // The packs take no tap for a moment after a purchase sheet has gone.
+    void KeepQuiet();
     void Wait(core::Waiting waiting);
     void StopWaiting();
     void Report(const std::string& event, const std::string& productId) const;
@@ -40,6 +42,8 @@ private:
     engine::LifetimeRef _showing;
     core::Waiting _waiting;
     engine::Lifetime _backKey{Life()};
+    engine::Lifetime _quiet{Life()};
+    bool _isQuiet = false;
     engine::Event<> _onLeftWaiting;
     // The purchase whose booking is waited for.
     std::optional<std::string> _awaitedToken;

@@ -13,12 +13,15 @@ using core::SoundsNames;
 
 constexpr int kDoubled = 2;
 constexpr engine::Seconds kLeastDelayBeforeMap = 0.01s;
+// For the gift's draw to be answered, while the ways on wait for it.
+constexpr engine::Seconds kGiftPatience = 2s;
 
 }  // namespace
 
 void WinLevelPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     _model = ModelAs<core::WinLevelPopupModel>(baseModel);
     _offer.Renew();
+    _stay.Renew();
     SetProgressData();
     SetHandlers();
     _coinsPanel->Init(_playerController->GetCoinsValue());
@@ -30,6 +33,7 @@ void WinLevelPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMod
     _isShowScratchCard = IsGiftDue(level, playerLevel, _playerController->GetMapLevel());
     LogLevels("");
     _view->Init(_model);
+    _view->OpenWaysOn(!_isShowScratchCard);
 
     _adsManager->ShowBannerIfAllowed();
     _celebration->OnChestOpened().Subscribe(
@@ -50,6 +54,7 @@ void WinLevelPopupController::Show() {
 
 void WinLevelPopupController::Hide() {
     _offer.End();
+    _stay.End();
     _celebration->FadeOut(Transition()).Then(Transition(), [this] { SetActive(false); });
 }
 
@@ -105,11 +110,16 @@ engine::Task<> WinLevelPopupController::Celebrate(engine::LifetimeRef showing) {
     DrawGiftIfDue();
 }
 
-// Also on the way out, or a player who is quicker than the buttons' entrance would lose the gift.
+// The gift belongs to this win, so the ways on wait until it has been drawn and opens over this popup; a draw that is
+// slow to answer frees them after a while. It is also drawn on the way out, should the way on have been open before.
 void WinLevelPopupController::DrawGiftIfDue() {
-    if (std::exchange(_isShowScratchCard, false)) {
-        _giftDraw->OnShowScratch(_model->LevelData);
+    if (!std::exchange(_isShowScratchCard, false)) {
+        return;
     }
+    const engine::LifetimeRef stay = _stay;
+    const auto openWaysOn = stay.Guard([this] { _view->OpenWaysOn(true); });
+    _giftDraw->OnShowScratch(_model->LevelData, stay, openWaysOn);
+    engine::After(stay, kGiftPatience, openWaysOn);
 }
 
 void WinLevelPopupController::OnClickClaimRewardCallback() {
@@ -179,6 +189,7 @@ engine::Task<> WinLevelPopupController::OnClickNextLevelButton() {
     _musicManager->PlaySound(SoundsNames::MenuButtonClick);
     DrawGiftIfDue();
     if (_playerController->GetHeartValue() > 0) {
+        _stay.End();
         _exits->NextLevel();
         co_return;
     }
@@ -198,6 +209,7 @@ void WinLevelPopupController::OnClickCloseToMapButton() {
     _model->onClickCloseToMapButton = {};
     _model->onClickNextLevelButton = {};
     DrawGiftIfDue();
+    _stay.End();
 
     engine::Seconds delay = kLeastDelayBeforeMap;
     if (_model->isShowReward) {

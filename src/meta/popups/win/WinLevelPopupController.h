@@ -25,7 +25,11 @@ protected:
     void Init(std::shared_ptr<core::BasePopupModel> baseModel) override;
     void Show() override;
     void Hide() override;
-    void OnBackKey() override { _view->OnClickCloseToMapButton(); }
+    void OnBackKey() override {
+        if (_view->AreWaysOnOpen()) {
+            _view->OnClickCloseToMapButton();
+        }
+    }
 
 private:
     void SetProgressData();
@@ -68,6 +72,8 @@ private:
     bool _isShowScratchCard = false;
     // Until the reward is claimed or the player turns to the map.
     engine::Lifetime _offer{Life()};
+    // Until the player goes on to the next level or to the map: a gift drawn for this win opens only meanwhile.
+    engine::Lifetime _stay{Life()};
 };
 
 }  // namespace meta

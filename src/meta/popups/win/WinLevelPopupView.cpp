@@ -32,6 +32,12 @@ void WinLevelPopupView::OnClickCloseToMapButton() {
     engine::Invoke(_model->onClickCloseToMapButton);
 }
 
+void WinLevelPopupView::OpenWaysOn(bool open) {
+    _waysOnOpen = open;
+    _nextLevelButton->SetInteractable(open);
+    _closeToMapButton->SetInteractable(open);
+}
+
 void WinLevelPopupView::HideAllButtons() {
     _claimRewardButon->SetActive(false);
     _doubleRewardButon->SetActive(false);

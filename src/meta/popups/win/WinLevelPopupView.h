@@ -33,6 +33,9 @@ public:
     void ShowOnlyNextLevelButton();
     void ActiveNextLevelButton(bool active) { _nextLevelButton->SetActive(active); }
     void HideErnGp() { _ernMoreGP->SetActive(false); }
+    // The next and map buttons, and the back key, take taps only while the ways on are open.
+    void OpenWaysOn(bool open);
+    bool AreWaysOnOpen() const { return _waysOnOpen; }
     void ShowErnGp() { _ernMoreGP->SetActive(true); }
     void Hide();
 
@@ -55,6 +58,7 @@ private:
     engine::Slider* _progressbarImg = nullptr;
     QStringList _randomTitleWords;
     std::shared_ptr<core::WinLevelPopupModel> _model;
+    bool _waysOnOpen = true;
 };
 
 }  // namespace meta

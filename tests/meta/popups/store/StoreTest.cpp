@@ -172,6 +172,23 @@ TEST_F(StoreTest, ThreeQuickTapsOnAPacksBuyOpenOneSheetAndBuyNothing) {
     EXPECT_TRUE(game.Service<platform::SimulatedStore>().UnconfirmedPurchases().empty());
 }
 
+// Nothing behind the sheet takes a tap until it has gone: the finger that bought opens no second sheet.
+TEST_F(StoreTest, QuickTapsOnBuyBuyOnePackAndOpenNoOtherSheet) {
+    game.TapPack("Bronze");
+    game.WaitFor("purchaseSheet/accept");
+    game.Wait(1s);
+    const engine::Vec2 buy = game.PositionOf(game.Find("purchaseSheet/accept"));
+    for (int tap = 0; tap < 5; ++tap) {
+        game.TapAt(buy);
+        game.Wait(0.08s);
+    }
+    game.Wait(1s);
+
+    EXPECT_TRUE(game.FindAll("purchaseSheet").empty());
+    EXPECT_EQ(game.Service<platform::SimulatedAttribution>().Events().Count("af_pressed_iap"), 1);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kVerifyInApp), 1);
+}
+
 TEST_F(StoreTest, APackArrivesOnceIfTheGameIsKilledBeforeItsVerificationIsAnswered) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
     game.BuyPack("Gold");
