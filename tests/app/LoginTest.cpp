@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/login/LoginFlow.h"
+#include "core/popups/WaitingCover.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedSocialLogin.h"
 #include "support/game/GameDriver.h"
@@ -176,6 +177,23 @@ TEST_F(Login, AFailedLoginByTokenDoesNotTryTheGuest) {
 
     EXPECT_THAT(game.Backend().Methods(), ElementsAre(rpc::kLogin));
     game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+}
+
+TEST_F(Login, AKeychainThatAnswersOnlyAfterTheButtonsStartsNoLoginOfItsOwn) {
+    game.LogInAsGuest();
+    game.Keychain().Write("AuthToken", "stale");
+    game.Keychain().HoldReads();
+    game.Restart();
+    game.Wait(core::WaitingCover::kPatience + 1s);
+    game.Backend().ForgetCalls();
+    game.Backend().Hold(rpc::kLogin);
+    game.Tap("boot/guest");
+
+    game.Keychain().ReleaseReads();
+    game.Settle();
+    game.Backend().Release(rpc::kLogin);
+    game.WaitForScene(Scene::WorldMap);
+    EXPECT_THAT(game.Backend().Methods(), testing::Contains(rpc::kLogin).Times(1));
 }
 
 // A road out of the boot screen on which something goes wrong. The game is launched once more between the two steps.

@@ -64,6 +64,16 @@ TEST(Counters, TheFirstCashRingsEverywhereButFloatsOnlyOnAPlayScreen) {
     }
 }
 
+TEST(Counters, TheCashCounterLetsAFailedReadingOfTheSettingsGoUnremarked) {
+    test::GameDriver game;
+    game.TolerateFailedCalls();
+    game.Backend().Fail(test::rpc::kGetSettings);
+    game.PutOnStage(test::kPlayCounters);
+    game.Settle();
+    EXPECT_EQ(game.Backend().CallCount(test::rpc::kGetSettings), 1);
+    EXPECT_FALSE(game.Log().Has("Unhandled error"));
+}
+
 TEST(Counters, EachOpensThePopupOfItsBalance) {
     const std::pair<const char*, PopupNames> popups[] = {{"coins", PopupNames::IN_APPS_POUP},
                                                          {"cash", PopupNames::CHOOSE_PAYMENT_POPUP},

@@ -61,23 +61,27 @@ engine::Task<> PreloaderController::Preload() {
     co_await RunJob(_mapDataHolder->PreloadCountryModels());
 }
 
-engine::Task<> PreloaderController::AutoLogin() {
+void PreloaderController::AutoLogin() {
     if (_loadedOperations != OperationsToLoad) {
-        co_return;
+        return;
     }
     ApplyAudioSettings();
+    // Nor may a backend that never answers keep the player behind the loading screen.
+    engine::After(_automaticRoad, core::WaitingCover::kPatience, [this] { OfferButtons(); });
+    LogInAutomatically(_automaticRoad);
+}
+
+// On the road: a keychain that answers only once the buttons are offered starts no login to race the player's.
+engine::Task<> PreloaderController::LogInAutomatically(engine::LifetimeRef road) {
     const auto onSuccess = [this](const auth::Profile& profile) { OnAutoLoginSuccess(profile); };
     const auto offerButtons = [this] { OfferButtons(); };
-    // Nor may a backend that never answers keep the player behind the loading screen.
-    engine::After(_automaticRoad, core::WaitingCover::kPatience, offerButtons);
-
     const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
     const std::optional<std::string> token = co_await *_storedToken;
-    if (token && !wantsTestScene && _loginFlow->LogInByStoredToken(_automaticRoad, *token, onSuccess, offerButtons)) {
+    if (token && !wantsTestScene && _loginFlow->LogInByStoredToken(road, *token, onSuccess, offerButtons)) {
         co_return;
     }
     if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
-        _client->TryLogin(_automaticRoad, onSuccess, offerButtons);
+        _client->TryLogin(road, onSuccess, offerButtons);
     } else {
         offerButtons();
     }

@@ -25,7 +25,8 @@ private:
 
     engine::Task<> RunJob(engine::Task<> job);
     engine::Task<> Preload();
-    engine::Task<> AutoLogin();
+    void AutoLogin();
+    engine::Task<> LogInAutomatically(engine::LifetimeRef road);
     void OfferButtons();
     void ApplyAudioSettings();
     void OnAutoLoginSuccess(const auth::Profile& profile);

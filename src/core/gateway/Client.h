@@ -160,6 +160,8 @@ public:
         return _dailyRewardsProgres;
     }
     const std::optional<dailyReward::ResponseRewards>& DailyRewardsInfo() const { return _dailyRewardsInfo; }
+    // A claim answered after the stored progress was asked for is the newer word on what is collected.
+    bool IsDailyClaimNewer() const { return _dailyRewarsData && _claimsAnswered > _claimsAnsweredBeforeProgress; }
 
 private:
     // Counted from the sending to the end, so that a reading of the hearts knows what else was on its way beside it.
@@ -199,6 +201,10 @@ private:
         *memory = co_await call;
         co_return **memory;
     }
+    engine::Task<dailyReward::ResponseDailyRewardDto> RememberClaim(
+        engine::Task<dailyReward::ResponseDailyRewardDto> call);
+    engine::Task<dailyReward::DailyRewardProgressDto> RememberProgress(
+        engine::Task<dailyReward::DailyRewardProgressDto> call);
 
     // Each package's "host:port".
     const std::string _server_auth;
@@ -224,6 +230,9 @@ private:
     std::optional<dailyReward::ResponseRewards> _dailyRewardsInfo;
     std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
     std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
+    int _claimsAnswered = 0;
+    // Of the stored progress, as its call went.
+    int _claimsAnsweredBeforeProgress = 0;
 };
 
 }  // namespace core

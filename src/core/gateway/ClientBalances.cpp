@@ -106,7 +106,8 @@ engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(Typ
 
 void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method,
                                  const std::string& email, Callback<balance::TicketDto> callback, Action onFailure) {
-    engine::Log::Info("Currency {} amount {} method {} email {}", NameOf(currency), amount, method, email);
+    // The player's address stays out of the log.
+    engine::Log::Info("Currency {} amount {} method {}", NameOf(currency), amount, method);
     balance::RequestCreateTicketDto request;
     request.set_currency(static_cast<int>(currency));
     request.set_amount(amount);

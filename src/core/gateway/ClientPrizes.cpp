@@ -57,14 +57,29 @@ void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDail
                             Action onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
-    Deliver(Life(), MovingHearts(Remember(&_dailyRewarsData, _link->Ask(&DailyRewards::get))),
+    Deliver(Life(), MovingHearts(RememberClaim(_link->Ask(&DailyRewards::get))),
             Forwarding(life, std::move(callback), std::move(onFailure), BalancesInDoubt()));
 }
 
 void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
                                     Action onFailure) {
-    Deliver(Life(), Remember(&_dailyRewardsProgres, _link->Ask(&DailyRewards::getProgress)),
-            Reply{life, callback, onFailure});
+    Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), Reply{life, callback, onFailure});
+}
+
+engine::Task<dailyReward::ResponseDailyRewardDto> Client::RememberClaim(
+    engine::Task<dailyReward::ResponseDailyRewardDto> call) {
+    _dailyRewarsData = co_await call;
+    ++_claimsAnswered;
+    co_return *_dailyRewarsData;
+}
+
+// A progress that was asked for before a claim was answered may be older than the claim, whenever it arrives.
+engine::Task<dailyReward::DailyRewardProgressDto> Client::RememberProgress(
+    engine::Task<dailyReward::DailyRewardProgressDto> call) {
+    const int claimsBefore = _claimsAnswered;
+    _dailyRewardsProgres = co_await call;
+    _claimsAnsweredBeforeProgress = claimsBefore;
+    co_return *_dailyRewardsProgres;
 }
 
 void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback, Action onFailure) {

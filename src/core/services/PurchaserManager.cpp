@@ -123,7 +123,6 @@ void PurchaserManager::ProcessPurchase(const platform::StorePurchase& purchase) 
     const PurchaseData data = DataOf(purchase, _store.Kind());
     if (_pending.try_emplace(purchase.transactionId, PendingPurchase{.data = data, .verifiedSince = std::nullopt})
             .second) {
-        _hasSold = true;
         ReportPaid(purchase.transactionId, data);
         engine::Guarded([&] { _onSuccessPurchase.Raise(data); });
     }

@@ -61,10 +61,6 @@ public:
     // For the end of every login, once it is settled whose account this is.
     void VerifyPendingPurchases();
 
-    // Whether a purchase has been paid for in this run, also one that the purchase service kept from an earlier run,
-    // whichever screen was open when it came.
-    bool HasSold() const { return _hasSold; }
-
     void RestorePurchases();
 
     // It could not start, or was cancelled or refused.
@@ -99,7 +95,6 @@ private:
     platform::Attribution& _attribution;
     engine::Preferences& _preferences;
     bool _isInitialized = false;
-    bool _hasSold = false;
     // False until a player has logged in or bought something: there is no account to book to before.
     bool _hasBuyer = false;
     // By transaction id.

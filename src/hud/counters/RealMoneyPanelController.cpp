@@ -11,8 +11,8 @@ void GameRealMoneyPanelController::Start() {
     cash.SubscribeToChanges(Life(), [this](int cents) { OnChangeRealMoneyValue(cents); });
     OnFlight<core::RealMoneyFlySignal>([this](const auto&) { _animationController->AnimationStart(); });
 
-    // The gateway remembers them, so that the cash-out popups open without a wait.
-    _client->GetSettings();
+    // The gateway remembers them, so that the cash-out popups open without a wait. Those ask again if this fails.
+    _client->GetSettings().Then(Life(), [](const auto& /*settings*/) {}, [] {});
 }
 
 engine::Task<> GameRealMoneyPanelController::OnClickMoneyIcon() {

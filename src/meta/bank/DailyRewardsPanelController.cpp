@@ -7,8 +7,7 @@
 namespace meta {
 
 void DailyRewardsPanelController::Init(const engine::LifetimeRef& showing) {
-    const auto& progress = _client->DailyRewardsProgres();
-    ShowDays(GetSelectedDay(*_client), !progress || progress->isavailableprize());
+    ShowDays(GetSelectedDay(*_client), CanCollectToday(*_client));
     for (const DailyRewardItemController* row : _view->ItemControllers()) {
         row->CollectButton().OnClick(showing, [this] { CollectCallback(); });
     }

@@ -5,13 +5,7 @@
 
 namespace play {
 
-TierPayout::TierPayout(core::PlayerController& player, core::Client& client) : _player(player), _client(client) {
-    player.GetPlayerModel().GP().SubscribeToChanges(Life(), [this](int) {
-        if (!_paying) {
-            ++_changesFromBackend;
-        }
-    });
-}
+TierPayout::TierPayout(core::PlayerController& player, core::Client& client) : _player(player), _client(client) {}
 
 void TierPayout::Settle() {
     if (std::exchange(_anyCharged, false)) {
@@ -19,21 +13,20 @@ void TierPayout::Settle() {
     }
 }
 
-int TierPayout::Charged() {
+TierPayout::Charge TierPayout::Charged() {
     _anyCharged = true;
-    return _changesFromBackend;
+    return {.shown = _player.GetGPValue(), .paid = _paid};
 }
 
-int TierPayout::Pay(int reward, int chargedAt) {
-    if (reward <= 0 || chargedAt != _changesFromBackend) {
-        return 0;
-    }
+// The tiers that the panel paid since the charge are in the balance that the prize is held against.
+void TierPayout::Pay(int reward, const Charge& charged) {
     const int before = _player.GetGPValue();
-    const int after = core::SaturatingAdd(before, reward);
-    _paying = true;
-    _player.SetGPValue(after);
-    _paying = false;
-    return after - before;
+    const int amount = std::max(reward, 0);
+    const int heldAgainst = core::SaturatingAdd(charged.shown, core::SaturatingSubtract(_paid, charged.paid));
+    core::AddBookedPrize(_player, {.currency = core::TypeCurrency::GP_CURRENCY,
+                                   .amount = amount,
+                                   .balance = core::SaturatingAdd(heldAgainst, amount)});
+    _paid = core::SaturatingAdd(_paid, core::SaturatingSubtract(_player.GetGPValue(), before));
 }
 
 }  // namespace play

@@ -44,9 +44,11 @@ void TierView::OpenTier() {
     ShowProgress();
 }
 
-void TierView::PayReward(int chargedAt) {
-    if (const int added = Services().Resolve<TierPayout>().Pay(_progress.winAmount, chargedAt); added > 0) {
-        Signals().Fire(core::GpFlyAnimationSignal{.CountBrains = added});
+// The whole reward flies, even when a balance read since the charge has brought it to the counter already.
+void TierView::PayReward(const TierPayout::Charge& charged) {
+    Services().Resolve<TierPayout>().Pay(_progress.winAmount, charged);
+    if (_progress.winAmount > 0) {
+        Signals().Fire(core::GpFlyAnimationSignal{.CountBrains = _progress.winAmount});
     }
 }
 

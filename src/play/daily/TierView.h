@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/daily/TierPayout.h"
 #include "play/daily/Trophy.h"
 
 namespace play {
@@ -38,7 +39,7 @@ public:
 
 private:
     void OpenTier();
-    void PayReward(int chargedAt);
+    void PayReward(const TierPayout::Charge& charged);
     void ShowProgress();
     void SetSliderValues();
 

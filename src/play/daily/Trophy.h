@@ -2,6 +2,7 @@
 
 #include "core/gateway/Client.h"
 #include "engine/Engine.h"
+#include "play/daily/TierPayout.h"
 
 namespace play {
 
@@ -24,7 +25,7 @@ public:
     // It was won on an earlier visit, so the tiers hold it already.
     bool IsSaved() const { return _isSaved; }
     // The moment its charge was answered, for the tier that it fills.
-    int ChargedAt() const { return _chargedAt; }
+    const TierPayout::Charge& ChargedAt() const { return _chargedAt; }
 
 private:
     void Charge();
@@ -36,7 +37,7 @@ private:
     // Of the day the screen was opened, counted from the epoch.
     int _day = 0;
     bool _isSaved = false;
-    int _chargedAt = 0;
+    TierPayout::Charge _chargedAt;
 };
 
 }  // namespace play

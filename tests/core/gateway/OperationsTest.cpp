@@ -191,7 +191,8 @@ TEST_F(GatewayOperations, EachSendsExactlyItsRequestAndReportsTheAnswerOnce) {
         EXPECT_EQ(caller.failures, 0);
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
-    EXPECT_TRUE(log.Has("Currency REAL_CURRENCY amount -500 method 2 email a@b.c"));
+    EXPECT_TRUE(log.Has("Currency REAL_CURRENCY amount -500 method 2"));
+    EXPECT_FALSE(log.Has("a@b.c"));
 }
 
 TEST_F(GatewayOperations, AFailedCallFollowsItsPatternAndIsNotRepeated) {

@@ -97,6 +97,25 @@ TEST_F(BankTest, TheDaysRewardIsClaimedOnceWithItsDollar) {
     EXPECT_EQ(game.Player().GetCoinsValue(), 650);
 }
 
+// The level screen asked for the progress before the claim; the bank's own asking fails.
+TEST_F(BankTest, AClaimIsNewerThanTheProgressHeardBeforeIt) {
+    game.OpenDailyBonus();
+    game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_BONUS_POUP);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetDailyProgress);
+    game.Tap("bankDaily");
+    game.Tap("bank/day7/collect");
+    game.WaitFor("bank/day7/collected");
+    Leave();
+
+    game.Tap("bankDaily");
+    game.WaitFor("bank/day7/collected");
+    EXPECT_TRUE(game.IsShown("bank/day7/collected"));
+    EXPECT_FALSE(game.IsShown("bank/day7/collect"));
+    EXPECT_FALSE(game.IsShown("bank/day1/collect"));
+    EXPECT_EQ(game.Backend().CallCount(rpc::kCollectDailyReward), 1);
+}
+
 TEST_F(BankTest, AFailedClaimCanBeRepeated) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kCollectDailyReward);

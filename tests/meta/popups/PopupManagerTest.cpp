@@ -113,12 +113,38 @@ TEST_F(Popups, OneShownAgainDuringItsExitStaysAndAnswersOnlyItsNewModelOnce) {
     EXPECT_THAT(answers, ElementsAre("yes new"));
 }
 
+// Most name themselves; the flight and the congratulations keep the words they have always had.
 TEST_F(Popups, AModelOfTheWrongTypeOpensNothing) {
     game.TolerateInLog("Wrong type of model");
-    game.ShowPopup(YES_NO_ALERT_POPUP, Merge());
+    game.TolerateInLog("is don't downcast to");
+    for (const auto& [popup, object, error] :
+         {std::tuple(YES_NO_ALERT_POPUP, "question", "[YES_NO_ALERT_POPUP] Wrong type of model"),
+          {PLANE_FLY_POUP, "flight", "[PlaneFlyPopupController] Model baseModel is don't downcast to PlaneFlyModel"},
+          {CONGRATULATION_POPUP, "congratulation",
+           "[CongratulationPopupController] Model baseModel is don't downcast to AnimationPopupModel"},
+          {LEVEL_CONGRATULATION_GIFT, "gift",
+           "[CongratulationPopupController] Model baseModel is don't downcast to AnimationPopupModel"}}) {
+        SCOPED_TRACE(object);
+        game.ShowPopup(popup, Merge());
+        EXPECT_FALSE(game.IsShown(object) || game.IsOpen(popup));
+        EXPECT_TRUE(game.Log().Has(error));
+    }
+}
 
-    EXPECT_FALSE(game.IsShown("question") || game.IsOpen(YES_NO_ALERT_POPUP));
-    EXPECT_TRUE(game.Log().Has("[YES_NO_ALERT_POPUP] Wrong type of model"));
+// Which popups have a body that grows is the look's affair: without one, a popup comes and goes with its vignette.
+TEST_F(Popups, OneWithoutABodyToGrowStillComesAndGoes) {
+    game.ShowPopup(YES_NO_ALERT_POPUP, Question("first"));
+    ASSERT_TRUE(game.Find("question").setProperty("transformPopup", QVariant::fromValue<engine::Node*>(nullptr)));
+    Manager().HidePopup(YES_NO_ALERT_POPUP);
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("question"));
+
+    game.ShowPopup(YES_NO_ALERT_POPUP, Question("second"));
+    EXPECT_TRUE(game.IsShown("question/text"));
+    game.Tap("question/yes");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("question"));
+    EXPECT_THAT(answers, ElementsAre("yes second"));
 }
 
 TEST_F(Popups, EachNoticeGetsItsFullTime) {

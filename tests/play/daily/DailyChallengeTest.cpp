@@ -1,7 +1,8 @@
 #include <ranges>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "core/signals/Signals.h"
 #include "play/daily/SequenceOpenTargetManager.h"
 #include "protocol/genius_points.pb.h"
 #include "support/game/BothBackends.h"
@@ -19,6 +20,8 @@ protected:
         game.ReturnToLevel(3);
         pointsBefore = game.Player().GetGPValue();
         game.OpenDailyChallenge();
+        game.Service<engine::SceneManager>().SceneServices().Signals().Subscribe<core::GpFlyAnimationSignal>(
+            listening, [this](const core::GpFlyAnimationSignal& flight) { flights.push_back(flight.CountBrains); });
     }
 
     void Reopen() {
@@ -52,6 +55,9 @@ protected:
 
     test::GameDriver game{Against()};
     int pointsBefore = 0;
+    // Of genius points, by their amounts.
+    std::vector<int> flights;
+    engine::Lifetime listening;
 };
 
 TEST_P(DailyChallenge, ADayWithThreeTrophiesFillsATierAndIsOverUntilTomorrow) {
@@ -120,6 +126,40 @@ TEST_P(DailyChallenge, ARefreshOfTheBalancesBeforeThePanelDoesNotDoubleTheReward
     Finish();
     EXPECT_EQ(game.Text("tier1/trophies"), "3/3");
     ExpectPointsWon(150);
+    EXPECT_THAT(flights, testing::ElementsAre(150)) << "the reward flies all the same";
+}
+
+// A reading of the balances that the backend made before the charge is taken after it, with points spent elsewhere
+// meanwhile; the reading as the screen goes fails.
+TEST_P(DailyChallenge, ARewardIsPaidOverAnOlderReadingOfTheBalances) {
+    Open(2);
+    game.Backend().Seed([](backend::Books& books) { books.balances.geniusPoints -= 100; });
+    game.Backend().HoldAnswer(rpc::kGetBalance);
+    game.Player().ReadBalances();
+    game.CatchBirds(3);
+    game.Backend().Release(rpc::kGetBalance);
+    game.Settle();
+    ASSERT_EQ(game.Player().GetGPValue(), pointsBefore - 100);
+
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetBalance);
+    Finish();
+    ExpectPointsWon(50);
+    EXPECT_THAT(flights, testing::ElementsAre(150));
+}
+
+TEST_P(DailyChallenge, TheTrophiesWaitWhileGeniusPointsFly) {
+    Open();
+    engine::Lifetime flying;
+    engine::EveryFrame(flying, [&signals = game.Service<engine::SceneManager>().SceneServices().Signals()](auto) {
+        signals.Fire(core::GpFlyAnimationSignal{});
+    });
+    game.SolveLevel();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("tiers/next"));
+
+    flying.End();
+    game.WaitFor("tiers/next");
 }
 
 TEST_P(DailyChallenge, ARewardThatIsAnsweredAfterLeavingStillArrives) {

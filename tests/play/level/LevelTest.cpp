@@ -64,6 +64,23 @@ TEST_P(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
     EXPECT_EQ(Preferences().GetString(kSavedCells), R"({"PositionsInCrossword":[{"row":1,"column":3}]})");
 }
 
+// Genius points that are still on their way hold the win back, but not for good.
+TEST_P(Level, TheWinWaitsWhileGeniusPointsFly) {
+    game.ReturnToLevel(6);
+    game.SolveLevel();
+    game.WaitFor("dollars");
+    game.WaitUntilGone("dollars");
+    engine::Lifetime flying;
+    engine::EveryFrame(flying, [&signals = game.Service<engine::SceneManager>().SceneServices().Signals()](auto) {
+        signals.Fire(core::GpFlyAnimationSignal{});
+    });
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.IsOpen(core::PopupNames::SKY_BG_POPUP));
+
+    flying.End();
+    game.WaitFor("win");
+}
+
 TEST_P(Level, AReplayIsNotCountedAgain) {
     game.ReturnToLevel(6);
     Leave();

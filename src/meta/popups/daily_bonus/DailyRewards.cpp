@@ -20,11 +20,16 @@ DayState StateOf(int cell, int dayLevel) {
 }  // namespace
 
 int GetSelectedDay(const core::Client& client) {
-    if (const auto& progress = client.DailyRewardsProgres()) {
+    if (const auto& progress = client.DailyRewardsProgres(); progress && !client.IsDailyClaimNewer()) {
         return progress->dailyreward().daylevel();
     }
     const auto& claim = client.DailyRewardsData();
     return claim ? claim->dailyreward().daylevel() : kDayLevelWhenUnknown;
+}
+
+bool CanCollectToday(const core::Client& client) {
+    const auto& progress = client.DailyRewardsProgres();
+    return !client.IsDailyClaimNewer() && (!progress || progress->isavailableprize());
 }
 
 std::vector<DailyBonusItemModel> LayOutDays(const dailyReward::ResponseRewards& table, int dayLevel, int cellCount) {

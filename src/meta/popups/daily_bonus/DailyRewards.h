@@ -23,6 +23,8 @@ struct DailyBonusItemModel {
 
 // How many days of the series are collected, by the last that the gateway has heard.
 int GetSelectedDay(const core::Client& client);
+// Unless the gateway has heard that today's reward is collected, or that there is none.
+bool CanCollectToday(const core::Client& client);
 
 // The table's days that fit into that many cells. A day numbered below 1 throws.
 std::vector<DailyBonusItemModel> LayOutDays(const dailyReward::ResponseRewards& table, int dayLevel, int cellCount);

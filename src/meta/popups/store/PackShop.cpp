@@ -55,12 +55,17 @@ void PackShop::Buy(const std::string& productId) {
     _purchaserManager->BuyItemFromID(productId);
 }
 
-// Whenever it lands, a purchase counts as sold, and the purchase manager reports it. Only one that was bought from
-// this showing is waited for.
+// The purchase manager reports and books every purchase. One that lands while the shop is open counts as sold here,
+// wherever it was begun; only one that was bought from this showing is waited for.
 void PackShop::OnSuccessPurchase(const core::PurchaseData& purchase) {
     engine::Log::Info("Item bought {}", purchase.itemId);
     KeepQuiet();
-    if (std::exchange(is_purchasing, false) && _showing.Alive()) {
+    const bool wasPurchasing = std::exchange(is_purchasing, false);
+    if (!_showing.Alive()) {
+        return;
+    }
+    _hasSold = true;
+    if (wasPurchasing) {
         _awaitedToken = purchase.token;
         Wait(_waitingCover->ForAnswer(Life().Guard([this] { StopWaiting(); })));
     }

@@ -16,8 +16,8 @@ class PackShop : public engine::Component {
 
 public:
     void Open(const engine::LifetimeRef& showing);
-    // Whether anything has been bought in this run.
-    bool HasSold() const { return _purchaserManager->HasSold(); }
+    // Whether a purchase has come through while this shop was open, in this run.
+    bool HasSold() const { return _hasSold; }
     // The player has pressed the back key over the waiting popup.
     const engine::Event<>& OnLeftWaiting() const { return _onLeftWaiting; }
 
@@ -48,6 +48,7 @@ private:
     // The purchase whose booking is waited for.
     std::optional<std::string> _awaitedToken;
     bool is_purchasing = false;
+    bool _hasSold = false;
 };
 
 }  // namespace meta

@@ -54,8 +54,9 @@ TEST_F(StoreLandingTest, APurchaseThatLandsAfterTheStoreReopensCountsAsSoldAndIs
     EXPECT_FALSE(game.IsShown("freeCoins"));
 }
 
-// The purchase service hands over again, at the next start, a purchase that was paid for and not booked.
-TEST_F(StoreLandingTest, APurchaseRestoredAfterAQuitIsBookedOnceCountsAsSoldAndIsNotReportedAgain) {
+// The purchase service hands over again, at the next start, a purchase that was paid for and not booked. It did not
+// come through the store of this run, which goes on offering free coins.
+TEST_F(StoreLandingTest, APurchaseRestoredAfterAQuitIsBookedOnceAndNotReportedAgain) {
     game.Backend().HoldAnswer(rpc::kVerifyInApp);
     OpenStore();
     game.BuyPack("Gold");
@@ -71,7 +72,23 @@ TEST_F(StoreLandingTest, APurchaseRestoredAfterAQuitIsBookedOnceCountsAsSoldAndI
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
     OpenStore();
     CloseStore();
-    EXPECT_FALSE(game.IsShown("freeCoins"));
+    EXPECT_TRUE(game.IsShown("freeCoins"));
+}
+
+TEST_F(StoreLandingTest, APackBoughtInTheBankLeavesTheStoreOfferingFreeCoins) {
+    game.PlaceBankDoors();
+    game.Tap("bankCoins");
+    game.Tap("bank/Silver/buy");
+    game.Tap("purchaseSheet/accept");
+    game.WaitUntilGone("waiting");
+    ASSERT_EQ(game.Books().balances.coins, 1100);
+    game.Tap("bank/close");
+    game.Tap("freeCoins/close");
+    game.WaitUntilGone("freeCoins");
+
+    OpenStore();
+    CloseStore();
+    EXPECT_TRUE(game.IsShown("freeCoins"));
 }
 
 // The backend books a purchase once, so a verification that is overdue is sent again when it is next asked for.
