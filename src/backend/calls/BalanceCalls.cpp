@@ -1,6 +1,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/chrono.h>
+
 #include "backend/calls/Routes.h"
 #include "protocol/balance.pb.h"
 
@@ -66,6 +68,8 @@ balance::ResponseGenerateHeartsRemainingTimeDto GetHeartTime(Visit& visit, const
     balance::ResponseGenerateHeartsRemainingTimeDto answer;
     answer.set_balanceheart(visit.books.balances.hearts);
     answer.set_maxbalanceheart(visit.rules.maxHearts);
+    // The moment of the countdown on the backend's own clock, in UTC to the millisecond.
+    answer.set_responsedate(fmt::format("{:%FT%T}Z", visit.now));
     if (const auto since = visit.books.heartGrowingSince) {
         // Rounded up, so that the heart is there when the game's countdown ends.
         const auto remaining = ceil<std::chrono::seconds>(*since + visit.rules.timePerHeart - visit.now);

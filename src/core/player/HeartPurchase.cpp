@@ -1,5 +1,6 @@
 #include "core/player/HeartPurchase.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <limits>
 
@@ -16,13 +17,22 @@ constexpr const char* kOwed = "owed";      // Paid, or its payment in doubt, and
 constexpr const char* kCredit = "credit";  // The heart is asked for; the facts hold the count before.
 
 nlohmann::json FactsOf(const HeartsSeen& seen) {
-    return {{"hearts", seen.hearts}, {"maxHearts", seen.maxHearts}, {"remaining", seen.remainingSeconds}};
+    nlohmann::json facts = {
+        {"hearts", seen.hearts}, {"maxHearts", seen.maxHearts}, {"remaining", seen.remainingSeconds}};
+    if (seen.backendTime) {
+        facts["backendTime"] = seen.backendTime->time_since_epoch().count();
+    }
+    return facts;
 }
 
 HeartsSeen SeenIn(const MoneyRecord& record) {
-    return {.hearts = record.Fact<int>("hearts"),
-            .maxHearts = record.Fact<int>("maxHearts"),
-            .remainingSeconds = record.Fact<int>("remaining")};
+    HeartsSeen seen{.hearts = record.Fact<int>("hearts"),
+                    .maxHearts = record.Fact<int>("maxHearts"),
+                    .remainingSeconds = record.Fact<int>("remaining")};
+    if (record.facts.contains("backendTime")) {
+        seen.backendTime = engine::UtcTime(std::chrono::milliseconds(record.Fact<std::int64_t>("backendTime")));
+    }
+    return seen;
 }
 
 // What an earlier version kept for a heart that was paid for and not delivered.
@@ -32,11 +42,35 @@ std::string OldOwedKey(int userId) {
 
 }  // namespace
 
-int MostHeartsGrown(const HeartsSeen& before) {
+std::optional<engine::UtcTime> BackendTime(const std::string& text) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+    if (!time.isValid() || time.timeSpec() == Qt::LocalTime) {
+        return std::nullopt;
+    }
+    return engine::UtcTime(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+}
+
+int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after) {
     if (before.maxHearts <= 0) {
         return std::numeric_limits<int>::max();
     }
-    return std::max(SaturatingSubtract(before.maxHearts, before.hearts), 0);
+    const int missing = std::max(SaturatingSubtract(before.maxHearts, before.hearts), 0);
+    if (missing == 0) {
+        return 0;
+    }
+    if (!before.backendTime || !after.backendTime || *after.backendTime < *before.backendTime ||
+        before.remainingSeconds <= 0) {
+        return missing;
+    }
+    // The countdown was rounded up to whole seconds, so the heart may have been due up to a second sooner.
+    const auto ran = *after.backendTime - *before.backendTime;
+    const auto due = std::chrono::seconds(before.remainingSeconds) - std::chrono::seconds(1);
+    if (ran < due) {
+        return 0;
+    }
+    // A heart's period is at least as long as any countdown seen.
+    const auto period = std::chrono::seconds(std::max({before.remainingSeconds, after.remainingSeconds, 1}));
+    return static_cast<int>(std::min<std::int64_t>(1 + (ran - due) / period, missing));
 }
 
 HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJournal& journal,
@@ -159,8 +193,9 @@ void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, con
     const HeartsSeen before = SeenIn(sent);
     const bool alone = _credit && _credit->attempt == sent.attempt && _credit->account == sent.account &&
                        _credit->quiet && _client.HeartMovesSoFar().sent == _credit->movesSent;
-    const int grown = MostHeartsGrown(before);
-    engine::Log::Info("[HeartPurchase] {} hearts, then {}; at most {} grown; {}", before.hearts, after.hearts, grown,
+    const int grown = MostHeartsGrown(before, after);
+    engine::Log::Info("[HeartPurchase] {} hearts with {} s to the next, then {} with {} s: at most {} grown; {}",
+                      before.hearts, before.remainingSeconds, after.hearts, after.remainingSeconds, grown,
                       alone ? "nothing else moved them" : "other calls may have moved them");
     if (alone && grown == 0 && after.hearts > before.hearts) {
         _journal.Settle(kKey);
@@ -176,7 +211,8 @@ void HeartPurchase::ReadHearts(std::function<void(const HeartsSeen&)> onRead) {
                                   std::move(onRead)](const balance::ResponseGenerateHeartsRemainingTimeDto& countdown) {
         onRead({.hearts = countdown.balanceheart(),
                 .maxHearts = countdown.maxbalanceheart(),
-                .remainingSeconds = countdown.remainingtime()});
+                .remainingSeconds = countdown.remainingtime(),
+                .backendTime = BackendTime(countdown.responsedate())});
     };
     _client.GetGenerateHeartRemainingTime(Life(), onCountdown, [this] { Stop(); });
 }

@@ -1,26 +1,32 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/player/MoneyJournal.h"
 #include "core/player/PlayerController.h"
+#include "engine/time/Clock.h"
 
 namespace core {
 
-// The heart count at one moment, beside the backend's countdown to the next heart that grows by itself: the
-// backend answers both at once.
+// The heart count at one moment, beside the backend's countdown to the next heart that grows by itself and the
+// moment of both on the backend's clock, if it says: the backend answers them at once.
 struct HeartsSeen {
     int hearts = 0;
     int maxHearts = 0;
-    // Whole seconds; 0 or less while no heart is growing.
+    // Whole seconds, rounded up; 0 or less while no heart is growing.
     int remainingSeconds = 0;
+    std::optional<engine::UtcTime> backendTime;
 };
 
-// At most how many hearts can have grown by themselves since the reading. No reading tells how long the backend's
-// clock has run since: a countdown seen again lower may have gone round a whole period meanwhile, and the phone's
-// clock can be set back or stand still while the backend's runs. So every heart that the count lacks may have grown,
-// and any number where the maximum is not known.
-int MostHeartsGrown(const HeartsSeen& before);
+// The backend's moment of a countdown, from its ISO 8601 text in UTC; nothing if the text is not one.
+std::optional<engine::UtcTime> BackendTime(const std::string& text);
+
+// At most how many hearts can have grown by themselves between two readings. It never counts short, since then a
+// credit that was not booked would look booked. The backend's clock is the one that counts: a countdown may go round
+// whole periods unseen, and the phone's clock can be set back or stand still while the backend's runs. So where the
+// backend does not say how long it has run, every missing heart may have grown.
+int MostHeartsGrown(const HeartsSeen& before, const HeartsSeen& after);
 
 // One heart bought for coins or for a video, from the payment to the heart on the counter. It hangs on the run, and
 // its record carries it across restarts: a heart that was paid for is owed until its credit is settled, and is then

@@ -14,34 +14,52 @@ using testing::ElementsAre;
 using namespace std::chrono_literals;
 using core::HeartsSeen;
 
+constexpr engine::UtcTime kNoon{std::chrono::sys_days(std::chrono::year(2025) / 3 / 14) + 12h};
+
 struct GrowthCase {
     const char* name;
     HeartsSeen before;
+    HeartsSeen after;
     int mostGrown;
 };
 
-HeartsSeen Seen(int hearts, int remaining, int maxHearts = 10) {
-    return {.hearts = hearts, .maxHearts = maxHearts, .remainingSeconds = remaining};
+// A reading taken `since` noon on the backend's clock.
+HeartsSeen Seen(int hearts, int remaining, std::optional<std::chrono::milliseconds> since, int maxHearts = 10) {
+    return {.hearts = hearts,
+            .maxHearts = maxHearts,
+            .remainingSeconds = remaining,
+            .backendTime = since ? std::optional(kNoon + *since) : std::nullopt};
 }
 
-// Whatever the countdown says, the backend's clock may have run any time since.
 const GrowthCase kGrowthCases[] = {
-    {"NothingGrowsWhileFull", Seen(10, 0), 0},
-    {"NothingGrowsAboveTheMaximum", Seen(11, 0), 0},
-    {"EveryMissingHeartMayHaveGrown", Seen(3, 2999), 7},
-    {"AMissingHeartMayGrowWithoutACountdown", Seen(9, 0), 1},
-    {"AnUnknownMaximumHoldsNothingBack", Seen(3, 100, 0), std::numeric_limits<int>::max()},
+    {"NothingIsDueWithinTheSpan", Seen(3, 100, 0s), Seen(4, 90, 10s), 0},
+    {"ARoundedUpCountdownMayHaveBeenDueASecondSooner", Seen(3, 11, 0s), Seen(4, 1, 10'500ms), 1},
+    {"WholePeriodsGoneRoundUnseenAreCounted", Seen(3, 100, 0s), Seen(4, 90, 310s), 3},
+    {"ALongAbsenceFillsUpToTheMaximum", Seen(3, 60, 0s), Seen(10, 0, 86400s), 7},
+    {"WithoutTheBackendsTimeEveryMissingHeartMayHaveGrown", Seen(3, 100, std::nullopt), Seen(4, 90, 10s), 7},
+    {"ABackendClockThatWentBackTellsNothing", Seen(3, 100, 10s), Seen(4, 90, 0s), 7},
+    {"NoCountdownBelowTheMaximumTellsNothing", Seen(3, 0, 0s), Seen(4, 0, 10s), 7},
+    {"NothingGrowsWhileFull", Seen(10, 0, 0s), Seen(11, 0, 3600s), 0},
+    {"AnUnknownMaximumHoldsNothingBack", Seen(3, 100, 0s, 0), Seen(4, 90, 10s, 0), std::numeric_limits<int>::max()},
 };
 
 class HeartsGrown : public testing::TestWithParam<GrowthCase> {};
 
 TEST_P(HeartsGrown, NeverCountsShort) {
     const GrowthCase& growth = GetParam();
-    EXPECT_EQ(core::MostHeartsGrown(growth.before), growth.mostGrown);
+    EXPECT_EQ(core::MostHeartsGrown(growth.before, growth.after), growth.mostGrown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, HeartsGrown, testing::ValuesIn(kGrowthCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeartsGrown, TheBackendsTimeIsReadInUtcOnly) {
+    EXPECT_EQ(core::BackendTime("2025-03-14T12:00:10.250Z"), kNoon + 10'250ms);
+    EXPECT_EQ(core::BackendTime("2025-03-14T13:00:10+01:00"), kNoon + 10s);
+    EXPECT_EQ(core::BackendTime("2025-03-14T12:00:10"), std::nullopt);
+    EXPECT_EQ(core::BackendTime(""), std::nullopt);
+    EXPECT_EQ(core::BackendTime("yesterday"), std::nullopt);
+}
 
 struct Journal : test::GatewayFixture {
     void LogInAs(int id) {

@@ -132,22 +132,18 @@ TEST_F(BuyHeartsTest, AChargeInDoubtCountsAsPaid) {
     ExpectBooks(100, 3);
 }
 
-// While a heart is growing, a rise of the count may be that heart, so the bought one comes again, and for nothing.
-TEST_F(BuyHeartsTest, LostAnswersCostTheCoinsOnceAndAHeartThatMayHaveGrownComesAgainFree) {
+// The countdown that ran before the credit runs on after it, as far as the phone's clock has gone: no heart grew, and
+// the rise is the bought heart.
+TEST_F(BuyHeartsTest, LostAnswersNeitherCostTheCoinsNorDoubleTheHeart) {
     StartWith(200);
     game.TolerateFailedCalls();
     game.Backend().LoseAnswer(rpc::kUpdateBalance);
     game.Tap("buyHearts/buy");
-    game.Wait(3s);
+    game.WaitUntilGone("buyHearts");
     ExpectBooks(100, 3);
 
-    game.Backend().Heal();
-    game.PressBack();
     Open();
-    EXPECT_EQ(game.Text("buyHearts/buy"), "PAID");
-    game.Tap("buyHearts/buy");
-    game.WaitUntilGone("buyHearts");
-    ExpectBooks(100, 4);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
 }
 
 TEST_F(BuyHeartsTest, AnUnansweredChargeLeavesThePopupUsableAndItsHeartStillComes) {
