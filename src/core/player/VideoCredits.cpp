@@ -24,8 +24,16 @@ void VideoCredits::Credit(TypeCurrency currency, int amount) {
     if (amount <= 0) {
         return;
     }
-    Send(_journal.Write(_journal.NewKey(kKeyPrefix), kCredit,
-                        {{"currency", static_cast<int>(currency)}, {"amount", amount}}));
+    const MoneyRecord sent = _journal.Write(_journal.NewKey(kKeyPrefix), kCredit,
+                                            {{"currency", static_cast<int>(currency)}, {"amount", amount}});
+    // Shown at once, as the video ends; the answer, or the reading after a failure, puts the books on the counter. A
+    // credit that is asked for again shows when it is booked, since the counter may hold it still.
+    if (currency == TypeCurrency::COIN_CURRENCY) {
+        _player.SetCoinsValue(SaturatingAdd(_player.GetCoinsValue(), amount));
+    } else if (currency == TypeCurrency::GP_CURRENCY) {
+        _player.SetGPValue(SaturatingAdd(_player.GetGPValue(), amount));
+    }
+    Send(sent);
 }
 
 void VideoCredits::CreditOwed() {
@@ -44,12 +52,6 @@ void VideoCredits::Send(const MoneyRecord& sent) {
         return;
     }
     _crediting.insert(sent.key);
-    // Shown at once, as the video ends; the answer, or the reading after a failure, puts the books on the counter.
-    if (currency == TypeCurrency::COIN_CURRENCY) {
-        _player.SetCoinsValue(SaturatingAdd(_player.GetCoinsValue(), amount));
-    } else {
-        _player.SetGPValue(SaturatingAdd(_player.GetGPValue(), amount));
-    }
     const auto onBooked = [this, sent,
                            shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
         _crediting.erase(sent.key);

@@ -68,7 +68,8 @@ engine::Task<> RightButtonsPanelView::ShowDailyRewardPopUp() {
 bool RightButtonsPanelView::IsWinUnderWay() const {
     using core::PopupNames;
     const auto& popups = Services().Resolve<core::PopupManager>();
-    return _crosswordManager->CheckCompleteLevel() ||
+    // A level that is not built yet has no words, and so counts as solved, but no win is under way on it.
+    return (_crosswordManager->HasLevel() && _crosswordManager->CheckCompleteLevel()) ||
            std::ranges::any_of(std::array{PopupNames::SKY_BG_POPUP, PopupNames::WIN_POPUP,
                                           PopupNames::LEVEL_CONGRATULATION_GIFT, PopupNames::PLANE_FLY_POUP},
                                [&popups](PopupNames name) { return popups.IsOpen(name); });
