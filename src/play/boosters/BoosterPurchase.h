@@ -56,7 +56,8 @@ public:
     void VoidBoard(const std::string& board);
 
 private:
-    void Paid(const std::string& key, const engine::LifetimeRef& level, const Show& show, const engine::Action& onPaid);
+    void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const Show& show,
+              const engine::Action& onPaid);
     void InDoubt(const core::MoneyRecord& record);
     // False if the board keeps no cells, or no longer exists.
     bool Keep(const core::MoneyRecord& record);
