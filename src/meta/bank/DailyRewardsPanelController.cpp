@@ -27,16 +27,18 @@ void DailyRewardsPanelController::ShowDays(int dayLevel, bool canCollect) {
 void DailyRewardsPanelController::CollectCallback() {
     SetClaiming(true);
     const core::Patience patience(Life(), [this] { SetClaiming(false); });
-    const auto onClaimed = [this, patience](const dailyReward::ResponseDailyRewardDto& claim) {
+    // A claim answered after another login is booked in its own account's books, and shows nothing of this one's.
+    const auto onClaimed = [this, patience,
+                            claimant = _player->GetUserId()](const dailyReward::ResponseDailyRewardDto& claim) {
         patience.End();
-        OnAcceptReward(claim);
+        OnAcceptReward(claim, _player->GetUserId() == claimant);
     };
     _client->GetDailyReward(Life(), onClaimed, patience.OnFailure());
 }
 
-void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
+void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, bool isOwn) {
     SetClaiming(false);
-    if (claim.has_prize()) {
+    if (isOwn && claim.has_prize()) {
         ReportDayLevel(Services().Resolve<platform::Push>(), GetSelectedDay(*_client));
         ClaimedReward(claim, *_player).AddTo(*_player, Signals(), _view->WorldPosition());
         ShowDays(claim.dailyreward().daylevel(), false);

@@ -40,7 +40,8 @@ public:
 private:
     void ShowDays(int dayLevel, bool canCollect);
     void CollectCallback();
-    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim);
+    // One of another account, which came in meanwhile, shows nothing.
+    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, bool isOwn);
     void SetClaiming(bool claiming);
 
     DailyRewardsPanelView* _view = nullptr;
