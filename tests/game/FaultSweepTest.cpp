@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -931,9 +932,33 @@ TEST_P(QuitOnTheWayIntoANewAccount, LeavesTheGuestsProgressWithThePlayer) {
 INSTANTIATE_TEST_SUITE_P(EachWay, QuitOnTheWayIntoANewAccount, testing::ValuesIn(kWaysIn),
                          testing::PrintToStringParamName());
 
+// Where something outside the game cuts the journal short while a heart is owed: how much of the text it leaves.
+struct Cut {
+    const char* name;
+    std::size_t (*kept)(const std::string& journal);
+
+    friend void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+};
+
+std::size_t InsideTheHeart(const std::string& journal, std::string_view from) {
+    const std::size_t heart = journal.find("\"heart\":");
+    const std::size_t at = journal.find(from, heart);
+    return at == std::string::npos ? heart : at;
+}
+
+const Cut kCuts[] = {
+    {"AfterTheHeartsRecord", [](const std::string& journal) { return journal.size() - 2; }},
+    // The key survives, and so the heart is known to be owed, whatever its body said.
+    {"ThroughTheHeartsBody", [](const std::string& journal) { return InsideTheHeart(journal, "\"stage\""); }},
+    {"RightAfterTheHeartsKey",
+     [](const std::string& journal) { return InsideTheHeart(journal, "\"heart\":") + std::strlen("\"heart\":"); }},
+};
+
+class DamagedJournal : public testing::TestWithParam<Cut> {};
+
 // Something outside the game cuts the journal short while a heart is owed: the record is read as far as it goes, and
 // the heart comes without a second charge.
-TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
+TEST_P(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
     const Road& road = *std::ranges::find(test::Roads(), std::string_view("HeartForCoins"), &Road::name);
     const Survey survey = SurveyOf(road);
     const auto credits =
@@ -955,7 +980,7 @@ TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
         engine::Preferences preferences(game.DataDir());
         const std::string journal = preferences.GetString(key).value_or("");
         ASSERT_TRUE(journal.find("\"heart\"") != std::string::npos) << journal;
-        preferences.SetString(key, journal.substr(0, journal.size() - 2));
+        preferences.SetString(key, journal.substr(0, GetParam().kept(journal)));
         preferences.Save();
     }
 
@@ -969,6 +994,8 @@ TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
     ExpectScreenAgreesWithBooks(game);
     EXPECT_TRUE(game.Log().Has("is damaged"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DamagedJournal, testing::ValuesIn(kCuts), testing::PrintToStringParamName());
 
 // A player who sends, with the game's own gateway, what the game never sends books nothing: no real money credited
 // by word, and so no cash-out of it either.
