@@ -1055,13 +1055,25 @@ void ExpectNoStrays(const Matching& matching) {
     }
 }
 
+// Where the credit of a watched video is asked for again, once its first call has failed or hung. At the return the
+// login and the map visit both ask; the other ways leave only one of them to ask, or have the first call still out
+// when the map asks: it must not go a second time beside it.
+enum class Reask { AtTheReturn, AtTheLoginBeforeTheMap, AtTheNextMapVisit, AtAMapVisitWhileItsCallIsOut };
+
 struct VideoFault {
     const char* name;
     // Held until the game has been killed, and then never booked; otherwise it fails at once.
     bool hangs;
+    Reask reask = Reask::AtTheReturn;
 };
 
-constexpr VideoFault kVideoFaults[] = {{"TheCreditFails", false}, {"TheCreditHangsUntilTheGameIsKilled", true}};
+constexpr VideoFault kVideoFaults[] = {
+    {"TheCreditFails", false},
+    {"TheCreditHangsUntilTheGameIsKilled", true},
+    {"TheCreditFailsAndTheMapIsVisitedAgain", false, Reask::AtTheNextMapVisit},
+    {"TheCreditHangsUntilTheGameIsKilledAndTheReturnStaysOnTheLevel", true, Reask::AtTheLoginBeforeTheMap},
+    {"TheCreditHangsWhileTheMapIsVisitedAgain", true, Reask::AtAMapVisitWhileItsCallIsOut},
+};
 
 struct VideoJourney {
     const char* road;
@@ -1082,11 +1094,19 @@ std::vector<VideoJourney> VideoJourneys() {
     return journeys;
 }
 
+// A new map scene, as a player makes one by going into the next level and back.
+void VisitTheMapAgain(GameDriver& game) {
+    game.FindWayToMap();
+    game.StartLevel(1);
+    game.FindWayToMap();
+    game.Settle();
+}
+
 class VideoCreditSweep : public testing::TestWithParam<VideoJourney> {};
 
 TEST_P(VideoCreditSweep, WhatAWatchedVideoPaysForIsBookedAtTheNextVisit) {
     const Road& road = RoadNamed(GetParam().road);
-    const bool hangs = GetParam().fault->hangs;
+    const VideoFault& fault = *GetParam().fault;
     const Survey survey = SurveyOf(road);
     const int credit = LastUpdateOf(survey);
     ASSERT_GT(credit, 0);
@@ -1095,28 +1115,53 @@ TEST_P(VideoCreditSweep, WhatAWatchedVideoPaysForIsBookedAtTheNextVisit) {
     game.TolerateFailedCalls();
     road.approach(game);
     const Ledger ledger(game.Backend());
-    if (hangs) {
+    if (fault.hangs) {
         game.Backend().Hold(rpc::kUpdateBalance);
     } else {
         game.Backend().Fail(rpc::kUpdateBalance);
     }
     game.Backend().TreatOnly(rpc::kUpdateBalance, credit);
     road.TryToWalk(game);
-    if (hangs) {
-        game.Wait(kPastPatience);
-        game.Quit();
-        ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
-        game.Backend().FailOne(0);
-    } else {
-        game.Backend().Heal();
-        EXPECT_NO_THROW(game.FindWayToMap());
-        ExpectScreenAgreesWithBooks(game);
+    switch (fault.reask) {
+        case Reask::AtTheReturn:
+        case Reask::AtTheLoginBeforeTheMap:
+            if (fault.hangs) {
+                game.Wait(kPastPatience);
+                game.Quit();
+                ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+                game.Backend().FailOne(0);
+            } else {
+                game.Backend().Heal();
+                EXPECT_NO_THROW(game.FindWayToMap());
+                ExpectScreenAgreesWithBooks(game);
+            }
+            game.Backend().Heal();
+            if (fault.reask == Reask::AtTheReturn) {
+                EXPECT_NO_THROW(QuitAndReturn(game));
+                ExpectScreenAgreesWithBooks(game);
+            } else {
+                engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+                game.Launch();
+                game.WaitUntil([&game] { return game.IsIn(core::Scene::Level); }, "the return to the level");
+                game.Wait(3s);
+                game.Settle();
+            }
+            break;
+        case Reask::AtTheNextMapVisit:
+            game.Backend().Heal();
+            EXPECT_NO_THROW(VisitTheMapAgain(game));
+            break;
+        case Reask::AtAMapVisitWhileItsCallIsOut:
+            EXPECT_NO_THROW(VisitTheMapAgain(game));
+            ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+            game.Backend().Heal();
+            game.Settle();
+            ExpectScreenAgreesWithBooks(game);
+            break;
     }
-    game.Backend().Heal();
-    EXPECT_NO_THROW(QuitAndReturn(game));
-    ExpectScreenAgreesWithBooks(game);
 
-    const Matching matching = Match(ledger.Changes(), survey, road.creditMayComeTwice);
+    // No first call of these was booked before the credit was asked for again, so none may be booked twice.
+    const Matching matching = Match(ledger.Changes(), survey, false);
     ExpectNoStrays(matching);
     for (const Row& change : survey.walk) {
         EXPECT_TRUE(IsBooked(change, matching)) << "Watched for, and never booked: " << Describe(change);
