@@ -1251,6 +1251,53 @@ TEST_P(HeartsInDoubt, AHeartThatOtherHeartsCanExplainIsOwedAndComesWithoutASecon
 INSTANTIATE_TEST_SUITE_P(Hearts, HeartsInDoubt, testing::ValuesIn(kHeartTroubles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The guest's login waits in vain for its advertising rules, and the player logs in socially from the boot screen.
+// The rules that the later login was answered with are the ones that count, whenever the earlier answer comes.
+TEST(AdRulesAcrossLogins, AnEarlierLoginsLateAnswerDoesNotReplaceTheLaterLoginsTable) {
+    GameDriver game(test::Roads().front().Options());
+    game.TolerateFailedCalls();
+    const backend::Rules& rules = game.Backend().GetRules();
+    ASSERT_GT(rules.interstitialEvery, 1);
+    // A level that the backend's own table leaves without an interstitial.
+    const int laterLevel = rules.firstInterstitialLevel + 1;
+    game.Launch();
+    const backend::Instant now = game.Backend().Now();
+    game.Backend().Seed({backend::Identity::Kind::Social, game.Service<platform::SimulatedSocialLogin>().AccessToken()},
+                        [now](Books& books) {
+                            books.created = now - 24h;
+                            books.tutorialStep = 5;
+                            books.levelsCompleted = 30;
+                        });
+    game.Backend().Hold(rpc::kGetAdRules);
+    game.Backend().TreatOnly(rpc::kGetAdRules, 1);
+    game.Tap("boot/guest");
+    game.WaitUntil([&game] { return game.Backend().HeldCount(rpc::kGetAdRules) == 1; }, "the guest's rules");
+    game.Wait(kPastPatience);
+
+    game.Backend().Distort(rpc::kGetAdRules, [laterLevel](google::protobuf::Message& answer) {
+        auto& table = dynamic_cast<scratchCard::ResponseGetAdDto&>(answer);
+        table.clear_ads();
+        scratchCard::AdDto& rule = *table.add_ads();
+        rule.set_id(1);
+        rule.set_advlevel(laterLevel);
+        rule.set_count(1);
+    });
+    game.Tap("boot/social");
+    game.Tap("loginSheet/accept");
+    game.Tap("merge/no");
+    game.WaitForScene(core::Scene::WorldMap);
+    const auto& ads = game.Service<core::AdsManager>();
+    ASSERT_TRUE(ads.IsShowAdInLevel(laterLevel));
+
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_TRUE(ads.IsShowAdInLevel(laterLevel)) << "The earlier login's rules have replaced the later login's";
+    EXPECT_FALSE(ads.IsShowAdInLevel(rules.firstInterstitialLevel));
+    game.FindWayToMap();
+    ExpectScreenAgreesWithBooks(game);
+}
+
 TEST(HeartsAcrossAccounts, ACreditAnsweredAfterAnotherLoginChangesNothingOfTheNewAccount) {
     const Road& road = RoadNamed("HeartForCoins");
     const int credit = LastUpdateOf(SurveyOf(road));
