@@ -406,10 +406,13 @@ constexpr Choice kChoices[] = {
     {"BackByKeepingTheGuestsProgress", Merge::Yes, "merge/yes"},
 };
 
+constexpr int kLast = -1;
+
 struct CallOnItsWay {
     const char* name;
     const char* method;
-    // Which of the guest's calls of the method is held, 1 being the first: 0 for all of them until the end.
+    // Which of the guest's calls of the method is held, 1 being the first: 0 for all of them until the end, and
+    // kLast for the last of the guest's steps.
     int held = 1;
     // From the guest's map.
     void (*guest)(GameDriver&) = nullptr;
@@ -580,8 +583,10 @@ const CallOnItsWay kCallsOnTheirWay[] = {
      .social = [](GameDriver& game) { ToTheDailyTrophies(game, 31); },
      .socialWhileHeld = false},
     {.name = "VideoCoins", .method = test::rpc::kUpdateBalance, .guest = WatchForFreeCoins},
+    // The words' points go first.
     {.name = "VideoGeniusPoints",
      .method = test::rpc::kUpdateBalance,
+     .held = kLast,
      .guest = WinAndWatchForPoints,
      .guestLevels = 31},
     // The charge is the first balance change, the heart's credit the second.
@@ -722,6 +727,9 @@ protected:
         const int guest = game.Player().GetUserId();
         game.Backend().ForgetCalls();
         Clean clean{.change = Measure(game, guest, call.guest), .held = call.held};
+        if (call.held == kLast) {
+            clean.held = game.Backend().CallCount(call.method);
+        }
         clean.returned = Measure(game, guest, [](GameDriver& again) { QuitAndReturn(again); });
         if (call.after != nullptr) {
             const std::vector<std::string> methods = game.Backend().Methods();
