@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "core/player/MoneyJournal.h"
 #include "game/Roads.h"
 #include "platform/simulated/SimulatedSocialLogin.h"
+#include "play/level/BaseCrosswordManager.h"
 
 namespace {
 
@@ -372,6 +374,12 @@ Row Difference(const Row& before, const Row& after) {
     return change;
 }
 
+Row Sum(const Row& one, const Row& other) {
+    Row sum{};
+    std::ranges::transform(one, other, sum.begin(), std::plus<>());
+    return sum;
+}
+
 // Up to the request, which is then on its way.
 void AskForCashOut(GameDriver& game) {
     game.Tap("mapTopBar/cash");
@@ -382,13 +390,32 @@ void AskForCashOut(GameDriver& game) {
     game.Wait(3s);
 }
 
+// How the player leaves the merge popup that a social login to an account with progress brings. Only "No" leads on
+// into the social account; the exit and "Yes" bring the guest back in the same run.
+enum class Merge { No, Exit, Yes };
+
+struct Choice {
+    const char* name;
+    Merge merge;
+    const char* button;
+};
+
+constexpr Choice kChoices[] = {
+    {"IntoTheSocialAccount", Merge::No, "merge/no"},
+    {"BackByTheExit", Merge::Exit, "merge/close"},
+    {"BackByKeepingTheGuestsProgress", Merge::Yes, "merge/yes"},
+};
+
+constexpr int kLast = -1;
+
 struct CallOnItsWay {
     const char* name;
     const char* method;
-    // Held calls of the method, from the guest's: 0 for all of them until the end.
-    int held;
+    // Which of the guest's calls of the method is held, 1 being the first: 0 for all of them until the end, and
+    // kLast for the last of the guest's steps.
+    int held = 1;
     // From the guest's map.
-    void (*guest)(GameDriver&);
+    void (*guest)(GameDriver&) = nullptr;
     // From the social account's map, while the guest's call is still held or once it has been answered.
     void (*social)(GameDriver&) = nullptr;
     bool socialWhileHeld = true;
@@ -396,9 +423,18 @@ struct CallOnItsWay {
     // seen nothing come of it tries again.
     bool socialTriesAgain = false;
     // What the guest's steps book when nothing is held; if nothing is named, what they book in a game without a hold.
-    Row books;
-
-    friend void PrintTo(const CallOnItsWay& call, std::ostream* out) { *out << call.name; }
+    Row books{};
+    // Counts the held call among the method's calls from the first call of this method on, instead of from the start.
+    const char* after = nullptr;
+    // The held call ends unbooked, once everything else has been done.
+    bool neverAnswered = false;
+    // The social player's steps end the guest's held call themselves, at the moment that shows the fault.
+    bool socialEndsIt = false;
+    // What the guest does once back, after a restart, as any player would: it books the guest's steps once more.
+    void (*next)(GameDriver&) = nullptr;
+    // The guest's map level, and the books of both accounts beyond what every row seeds.
+    int guestLevels = 6;
+    void (*seed)(Books&, bool isSocial) = nullptr;
 };
 
 void ToTheDailyTrophies(GameDriver& game, int level) {
@@ -420,23 +456,202 @@ void Again(GameDriver& game, void (*steps)(GameDriver&)) {
     }
 }
 
+void WatchForFreeCoins(GameDriver& game) {
+    game.Tap("mapTopBar/coins");
+    game.Tap("store/close");
+    game.Tap("freeCoins/video");
+    game.WatchVideo();
+}
+
+void BuyAHeartForCoins(GameDriver& game) {
+    game.FindWayToMap();
+    game.Tap("hearts");
+    game.Tap("buyHearts/buy");
+    game.Wait(3s);
+}
+
+// A heart that is owed comes at the press, without a video.
+void WatchForAHeart(GameDriver& game) {
+    game.FindWayToMap();
+    game.Wait(3s);  // Until a video is loaded.
+    game.Tap("hearts");
+    game.Tap("buyHearts/video");
+    game.WaitUntil(
+        [&game] {
+            return game.CanTap("rewardedAd/accept") || (!game.IsShown("rewardedAd") && !game.IsShown("buyHearts"));
+        },
+        "the video, or the heart");
+    if (game.IsShown("rewardedAd")) {
+        game.WatchVideo();
+    }
+    game.Wait(2s);
+}
+
+// The offerwall's coins are asked for at the next visit of the map.
+void CompleteAnOffer(GameDriver& game) {
+    game.Tap("mapBottomBar/offers");
+    game.Tap("offerwall/complete");
+    game.Wait(3s);
+    game.Tap("offerwall/close");
+    game.StartLevel(1);
+    game.Tap("backToMap");
+}
+
+// One word of the next level, not its last.
+void FindAWord(GameDriver& game) {
+    game.StartLevel(7);
+    game.WaitForWheel();
+    game.Swipe(game.Service<play::BaseCrosswordManager>().CurrentLevelData().words.front().GetWord());
+    game.Wait(1s);
+}
+
+void WinAndWatchForPoints(GameDriver& game) {
+    game.StartLevel(32);
+    game.SolveLevel();
+    game.Tap("win/earnPoints");
+    game.WatchVideo();
+}
+
+void BuyAPack(GameDriver& game) {
+    game.Tap("mapTopBar/coins");
+    game.BuyPack("Silver");
+}
+
+// The guest has collected two days of the daily rewards, and the social account four.
+void SeedRewardDays(Books& books, bool isSocial) {
+    books.rewardCollectedToday = false;
+    books.rewardDaysCollected = isSocial ? 4 : 2;
+}
+
+void CollectTheDaysReward(GameDriver& game) {
+    game.PlaceBankDoors();
+    game.Tap("bankDaily");
+    game.Tap("bank/day3/collect");
+    game.Wait(1s);
+}
+
+// The social account's bank shows its own days and offers its own day's reward, also when the guest's claim is
+// answered while the bank's door asks for the social account's progress.
+void CollectTheSocialAccountsReward(GameDriver& game) {
+    game.Backend().Hold(test::rpc::kGetDailyProgress);
+    game.PlaceBankDoors();
+    game.Tap("bankDaily");
+    game.WaitUntil([&game] { return game.Backend().HeldCount(test::rpc::kGetDailyProgress) > 0; }, "the progress");
+    if (game.Backend().HeldCount(test::rpc::kCollectDailyReward) > 0) {
+        game.Backend().ReleaseOne(0);
+        game.Settle();
+    }
+    game.Backend().Release(test::rpc::kGetDailyProgress);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("bank/day4/collected")) << "The bank shows the days of another account";
+    EXPECT_FALSE(game.IsShown("bank/day3/collect")) << "The bank offers the guest's day";
+    ASSERT_TRUE(game.CanTap("bank/day5/collect")) << "The bank offers no Collect for the social account's day";
+    game.Tap("bank/day5/collect");
+    game.WaitFor("bank/day5/collected");
+    game.Tap("bank/close");
+    game.WaitUntilGone("bank");
+}
+
+// The social player, while the guest's heart is still on its way, gets one heart for a video and one for coins.
+void HeartsOfTheSocialAccount(GameDriver& game) {
+    WatchForAHeart(game);
+    BuyAHeartForCoins(game);
+}
+
 const CallOnItsWay kCallsOnTheirWay[] = {
-    {"Payout", test::rpc::kCreateTicket, 0, [](GameDriver& game) { AskForCashOut(game); },
-     [](GameDriver& game) { AskForCashOut(game); }, true, true,
-     ChangeOf({{"cash", -25'000}, {"tickets", 1}, {"ticket amounts", 25'000}})},
-    {"BalanceReading", test::rpc::kGetBalance, 1, [](GameDriver& game) { game.Player().ReadBalances(); }, nullptr, true,
-     false, Row{}},
-    {"CoinsCredit", test::rpc::kUpdateBalance, 1,
-     [](GameDriver& game) { game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL); }, nullptr, true, false,
-     ChangeOf({{"coins", 25}})},
-    {"GeniusPointsCredit", test::rpc::kUpdateBalance, 1,
-     [](GameDriver& game) { game.Player().ChangeGP(25, core::TypeBalance::PER_LEVEL); }, nullptr, true, false,
-     ChangeOf({{"genius points", 25}})},
-    {"Trophies", test::rpc::kChargeTrophy, 1, [](GameDriver& game) { ToTheDailyTrophies(game, 7); },
-     [](GameDriver& game) { ToTheDailyTrophies(game, 31); }, false, false, Row{}},
+    {.name = "Payout",
+     .method = test::rpc::kCreateTicket,
+     .held = 0,
+     .guest = AskForCashOut,
+     .social = AskForCashOut,
+     .socialTriesAgain = true,
+     .books = ChangeOf({{"cash", -25'000}, {"tickets", 1}, {"ticket amounts", 25'000}})},
+    {.name = "BalanceReading",
+     .method = test::rpc::kGetBalance,
+     .guest = [](GameDriver& game) { game.Player().ReadBalances(); }},
+    {.name = "CoinsCredit",
+     .method = test::rpc::kUpdateBalance,
+     .guest = [](GameDriver& game) { game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL); },
+     .books = ChangeOf({{"coins", 25}})},
+    {.name = "GeniusPointsCredit",
+     .method = test::rpc::kUpdateBalance,
+     .guest = [](GameDriver& game) { game.Player().ChangeGP(25, core::TypeBalance::PER_LEVEL); },
+     .books = ChangeOf({{"genius points", 25}})},
+    {.name = "Trophies",
+     .method = test::rpc::kChargeTrophy,
+     .guest = [](GameDriver& game) { ToTheDailyTrophies(game, 7); },
+     .social = [](GameDriver& game) { ToTheDailyTrophies(game, 31); },
+     .socialWhileHeld = false},
+    {.name = "VideoCoins", .method = test::rpc::kUpdateBalance, .guest = WatchForFreeCoins},
+    // The words' points go first.
+    {.name = "VideoGeniusPoints",
+     .method = test::rpc::kUpdateBalance,
+     .held = kLast,
+     .guest = WinAndWatchForPoints,
+     .guestLevels = 31},
+    // The charge is the first balance change, the heart's credit the second.
+    {.name = "HeartForCoins",
+     .method = test::rpc::kUpdateBalance,
+     .held = 2,
+     .guest = BuyAHeartForCoins,
+     .next = BuyAHeartForCoins},
+    {.name = "HeartForAVideo", .method = test::rpc::kUpdateBalance, .guest = WatchForAHeart, .next = WatchForAHeart},
+    {.name = "GuestsHeartStillOut",
+     .method = test::rpc::kUpdateBalance,
+     .held = 2,
+     .guest = BuyAHeartForCoins,
+     .social = HeartsOfTheSocialAccount,
+     .books = ChangeOf({{"coins", -100}}),
+     .neverAnswered = true},
+    {.name = "OfferwallCoins", .method = test::rpc::kUpdateBalance, .guest = CompleteAnOffer},
+    {.name = "WordPoints", .method = test::rpc::kUpdateBalance, .guest = FindAWord},
+    {.name = "Purchase", .method = test::rpc::kVerifyInApp, .guest = BuyAPack},
+    {.name = "PurchaseReading", .method = test::rpc::kGetBalance, .guest = BuyAPack, .after = test::rpc::kVerifyInApp},
+    {.name = "DailyReward",
+     .method = test::rpc::kCollectDailyReward,
+     .guest = CollectTheDaysReward,
+     .social = CollectTheSocialAccountsReward,
+     .socialEndsIt = true,
+     .seed = SeedRewardDays},
 };
 
-class AccountSwitch : public testing::TestWithParam<CallOnItsWay> {
+// A row of the table and a way of leaving the merge. A row whose social player plays needs the social account's map.
+struct Switch {
+    const CallOnItsWay* call;
+    const Choice* choice;
+
+    friend void PrintTo(const Switch& journey, std::ostream* out) {
+        *out << journey.call->name << '_' << journey.choice->name;
+    }
+};
+
+std::vector<Switch> Switches() {
+    std::vector<Switch> switches;
+    for (const CallOnItsWay& call : kCallsOnTheirWay) {
+        for (const Choice& choice : kChoices) {
+            if (choice.merge == Merge::No || call.social == nullptr) {
+                switches.push_back({&call, &choice});
+            }
+        }
+    }
+    return switches;
+}
+
+// The records that are open in the account's journal on this device, whoever is logged in now.
+std::vector<std::string> OpenRecordsOf(GameDriver& game, int account) {
+    const std::string text =
+        game.Service<engine::Preferences>().GetString(fmt::format("MoneyJournal.{}", account)).value_or("{}");
+    const nlohmann::json journal = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> open;
+    if (journal.is_object() && journal.contains("records") && journal["records"].is_object()) {
+        for (const auto& [key, record] : journal["records"].items()) {
+            open.push_back(fmt::format("{} at {}", key, record.is_object() ? record.value("stage", "") : ""));
+        }
+    }
+    return open;
+}
+
+class AccountSwitch : public testing::TestWithParam<Switch> {
 protected:
     static void SeedPlayer(Books& books, backend::Instant created) {
         books.created = created;
@@ -448,96 +663,222 @@ protected:
     }
 
     // The guest has played 6 levels, and the social account 30 on the day before.
-    void Approach(GameDriver& game) {
+    static void Approach(GameDriver& game, const CallOnItsWay& call) {
         const backend::Instant now = game.Backend().Now();
-        game.Backend().Seed([now](Books& books) {
+        game.Backend().Seed([now, &call](Books& books) {
             SeedPlayer(books, now);
-            books.levelsCompleted = 6;
-            books.balances.coins = 120;
+            books.levelsCompleted = call.guestLevels;
+            books.balances.coins = 550;
             books.balances.geniusPoints = 120;
+            if (call.seed != nullptr) {
+                call.seed(books, false);
+            }
         });
         game.LogInAsGuest();
         game.Wait(3s);
         const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
-        game.Backend().Seed({backend::Identity::Kind::Social, token}, [now](Books& books) {
+        game.Backend().Seed({backend::Identity::Kind::Social, token}, [now, &call](Books& books) {
             SeedPlayer(books, now - 24h);
             books.levelsCompleted = 30;
-            books.balances.coins = 7;
+            books.balances.coins = 300;
             books.balances.geniusPoints = 7;
+            if (call.seed != nullptr) {
+                call.seed(books, true);
+            }
         });
     }
 
-    static void SwitchToSocial(GameDriver& game) {
+    // From the map's settings up to the merge popup, when the social account is already in.
+    static void LogInToSocial(GameDriver& game) {
         game.FindWayToMap();
         game.Tap("mapTopBar/settings");
         game.Tap("mapSettings/social");
         game.Tap("loginSheet/accept");
+        game.WaitFor("merge/no");
+    }
+
+    static void SwitchToSocial(GameDriver& game) {
+        LogInToSocial(game);
         game.Tap("merge/no");
         game.WaitUntilGone("mapSettings");
         game.FindWayToMap();
     }
 
-    // What the guest's steps book when nothing is in the way.
-    Row CleanChange(const CallOnItsWay& call) {
-        GameDriver game(road.Options());
-        Approach(game);
-        const Row before = RowOf(game.Backend().PlayerBooks());
-        call.guest(game);
+    struct Clean {
+        // What the steps book when nothing is in the way.
+        Row change{};
+        // What a quit and return then book by themselves: the start of the next level, say.
+        Row returned{};
+        // The number of the held call among those of its method.
+        int held = 0;
+    };
+
+    static Row Measure(GameDriver& game, int account, void (*steps)(GameDriver&)) {
+        const Row before = RowOf(game.Backend().BooksOf(account));
+        steps(game);
         game.Wait(3s);
         game.Settle();
-        return Difference(before, RowOf(game.Backend().PlayerBooks()));
+        return Difference(before, RowOf(game.Backend().BooksOf(account)));
     }
 
-    const Road& road = *std::ranges::find(test::Roads(), std::string_view("CashOut"), &Road::name);
+    static Clean CleanWalk(const CallOnItsWay& call) {
+        GameDriver game(road.Options());
+        Approach(game, call);
+        const int guest = game.Player().GetUserId();
+        game.Backend().ForgetCalls();
+        Clean clean{.change = Measure(game, guest, call.guest), .held = call.held};
+        if (call.held == kLast) {
+            clean.held = game.Backend().CallCount(call.method);
+        }
+        clean.returned = Measure(game, guest, [](GameDriver& again) { QuitAndReturn(again); });
+        if (call.after != nullptr) {
+            const std::vector<std::string> methods = game.Backend().Methods();
+            const auto first = std::ranges::find(methods, std::string(call.after));
+            const auto held = std::find(first, methods.end(), std::string(call.method));
+            EXPECT_NE(held, methods.end()) << "No call of " << call.method << " follows " << call.after;
+            clean.held = static_cast<int>(std::count(methods.begin(), std::next(held), std::string(call.method)));
+        }
+        return clean;
+    }
+
+    // What the social player's steps book when the guest has done nothing, and then a quit and return.
+    static Clean CleanSocialWalk(const CallOnItsWay& call, bool socialPlays) {
+        GameDriver game(road.Options());
+        Approach(game, call);
+        SwitchToSocial(game);
+        const int social = game.Player().GetUserId();
+        Clean clean;
+        if (socialPlays) {
+            clean.change = Measure(game, social, call.social);
+        }
+        clean.returned = Measure(game, social, [](GameDriver& again) { QuitAndReturn(again); });
+        return clean;
+    }
+
+    static void Hold(GameDriver& game, const std::string& method, int held) {
+        game.Backend().Hold(method);
+        if (held > 0) {
+            game.Backend().TreatOnly(method, held);
+        }
+    }
+
+    static void EndTheHeldCall(GameDriver& game, const CallOnItsWay& call) {
+        if (call.socialEndsIt && game.Backend().HeldCount(call.method) == 0) {
+            return;
+        }
+        ASSERT_GT(game.Backend().HeldCount(call.method), 0);
+        if (call.neverAnswered) {
+            game.Backend().FailOne(0);
+        } else {
+            game.Backend().ReleaseOne(0);
+        }
+    }
+
+    static void ExpectBooks(GameDriver& game, int account, const Row& before, const Row& expected,
+                            std::string_view whose) {
+        const Row change = Difference(before, RowOf(game.Backend().BooksOf(account)));
+        EXPECT_EQ(change, expected) << whose << " books: " << Describe(change) << "\nExpected: " << Describe(expected);
+    }
+
+    // Once every call has been answered, nothing of the account is left in doubt.
+    static void ExpectNothingOpen(GameDriver& game, const CallOnItsWay& call, int account, std::string_view whose) {
+        if (!call.neverAnswered) {
+            EXPECT_EQ(OpenRecordsOf(game, account), std::vector<std::string>{}) << "In " << whose << " journal";
+        }
+    }
+
+    static inline const Road& road = *std::ranges::find(test::Roads(), std::string_view("CashOut"), &Road::name);
 };
 
-TEST_P(AccountSwitch, TheLateAnswerIsTheGuestsAndTheSocialAccountShowsItsOwnBooks) {
-    const CallOnItsWay& call = GetParam();
-    const Row booked = call.books == Row{} ? CleanChange(call) : call.books;
+TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAccount) {
+    const CallOnItsWay& call = *GetParam().call;
+    const Choice& choice = *GetParam().choice;
+    const Clean clean = CleanWalk(call);
+    const Row booked = call.books == Row{} ? clean.change : call.books;
+    const bool socialPlays = choice.merge == Merge::No && call.social != nullptr;
+    const Clean socialClean = choice.merge == Merge::No ? CleanSocialWalk(call, socialPlays) : Clean{};
+
     GameDriver game(road.Options());
     game.TolerateFailedCalls();
-    Approach(game);
+    Approach(game, call);
     const int guest = game.Player().GetUserId();
     const Row guestBefore = RowOf(game.Backend().BooksOf(guest));
-
-    game.Backend().Hold(call.method);
-    if (call.held > 0) {
-        game.Backend().TreatOnly(call.method, call.held);
-    }
+    Hold(game, call.method, clean.held);
     call.guest(game);
     game.WaitUntil([&] { return game.Backend().HeldCount(call.method) > 0; }, "the guest's call");
-    SwitchToSocial(game);
+
+    LogInToSocial(game);
     const int social = game.Player().GetUserId();
     ASSERT_NE(social, guest);
     const Row socialBefore = RowOf(game.Backend().BooksOf(social));
-    if (call.social != nullptr && call.socialWhileHeld) {
-        call.social(game);
+
+    if (choice.merge == Merge::No) {
+        game.Tap(choice.button);
+        game.WaitUntilGone("mapSettings");
+        game.FindWayToMap();
+        if (socialPlays && call.socialWhileHeld) {
+            call.social(game);
+        }
+        EndTheHeldCall(game, call);
+        game.Settle();
+        ExpectScreenAgreesWithBooks(game);
+        if (socialPlays && !call.socialWhileHeld) {
+            call.social(game);
+        }
+        if (socialPlays && call.socialTriesAgain) {
+            Again(game, call.social);
+        }
+        game.Backend().Heal();
+        game.FindWayToMap();
+        ExpectScreenAgreesWithBooks(game);
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+            EXPECT_EQ(game.Player().GetUserId(), social);
+            ExpectBooks(game, guest, guestBefore, booked, "The guest's");
+            ExpectBooks(game, social, socialBefore,
+                        restarted ? Sum(socialClean.change, socialClean.returned) : socialClean.change,
+                        "The social account's");
+            ExpectNothingOpen(game, call, guest, "the guest's");
+            ExpectNothingOpen(game, call, social, "the social account's");
+            if (!restarted) {
+                QuitAndReturn(game);
+                ExpectScreenAgreesWithBooks(game);
+            }
+        }
+        return;
     }
 
-    game.Backend().ReleaseOne(0);
+    // The answer comes while the social account is in, and then the player goes back to the guest.
+    EndTheHeldCall(game, call);
     game.Settle();
-    ExpectScreenAgreesWithBooks(game);
-    if (call.social != nullptr && !call.socialWhileHeld) {
-        call.social(game);
-    }
-    if (call.socialTriesAgain) {
-        Again(game, call.social);
-    }
+    game.Tap(choice.button);
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest && game.IsIn(core::Scene::WorldMap); },
+                   "the guest's map");
     game.Backend().Heal();
     game.FindWayToMap();
     ExpectScreenAgreesWithBooks(game);
-    const Row guestChange = Difference(guestBefore, RowOf(game.Backend().BooksOf(guest)));
-    const Row socialChange = Difference(socialBefore, RowOf(game.Backend().BooksOf(social)));
-    EXPECT_EQ(guestChange, booked) << "The guest's books: " << Describe(guestChange);
-    EXPECT_EQ(socialChange, call.social != nullptr ? booked : Row{})
-        << "The social account's books: " << Describe(socialChange);
+    ExpectBooks(game, guest, guestBefore, booked, "The guest's");
+    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
+    ExpectNothingOpen(game, call, guest, "the guest's");
 
     QuitAndReturn(game);
-    EXPECT_EQ(game.Player().GetUserId(), social);
+    ASSERT_EQ(game.Player().GetUserId(), guest);
     ExpectScreenAgreesWithBooks(game);
+    ExpectNothingOpen(game, call, guest, "the guest's");
+    Row expected = Sum(booked, clean.returned);
+    if (call.next != nullptr) {
+        // Nothing is owed any more: the next heart is paid for like the first.
+        call.next(game);
+        game.Settle();
+        ExpectScreenAgreesWithBooks(game);
+        expected = Sum(expected, booked);
+    }
+    ExpectBooks(game, guest, guestBefore, expected, "The guest's");
+    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
+    ExpectNothingOpen(game, call, guest, "the guest's");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMoneyRoad, AccountSwitch, testing::ValuesIn(kCallsOnTheirWay),
+INSTANTIATE_TEST_SUITE_P(EachMoneyRoad, AccountSwitch, testing::ValuesIn(Switches()),
                          testing::PrintToStringParamName());
 
 // A quit, or a merge that hangs past the waiting cover, on the way into a social account that was opened this very
@@ -599,9 +940,33 @@ TEST_P(QuitOnTheWayIntoANewAccount, LeavesTheGuestsProgressWithThePlayer) {
 INSTANTIATE_TEST_SUITE_P(EachWay, QuitOnTheWayIntoANewAccount, testing::ValuesIn(kWaysIn),
                          testing::PrintToStringParamName());
 
+// Where something outside the game cuts the journal short while a heart is owed: how much of the text it leaves.
+struct Cut {
+    const char* name;
+    std::size_t (*kept)(const std::string& journal);
+
+    friend void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+};
+
+std::size_t InsideTheHeart(const std::string& journal, std::string_view from) {
+    const std::size_t heart = journal.find("\"heart\":");
+    const std::size_t at = journal.find(from, heart);
+    return at == std::string::npos ? heart : at;
+}
+
+const Cut kCuts[] = {
+    {"AfterTheHeartsRecord", [](const std::string& journal) { return journal.size() - 2; }},
+    // The key survives, and so the heart is known to be owed, whatever its body said.
+    {"ThroughTheHeartsBody", [](const std::string& journal) { return InsideTheHeart(journal, "\"stage\""); }},
+    {"RightAfterTheHeartsKey",
+     [](const std::string& journal) { return InsideTheHeart(journal, "\"heart\":") + std::strlen("\"heart\":"); }},
+};
+
+class DamagedJournal : public testing::TestWithParam<Cut> {};
+
 // Something outside the game cuts the journal short while a heart is owed: the record is read as far as it goes, and
 // the heart comes without a second charge.
-TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
+TEST_P(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
     const Road& road = *std::ranges::find(test::Roads(), std::string_view("HeartForCoins"), &Road::name);
     const Survey survey = SurveyOf(road);
     const auto credits =
@@ -623,7 +988,7 @@ TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
         engine::Preferences preferences(game.DataDir());
         const std::string journal = preferences.GetString(key).value_or("");
         ASSERT_TRUE(journal.find("\"heart\"") != std::string::npos) << journal;
-        preferences.SetString(key, journal.substr(0, journal.size() - 2));
+        preferences.SetString(key, journal.substr(0, GetParam().kept(journal)));
         preferences.Save();
     }
 
@@ -637,6 +1002,8 @@ TEST(DamagedJournal, KeepsWhatCanBeReadAndOwesTheHeartOnce) {
     ExpectScreenAgreesWithBooks(game);
     EXPECT_TRUE(game.Log().Has("is damaged"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DamagedJournal, testing::ValuesIn(kCuts), testing::PrintToStringParamName());
 
 // A player who sends, with the game's own gateway, what the game never sends books nothing: no real money credited
 // by word, and so no cash-out of it either.
@@ -696,13 +1063,25 @@ void ExpectNoStrays(const Matching& matching) {
     }
 }
 
+// Where the credit of a watched video is asked for again, once its first call has failed or hung. At the return the
+// login and the map visit both ask; the other ways leave only one of them to ask, or have the first call still out
+// when the map asks: it must not go a second time beside it.
+enum class Reask { AtTheReturn, AtTheLoginBeforeTheMap, AtTheNextMapVisit, AtAMapVisitWhileItsCallIsOut };
+
 struct VideoFault {
     const char* name;
     // Held until the game has been killed, and then never booked; otherwise it fails at once.
     bool hangs;
+    Reask reask = Reask::AtTheReturn;
 };
 
-constexpr VideoFault kVideoFaults[] = {{"TheCreditFails", false}, {"TheCreditHangsUntilTheGameIsKilled", true}};
+constexpr VideoFault kVideoFaults[] = {
+    {"TheCreditFails", false},
+    {"TheCreditHangsUntilTheGameIsKilled", true},
+    {"TheCreditFailsAndTheMapIsVisitedAgain", false, Reask::AtTheNextMapVisit},
+    {"TheCreditHangsUntilTheGameIsKilledAndTheReturnStaysOnTheLevel", true, Reask::AtTheLoginBeforeTheMap},
+    {"TheCreditHangsWhileTheMapIsVisitedAgain", true, Reask::AtAMapVisitWhileItsCallIsOut},
+};
 
 struct VideoJourney {
     const char* road;
@@ -723,11 +1102,19 @@ std::vector<VideoJourney> VideoJourneys() {
     return journeys;
 }
 
+// A new map scene, as a player makes one by going into the next level and back.
+void VisitTheMapAgain(GameDriver& game) {
+    game.FindWayToMap();
+    game.StartLevel(1);
+    game.FindWayToMap();
+    game.Settle();
+}
+
 class VideoCreditSweep : public testing::TestWithParam<VideoJourney> {};
 
 TEST_P(VideoCreditSweep, WhatAWatchedVideoPaysForIsBookedAtTheNextVisit) {
     const Road& road = RoadNamed(GetParam().road);
-    const bool hangs = GetParam().fault->hangs;
+    const VideoFault& fault = *GetParam().fault;
     const Survey survey = SurveyOf(road);
     const int credit = LastUpdateOf(survey);
     ASSERT_GT(credit, 0);
@@ -736,28 +1123,53 @@ TEST_P(VideoCreditSweep, WhatAWatchedVideoPaysForIsBookedAtTheNextVisit) {
     game.TolerateFailedCalls();
     road.approach(game);
     const Ledger ledger(game.Backend());
-    if (hangs) {
+    if (fault.hangs) {
         game.Backend().Hold(rpc::kUpdateBalance);
     } else {
         game.Backend().Fail(rpc::kUpdateBalance);
     }
     game.Backend().TreatOnly(rpc::kUpdateBalance, credit);
     road.TryToWalk(game);
-    if (hangs) {
-        game.Wait(kPastPatience);
-        game.Quit();
-        ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
-        game.Backend().FailOne(0);
-    } else {
-        game.Backend().Heal();
-        EXPECT_NO_THROW(game.FindWayToMap());
-        ExpectScreenAgreesWithBooks(game);
+    switch (fault.reask) {
+        case Reask::AtTheReturn:
+        case Reask::AtTheLoginBeforeTheMap:
+            if (fault.hangs) {
+                game.Wait(kPastPatience);
+                game.Quit();
+                ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+                game.Backend().FailOne(0);
+            } else {
+                game.Backend().Heal();
+                EXPECT_NO_THROW(game.FindWayToMap());
+                ExpectScreenAgreesWithBooks(game);
+            }
+            game.Backend().Heal();
+            if (fault.reask == Reask::AtTheReturn) {
+                EXPECT_NO_THROW(QuitAndReturn(game));
+                ExpectScreenAgreesWithBooks(game);
+            } else {
+                engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
+                game.Launch();
+                game.WaitUntil([&game] { return game.IsIn(core::Scene::Level); }, "the return to the level");
+                game.Wait(3s);
+                game.Settle();
+            }
+            break;
+        case Reask::AtTheNextMapVisit:
+            game.Backend().Heal();
+            EXPECT_NO_THROW(VisitTheMapAgain(game));
+            break;
+        case Reask::AtAMapVisitWhileItsCallIsOut:
+            EXPECT_NO_THROW(VisitTheMapAgain(game));
+            ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+            game.Backend().Heal();
+            game.Settle();
+            ExpectScreenAgreesWithBooks(game);
+            break;
     }
-    game.Backend().Heal();
-    EXPECT_NO_THROW(QuitAndReturn(game));
-    ExpectScreenAgreesWithBooks(game);
 
-    const Matching matching = Match(ledger.Changes(), survey, road.creditMayComeTwice);
+    // No first call of these was booked before the credit was asked for again, so none may be booked twice.
+    const Matching matching = Match(ledger.Changes(), survey, false);
     ExpectNoStrays(matching);
     for (const Row& change : survey.walk) {
         EXPECT_TRUE(IsBooked(change, matching)) << "Watched for, and never booked: " << Describe(change);
@@ -846,6 +1258,53 @@ TEST_P(HeartsInDoubt, AHeartThatOtherHeartsCanExplainIsOwedAndComesWithoutASecon
 
 INSTANTIATE_TEST_SUITE_P(Hearts, HeartsInDoubt, testing::ValuesIn(kHeartTroubles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The guest's login waits in vain for its advertising rules, and the player logs in socially from the boot screen.
+// The rules that the later login was answered with are the ones that count, whenever the earlier answer comes.
+TEST(AdRulesAcrossLogins, AnEarlierLoginsLateAnswerDoesNotReplaceTheLaterLoginsTable) {
+    GameDriver game(test::Roads().front().Options());
+    game.TolerateFailedCalls();
+    const backend::Rules& rules = game.Backend().GetRules();
+    ASSERT_GT(rules.interstitialEvery, 1);
+    // A level that the backend's own table leaves without an interstitial.
+    const int laterLevel = rules.firstInterstitialLevel + 1;
+    game.Launch();
+    const backend::Instant now = game.Backend().Now();
+    game.Backend().Seed({backend::Identity::Kind::Social, game.Service<platform::SimulatedSocialLogin>().AccessToken()},
+                        [now](Books& books) {
+                            books.created = now - 24h;
+                            books.tutorialStep = 5;
+                            books.levelsCompleted = 30;
+                        });
+    game.Backend().Hold(rpc::kGetAdRules);
+    game.Backend().TreatOnly(rpc::kGetAdRules, 1);
+    game.Tap("boot/guest");
+    game.WaitUntil([&game] { return game.Backend().HeldCount(rpc::kGetAdRules) == 1; }, "the guest's rules");
+    game.Wait(kPastPatience);
+
+    game.Backend().Distort(rpc::kGetAdRules, [laterLevel](google::protobuf::Message& answer) {
+        auto& table = dynamic_cast<scratchCard::ResponseGetAdDto&>(answer);
+        table.clear_ads();
+        scratchCard::AdDto& rule = *table.add_ads();
+        rule.set_id(1);
+        rule.set_advlevel(laterLevel);
+        rule.set_count(1);
+    });
+    game.Tap("boot/social");
+    game.Tap("loginSheet/accept");
+    game.Tap("merge/no");
+    game.WaitForScene(core::Scene::WorldMap);
+    const auto& ads = game.Service<core::AdsManager>();
+    ASSERT_TRUE(ads.IsShowAdInLevel(laterLevel));
+
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_TRUE(ads.IsShowAdInLevel(laterLevel)) << "The earlier login's rules have replaced the later login's";
+    EXPECT_FALSE(ads.IsShowAdInLevel(rules.firstInterstitialLevel));
+    game.FindWayToMap();
+    ExpectScreenAgreesWithBooks(game);
+}
 
 TEST(HeartsAcrossAccounts, ACreditAnsweredAfterAnotherLoginChangesNothingOfTheNewAccount) {
     const Road& road = RoadNamed("HeartForCoins");
