@@ -80,11 +80,15 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
         core::TakeBalances(_client, _player, shown, balances);
         paid();
     };
-    // A call that fails may have been booked all the same, and no read tells: it counts as paid. The balances are
-    // read only to be shown.
-    const auto onFailure = [this, paid] {
+    // A call that fails may have been booked all the same, and no read tells: it counts as paid, unless the backend
+    // refused it. The balances are read only to be shown.
+    const auto onFailure = [this, key, paid](core::Failure failure) {
         core::ReloadBalances(_client, _player);
-        paid();
+        if (failure == core::Failure::Refused) {
+            Refused(key);
+        } else {
+            paid();
+        }
     };
     _client.UpdateBalance(Life(), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
 }
@@ -149,6 +153,15 @@ void BoosterPurchase::Paid(const std::string& key, const engine::LifetimeRef& le
         _journal.Settle(key);
     } else {
         Refund(*record);
+    }
+}
+
+// Nothing was taken, so nothing opens and nothing is given back.
+void BoosterPurchase::Refused(const std::string& key) {
+    const std::optional<MoneyRecord> record = _journal.Find(key);
+    if (record && record->stage == kCharge) {
+        engine::Log::Info("[BoosterPurchase] {} is refused", key);
+        _journal.Settle(key);
     }
 }
 
