@@ -108,12 +108,18 @@ void HeartPurchase::Buy(int price) {
             AskForOwedHeart();
         }
     };
-    // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same.
-    const auto onFailure = [this, sent] {
+    // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same; unless
+    // the backend refused them, and then no heart is owed.
+    const auto onFailure = [this, sent](Failure failure) {
         _callOut = false;
         if (_journal.IsAt(sent)) {
             ReloadBalances(_client, _player);
-            AskForOwedHeart();
+            if (failure == Failure::Refused) {
+                _journal.Settle(kKey);
+                Stop();
+            } else {
+                AskForOwedHeart();
+            }
         }
     };
     _callOut = true;
