@@ -102,8 +102,7 @@ void PreloaderController::ApplyAudioSettings() {
 void PreloaderController::OnAutoLoginSuccess(const auth::Profile& profile) {
     _playerController->SetProfileData(profile);
     // The rules may well arrive after this screen has gone.
-    _client->GetAdShowSettings(_adsManager->Life(),
-                               [&ads = *_adsManager](const scratchCard::ResponseGetAdDto& rules) { ads.Init(rules); });
+    _adsManager->AskForRules(_adsManager->Life());
     _loginFlow->TakeAccountSettings(profile);
     _view->ShowContinueButton();
     if (Services().TryResolve<TestSceneRequest>()) {

@@ -209,6 +209,8 @@ private:
         engine::Task<dailyReward::ResponseDailyRewardDto> call);
     engine::Task<dailyReward::DailyRewardProgressDto> RememberProgress(
         engine::Task<dailyReward::DailyRewardProgressDto> call);
+    // At every login: the daily claim and progress kept so far are another login's, perhaps another account's.
+    void ForgetAccountAnswers();
 
     // Each package's "host:port".
     const std::string _server_auth;
@@ -234,6 +236,8 @@ private:
     std::optional<dailyReward::ResponseRewards> _dailyRewardsInfo;
     std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
     std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
+    // The logins answered in this run.
+    int _logins = 0;
     int _claimsAnswered = 0;
     // Of the stored progress, as its call went.
     int _claimsAnsweredBeforeProgress = 0;

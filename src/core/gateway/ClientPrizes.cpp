@@ -68,20 +68,37 @@ void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::Dail
     Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), Reply{life, callback, onFailure});
 }
 
+// What is kept belongs to the account of the login it was asked under: one answered after another login is not kept.
 engine::Task<dailyReward::ResponseDailyRewardDto> Client::RememberClaim(
     engine::Task<dailyReward::ResponseDailyRewardDto> call) {
-    _dailyRewarsData = co_await call;
-    ++_claimsAnswered;
-    co_return *_dailyRewarsData;
+    const int login = _logins;
+    dailyReward::ResponseDailyRewardDto claim = co_await call;
+    if (login == _logins) {
+        _dailyRewarsData = claim;
+        ++_claimsAnswered;
+    }
+    co_return claim;
 }
 
 // A progress that was asked for before a claim was answered may be older than the claim, whenever it arrives.
 engine::Task<dailyReward::DailyRewardProgressDto> Client::RememberProgress(
     engine::Task<dailyReward::DailyRewardProgressDto> call) {
+    const int login = _logins;
     const int claimsBefore = _claimsAnswered;
-    _dailyRewardsProgres = co_await call;
-    _claimsAnsweredBeforeProgress = claimsBefore;
-    co_return *_dailyRewardsProgres;
+    dailyReward::DailyRewardProgressDto progress = co_await call;
+    if (login == _logins) {
+        _dailyRewardsProgres = progress;
+        _claimsAnsweredBeforeProgress = claimsBefore;
+    }
+    co_return progress;
+}
+
+void Client::ForgetAccountAnswers() {
+    ++_logins;
+    _dailyRewarsData.reset();
+    _dailyRewardsProgres.reset();
+    _claimsAnswered = 0;
+    _claimsAnsweredBeforeProgress = 0;
 }
 
 void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback,

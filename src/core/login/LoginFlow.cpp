@@ -127,8 +127,9 @@ void LoginFlow::TakeAccountSettings(const auth::Profile& profile) {
 
 void LoginFlow::EnterMap() {
     const std::optional<int> scene = _scenes.ActiveScene();
-    _client.GetAdShowSettings(Life(), [this, scene, waiting = _cover.ForAnswer()](const auto& rules) {
-        OnLoadedAdSettings(rules);
+    // The advertising manager takes the table, unless a later login has asked for its own meanwhile.
+    _ads.AskForRules(Life(), [this, scene, waiting = _cover.ForAnswer()] {
+        OnLoadedAdSettings();
         // A player who has given up waiting and gone on is not pulled out of their level.
         if (_scenes.ActiveScene() == scene) {
             LoadGameScene().Then(Life(), [waiting] { waiting.End(); });
@@ -173,8 +174,7 @@ void LoginFlow::OnMergeSuccess(const auth::Profile& profile) {
     EnterMapAs(profile);
 }
 
-void LoginFlow::OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules) {
-    _ads.Init(rules);
+void LoginFlow::OnLoadedAdSettings() {
     engine::Log::Info("---------OnLoadedAdSettings---------------");
 }
 

@@ -60,7 +60,7 @@ private:
     void AuthCallback(const platform::LoginResult& result, const engine::Action& onAnswered);
     void OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying);
     void OnMergeSuccess(const auth::Profile& profile);
-    void OnLoadedAdSettings(const scratchCard::ResponseGetAdDto& rules);
+    static void OnLoadedAdSettings();
     engine::Task<> LoadGameScene();
     void EnterMapAs(const auth::Profile& profile);
     void TakeProfile(const auth::Profile& profile);

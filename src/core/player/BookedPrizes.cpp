@@ -37,20 +37,19 @@ void ReloadBalances(Client& /*client*/, PlayerController& player) {
 }
 
 ShownBalances BalancesShown(const PlayerController& player) {
-    return {player.GetRealMoneyValue(),
-            player.GetCoinsValue(),
-            player.GetHeartValue(),
-            player.GetGPValue(),
-            player.GetBalanceBoosterLightBulb(),
-            player.GetBalanceBoosterTarget(),
-            player.GetBalanceBoosterWand(),
-            player.GetPendingCoins(),
-            player.GetUserId()};
+    return {.balances = {player.GetRealMoneyValue(), player.GetCoinsValue(), player.GetHeartValue(),
+                         player.GetGPValue(), player.GetBalanceBoosterLightBulb(), player.GetBalanceBoosterTarget(),
+                         player.GetBalanceBoosterWand(), player.GetPendingCoins()},
+            .account = player.GetUserId()};
 }
 
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer) {
-    if (BalancesShown(player) == atSending) {
+    const ShownBalances now = BalancesShown(player);
+    if (now.account != atSending.account) {
+        return;
+    }
+    if (now == atSending) {
         player.SetBalances(answer);
     } else {
         ReloadBalances(client, player);

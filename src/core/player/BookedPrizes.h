@@ -59,10 +59,16 @@ void ReloadBalances(Client& client, PlayerController& player);
 
 // The balances on screen when a call is sent, and whose they are, to tell later whether its answer is the latest word
 // on them.
-using ShownBalances = std::array<int, 9>;
+struct ShownBalances {
+    std::array<int, 8> balances{};
+    int account = 0;
+
+    bool operator==(const ShownBalances&) const = default;
+};
 ShownBalances BalancesShown(const PlayerController& player);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
-// older than what is shown, and they are read anew.
+// older than what is shown, and they are read anew. An answer that comes after another login is nothing of the new
+// account, whose login brought in its own balances.
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer);
 

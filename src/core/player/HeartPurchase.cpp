@@ -78,9 +78,10 @@ HeartPurchase::HeartPurchase(Client& client, PlayerController& player, MoneyJour
     : _client(client), _player(player), _journal(journal), _preferences(preferences) {
     _journal.AddSettler(kKey, [this](const MoneyRecord& record) {
         // The game quit before the charge was answered, which counts as paid, or before the credit was settled, and
-        // nothing tells what moved the hearts while it was away: either way the heart is owed.
-        if (record.stage == kCharge || record.stage == kCredit) {
-            _journal.Write(kKey, kOwed);
+        // nothing tells what moved the hearts while it was away: either way the heart is owed. So it is when the
+        // record has lost all but its key.
+        if (record.stage != kOwed) {
+            _journal.MoveOn(record, kOwed, {});
         }
     });
     _player.OnAccount().Subscribe(Life(), [this] { OnAccount(); });
@@ -91,44 +92,55 @@ void HeartPurchase::Buy(int price) {
         Deliver();
         return;
     }
-    if (_callOut) {
+    if (_journal.IsOut(kKey)) {
         Stop();
         return;
     }
     const MoneyRecord sent = _journal.Write(kKey, kCharge, {{"price", price}});
     const auto onCharged = [this, sent](const balance::ResponseUserBalanceDto& balances) {
-        _callOut = false;
-        // An answer that comes after another login is nothing of the new account.
-        if (_player.GetUserId() != sent.account) {
-            return;
+        _journal.Landed(sent);
+        if (_journal.IsHere(sent)) {
+            _player.SetCoinsValue(balances.balancecoin());
         }
-        _player.SetCoinsValue(balances.balancecoin());
         if (_journal.IsAt(sent)) {
-            ReloadBalances(_client, _player);
-            AskForOwedHeart();
+            Paid(sent);
         }
     };
     // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same; unless
     // the backend refused them, and then no heart is owed.
     const auto onFailure = [this, sent](Failure failure) {
-        _callOut = false;
-        if (_journal.IsAt(sent)) {
-            ReloadBalances(_client, _player);
-            if (failure == Failure::Refused) {
-                _journal.Settle(kKey);
+        _journal.Landed(sent);
+        if (!_journal.IsAt(sent)) {
+            return;
+        }
+        if (failure != Failure::Refused) {
+            Paid(sent);
+        } else {
+            _journal.Settle(sent);
+            if (_journal.IsHere(sent)) {
+                ReloadBalances(_client, _player);
                 Stop();
-            } else {
-                AskForOwedHeart();
             }
         }
     };
-    _callOut = true;
+    _journal.Sending(sent);
     _client.UpdateBalance(Life(), TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, price, onCharged, onFailure);
+}
+
+// The heart is asked for at once while its account is in; otherwise it is owed to that account, which is asked for it
+// after its next login.
+void HeartPurchase::Paid(const MoneyRecord& charged) {
+    if (!_journal.IsHere(charged)) {
+        _journal.MoveOn(charged, kOwed, {});
+        return;
+    }
+    ReloadBalances(_client, _player);
+    AskForOwedHeart();
 }
 
 void HeartPurchase::Deliver() {
     // The answer to the call that is out settles what is owed; until then nothing more is sent.
-    if (_callOut) {
+    if (_journal.IsOut(kKey)) {
         Stop();
         return;
     }
@@ -144,8 +156,9 @@ void HeartPurchase::AskForOwedHeart() {
     const MoneyRecord owed = _journal.Write(kKey, kOwed);
     const Client::HeartMoves asked = _client.HeartMovesSoFar();
     ReadHearts([this, owed, asked](const HeartsSeen& before) {
-        // A reading that took so long that the player asked again belongs to the later request.
-        if (_journal.IsAt(owed) && !_callOut) {
+        // A reading that took so long that the player asked again belongs to the later request, and one of another
+        // account's tells nothing of this one's hearts.
+        if (_journal.IsAt(owed) && _journal.IsHere(owed) && !_journal.IsOut(owed)) {
             AskForHeart(before, asked.out == 0 && _client.HeartMovesSoFar().sent == asked.sent);
         }
     });
@@ -154,31 +167,40 @@ void HeartPurchase::AskForOwedHeart() {
 void HeartPurchase::AskForHeart(const HeartsSeen& before, bool quietBefore) {
     const MoneyRecord sent = _journal.Write(kKey, kCredit, FactsOf(before));
     const auto onCredited = [this, sent](const balance::ResponseUserBalanceDto& balances) {
-        _callOut = false;
+        _journal.Landed(sent);
+        const std::optional<MoneyRecord> now = _journal.Find(sent.account, kKey);
+        // A late answer to a credit that was taken for lost still brings the heart that is owed.
+        const bool brings = _journal.IsAt(sent) || (now && now->stage == kOwed);
+        if (brings) {
+            _journal.Settle(sent);
+        }
         // An answer that comes after another login is nothing of the new account, not even its owed heart.
-        if (_player.GetUserId() != sent.account) {
+        if (!_journal.IsHere(sent)) {
             return;
         }
         _player.SetCoinsValue(balances.balancecoin());
-        const std::optional<MoneyRecord> now = _journal.Find(kKey);
-        if (_journal.IsAt(sent) || (now && now->stage == kOwed)) {
-            // A late answer to a credit that was taken for lost still brings the heart that is owed.
-            _journal.Settle(kKey);
+        if (brings) {
             Added(balances.balanceheart());
         } else {
             _player.SetHeartValue(balances.balanceheart());
         }
     };
     const auto onFailure = [this, sent] {
-        _callOut = false;
-        if (_journal.IsAt(sent)) {
-            Judge(sent, [this] {
-                _journal.Write(kKey, kOwed);
-                Stop();
-            });
+        _journal.Landed(sent);
+        if (!_journal.IsAt(sent)) {
+            return;
         }
+        // Another account's hearts cannot judge it: its own account's next login takes it for owed.
+        if (!_journal.IsHere(sent)) {
+            _journal.MoveOn(sent, kCredit, sent.facts);
+            return;
+        }
+        Judge(sent, [this, sent] {
+            _journal.MoveOn(sent, kOwed, {});
+            Stop();
+        });
     };
-    _callOut = true;
+    _journal.Sending(sent);
     _client.UpdateBalance(Life(), TypeCurrency::HEART_CURRENCY, TypeBalance::PER_LEVEL, 1, onCredited, onFailure);
     _credit = CreditSent{.attempt = sent.attempt,
                          .account = sent.account,
@@ -193,7 +215,7 @@ void HeartPurchase::Judge(const MoneyRecord& sent, engine::Action ifNotBooked) {
 }
 
 void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, const engine::Action& ifNotBooked) {
-    if (!_journal.IsAt(sent)) {
+    if (!_journal.IsAt(sent) || !_journal.IsHere(sent)) {
         return;
     }
     const HeartsSeen before = SeenIn(sent);
@@ -204,7 +226,7 @@ void HeartPurchase::Decide(const MoneyRecord& sent, const HeartsSeen& after, con
                       before.hearts, before.remainingSeconds, after.hearts, after.remainingSeconds, grown,
                       alone ? "nothing else moved them" : "other calls may have moved them");
     if (alone && grown == 0 && after.hearts > before.hearts) {
-        _journal.Settle(kKey);
+        _journal.Settle(sent);
         Added(after.hearts);
     } else {
         _player.SetHeartValue(after.hearts);

@@ -52,6 +52,7 @@ public:
     const engine::Event<>& OnStopped() const { return _onStopped; }
 
 private:
+    void Paid(const MoneyRecord& charged);
     // Writes the heart as owed, and asks for it with the count beside it.
     void AskForOwedHeart();
     void AskForHeart(const HeartsSeen& before, bool quietBefore);
@@ -68,8 +69,6 @@ private:
     engine::Preferences& _preferences;
     engine::Event<> _onHeartAdded;
     engine::Event<> _onStopped;
-    // A charge or a credit of this run is unanswered. A call that hangs may still be booked, so none goes beside it.
-    bool _callOut = false;
     // The credit of this run, with how many calls that move hearts had gone when it went: those that go later make
     // the count say nothing of it. Quiet if it was the only one since the reading before it.
     struct CreditSent {

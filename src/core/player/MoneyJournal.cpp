@@ -37,20 +37,25 @@ MoneyJournal::MoneyJournal(engine::Preferences& preferences, const PlayerControl
 }
 
 std::optional<MoneyRecord> MoneyJournal::Find(const std::string& key) const {
-    const Json journal = Load();
+    return Find(_player.GetUserId(), key);
+}
+
+std::optional<MoneyRecord> MoneyJournal::Find(int account, const std::string& key) const {
+    const Json journal = Load(account);
     const Json& records = journal[kRecords];
     if (const auto found = records.find(key); found != records.end()) {
-        return RecordOf(_player.GetUserId(), key, *found);
+        return RecordOf(account, key, *found);
     }
     return std::nullopt;
 }
 
 std::vector<MoneyRecord> MoneyJournal::FindAll(std::string_view prefix) const {
+    const int account = _player.GetUserId();
     std::vector<MoneyRecord> found;
-    const Json journal = Load();
+    const Json journal = Load(account);
     for (const auto& [key, stored] : journal[kRecords].items()) {
         if (key.starts_with(prefix)) {
-            found.push_back(RecordOf(_player.GetUserId(), key, stored));
+            found.push_back(RecordOf(account, key, stored));
         }
     }
     std::ranges::sort(found, {}, &MoneyRecord::attempt);
@@ -67,28 +72,63 @@ std::string MoneyJournal::NewKey(std::string_view prefix) const {
 }
 
 MoneyRecord MoneyJournal::Write(const std::string& key, const std::string& stage, Json facts) {
-    Json journal = Load();
+    const int account = _player.GetUserId();
+    _inHandThisRun.emplace(account, key);
+    return Store(account, key, stage, std::move(facts));
+}
+
+MoneyRecord MoneyJournal::MoveOn(const MoneyRecord& record, const std::string& stage, Json facts) {
+    if (IsHere(record)) {
+        _inHandThisRun.emplace(record.account, record.key);
+    } else {
+        _inHandThisRun.erase({record.account, record.key});
+    }
+    return Store(record.account, record.key, stage, std::move(facts));
+}
+
+MoneyRecord MoneyJournal::Store(int account, const std::string& key, const std::string& stage, Json facts) {
+    Json journal = Load(account);
     const int attempt = journal[kLastAttempt].get<int>() + 1;
     journal[kLastAttempt] = attempt;
     journal[kRecords][key] = {{"stage", stage}, {"facts", facts}, {"attempt", attempt}};
-    Store(journal);
-    engine::Log::Info("[MoneyJournal] {} is at {}", key, stage);
-    const int account = _player.GetUserId();
-    _inHandThisRun.emplace(account, key);
+    Store(account, journal);
+    engine::Log::Info("[MoneyJournal] {} of {} is at {}", key, account, stage);
     return {.key = key, .stage = stage, .facts = std::move(facts), .attempt = attempt, .account = account};
 }
 
 bool MoneyJournal::IsAt(const MoneyRecord& sent) const {
-    const std::optional<MoneyRecord> now = Find(sent.key);
-    return now && now->attempt == sent.attempt && now->account == sent.account;
+    const std::optional<MoneyRecord> now = Find(sent.account, sent.key);
+    return now && now->attempt == sent.attempt;
 }
 
-void MoneyJournal::Settle(const std::string& key) {
-    Json journal = Load();
-    if (journal[kRecords].erase(key) > 0) {
-        Store(journal);
-        engine::Log::Info("[MoneyJournal] {} is settled", key);
+void MoneyJournal::Settle(const MoneyRecord& record) {
+    Json journal = Load(record.account);
+    if (journal[kRecords].erase(record.key) > 0) {
+        Store(record.account, journal);
+        engine::Log::Info("[MoneyJournal] {} of {} is settled", record.key, record.account);
     }
+}
+
+void MoneyJournal::Release(const MoneyRecord& record) {
+    _inHandThisRun.erase({record.account, record.key});
+}
+
+bool MoneyJournal::IsHere(const MoneyRecord& record) const {
+    return record.account == _player.GetUserId();
+}
+
+void MoneyJournal::Sending(const MoneyRecord& record) {
+    _out.emplace(record.account, record.key);
+}
+
+void MoneyJournal::Landed(const MoneyRecord& record) {
+    if (const auto mark = _out.find({record.account, record.key}); mark != _out.end()) {
+        _out.erase(mark);
+    }
+}
+
+bool MoneyJournal::IsOut(const std::string& key) const {
+    return IsOut(_player.GetUserId(), key);
 }
 
 void MoneyJournal::AddSettler(std::string prefix, Settler settler) {
@@ -97,7 +137,7 @@ void MoneyJournal::AddSettler(std::string prefix, Settler settler) {
 
 void MoneyJournal::SettleAll() {
     for (const MoneyRecord& record : FindAll("")) {
-        if (!_inHandThisRun.emplace(record.account, record.key).second) {
+        if (IsOut(record) || !_inHandThisRun.emplace(record.account, record.key).second) {
             continue;
         }
         const auto road =
@@ -108,14 +148,15 @@ void MoneyJournal::SettleAll() {
     }
 }
 
-std::string MoneyJournal::StorageKey() const {
-    return fmt::format("MoneyJournal.{}", _player.GetUserId());
+std::string MoneyJournal::StorageKey(int account) {
+    return fmt::format("MoneyJournal.{}", account);
 }
 
 // Records are independent of each other: a text that something outside the game has cut short or garbled keeps every
-// record that ends before the damage, and only what is left unreadable is dropped.
-Json MoneyJournal::Load() const {
-    const std::string text = _preferences.GetString(StorageKey()).value_or("{}");
+// record that ends before the damage. A record cut through its body keeps its key, with no stage and no facts, since
+// for some roads the key alone says that something may be owed; only what is left unreadable is dropped.
+Json MoneyJournal::Load(int account) const {
+    const std::string text = _preferences.GetString(StorageKey(account)).value_or("{}");
     Json journal = Json::object();
     std::string topKey;
     std::string recordKey;
@@ -136,6 +177,10 @@ Json MoneyJournal::Load() const {
     if (!journal.contains(kRecords)) {
         journal[kRecords] = Json::object();
     }
+    const bool isCut = !isWhole && !recordKey.empty();
+    if (isCut) {
+        journal[kRecords][recordKey] = Json::object();
+    }
     for (auto record = journal[kRecords].begin(); record != journal[kRecords].end();) {
         record = record->is_object() ? std::next(record) : journal[kRecords].erase(record);
     }
@@ -155,17 +200,17 @@ Json MoneyJournal::Load() const {
     if (!isWhole) {
         // Told once: what is kept is written back whole.
         engine::Log::Warning(
-            "[MoneyJournal] The journal of {} is damaged: {} of its records are kept, and {} is dropped",
-            _player.GetUserId(), journal[kRecords].size(),
-            recordKey.empty() ? std::string("what followed them") : fmt::format("{} and what followed it", recordKey));
-        _preferences.SetString(StorageKey(), journal.dump());
+            "[MoneyJournal] The journal of {} is damaged: {} of its records are kept, and {} is dropped", account,
+            journal[kRecords].size(),
+            isCut ? fmt::format("what {} held and what followed it", recordKey) : std::string("what followed them"));
+        _preferences.SetString(StorageKey(account), journal.dump());
         _preferences.Save();
     }
     return journal;
 }
 
-void MoneyJournal::Store(const Json& journal) {
-    _preferences.SetString(StorageKey(), journal.dump());
+void MoneyJournal::Store(int account, const Json& journal) {
+    _preferences.SetString(StorageKey(account), journal.dump());
     _preferences.Save();
     _onChanged.Raise();
 }

@@ -121,18 +121,26 @@ void Payouts::Request(PayoutRequest request) {
     _underWay.insert(MarkOf(counting));
     const auto onTickets = [this, counting, request](const balance::ResponseTicketDto& tickets) {
         _underWay.erase(_underWay.find(MarkOf(counting)));
-        if (_journal.IsAt(counting)) {
-            nlohmann::json facts = counting.facts;
-            facts["before"] = Matching(tickets, request);
-            facts["held"] = BalanceOf(_player, request.currency);
-            Send(_journal.Write(counting.key, kSent, std::move(facts)), request);
+        if (!_journal.IsAt(counting)) {
+            return;
         }
+        // Tickets read after another login are that account's, and a request sent now would go in its name.
+        if (!_journal.IsHere(counting)) {
+            _journal.Settle(counting);
+            return;
+        }
+        nlohmann::json facts = counting.facts;
+        facts["before"] = Matching(tickets, request);
+        facts["held"] = BalanceOf(_player, request.currency);
+        Send(_journal.MoveOn(counting, kSent, std::move(facts)), request);
     };
     const auto onFailure = [this, counting] {
         _underWay.erase(_underWay.find(MarkOf(counting)));
         if (_journal.IsAt(counting)) {
-            _journal.Settle(counting.key);
-            Changed(RequestIn(counting).currency);
+            _journal.Settle(counting);
+            if (_journal.IsHere(counting)) {
+                Changed(RequestIn(counting).currency);
+            }
         }
     };
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
@@ -153,16 +161,14 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
         _awaited.erase(mark);
         _underWay.erase(_underWay.find(mark));
     };
-    const auto onAnswer = [this, sent, request, ended](const auto& answer) {
+    const auto onAnswer = [this, sent, request, ended, shown = BalancesShown(_player)](const auto& answer) {
         ended();
         if constexpr (requires { answer.balancegp(); }) {
-            if (sent.account == _player.GetUserId()) {
-                _player.SetBalances(answer);
-            }
+            TakeBalances(_client, _player, shown, answer);
         }
         if (_journal.IsAt(sent)) {
             Paid(sent, request);
-        } else {
+        } else if (_journal.IsHere(sent)) {
             Changed(request.currency);
         }
     };
@@ -170,8 +176,10 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
     const auto onFailure = [this, sent, ended](Failure failure) {
         ended();
         if (failure == Failure::Refused && _journal.IsAt(sent)) {
-            _journal.Settle(sent.key);
-            Changed(RequestIn(sent).currency);
+            _journal.Settle(sent);
+            if (_journal.IsHere(sent)) {
+                Changed(RequestIn(sent).currency);
+            }
         } else {
             Judge(sent);
         }
@@ -188,10 +196,16 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
 // A request that was not sent is dropped. One that was sent is booked if its ticket is there; if it is not, it is
 // dropped only once its call has ended, since until then the backend may still book it.
 void Payouts::Judge(const MoneyRecord& record) {
+    // Only the request's own account's tickets can tell, and a reading goes in the name of the account that is in:
+    // while another is, the request's account reads its own at its next login.
+    if (!_journal.IsHere(record)) {
+        _journal.Release(record);
+        return;
+    }
     const PayoutRequest request = RequestIn(record);
     if (record.stage != kSent) {
         if (!_underWay.contains(MarkOf(record))) {
-            _journal.Settle(record.key);
+            _journal.Settle(record);
         }
         Changed(request.currency);
         return;
@@ -205,14 +219,17 @@ void Payouts::Judge(const MoneyRecord& record) {
             Paid(record, request);
         } else {
             if (!_awaited.contains(MarkOf(record))) {
-                _journal.Settle(record.key);
+                _journal.Settle(record);
             }
             Changed(request.currency);
         }
     };
     const auto onFailure = [this, record, request] {
         _underWay.erase(_underWay.find(MarkOf(record)));
-        Changed(request.currency);
+        _journal.Release(record);
+        if (_journal.IsHere(record)) {
+            Changed(request.currency);
+        }
     };
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
 }
@@ -220,9 +237,12 @@ void Payouts::Judge(const MoneyRecord& record) {
 // The balances are read again; until they come, or if they do not, the payout is taken off what is shown, unless
 // what is shown has it already.
 void Payouts::Paid(const MoneyRecord& sent, const PayoutRequest& request) {
-    const std::string& key = sent.key;
-    _journal.Settle(key);
-    engine::Log::Info("[Payouts] {} of {} is booked", request.amount, key);
+    _journal.Settle(sent);
+    engine::Log::Info("[Payouts] {} of {} is booked", request.amount, sent.key);
+    // The books of an account that is no longer in are shown at its next login.
+    if (!_journal.IsHere(sent)) {
+        return;
+    }
     if (sent.facts.contains("held")) {
         ShowPaidOut(request.currency, request.amount, sent.Fact<int>("held"));
     }

@@ -13,11 +13,8 @@ constexpr const char* kOwed = "owed";      // Its asking failed, and it is not b
 
 VideoCredits::VideoCredits(Client& client, PlayerController& player, MoneyJournal& journal)
     : _client(client), _player(player), _journal(journal) {
-    _journal.AddSettler(kKeyPrefix, [this](const MoneyRecord& record) {
-        if (!_crediting.contains(record.key)) {
-            Send(_journal.Write(record.key, kCredit, record.facts));
-        }
-    });
+    _journal.AddSettler(kKeyPrefix,
+                        [this](const MoneyRecord& record) { Send(_journal.MoveOn(record, kCredit, record.facts)); });
 }
 
 void VideoCredits::Credit(TypeCurrency currency, int amount) {
@@ -38,8 +35,8 @@ void VideoCredits::Credit(TypeCurrency currency, int amount) {
 
 void VideoCredits::CreditOwed() {
     for (const MoneyRecord& record : _journal.FindAll(kKeyPrefix)) {
-        if (!_crediting.contains(record.key)) {
-            Send(_journal.Write(record.key, kCredit, record.facts));
+        if (!_journal.IsOut(record)) {
+            Send(_journal.MoveOn(record, kCredit, record.facts));
         }
     }
 }
@@ -48,26 +45,24 @@ void VideoCredits::Send(const MoneyRecord& sent) {
     const auto currency = static_cast<TypeCurrency>(sent.Fact<int>("currency"));
     const int amount = sent.Fact<int>("amount");
     if (amount <= 0 || (currency != TypeCurrency::COIN_CURRENCY && currency != TypeCurrency::GP_CURRENCY)) {
-        _journal.Settle(sent.key);
+        _journal.Settle(sent);
         return;
     }
-    _crediting.insert(sent.key);
     const auto onBooked = [this, sent,
                            shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
-        _crediting.erase(sent.key);
+        _journal.Landed(sent);
         if (_journal.IsAt(sent)) {
-            _journal.Settle(sent.key);
+            _journal.Settle(sent);
         }
-        if (_player.GetUserId() == sent.account) {
-            TakeBalances(_client, _player, shown, balances);
-        }
+        TakeBalances(_client, _player, shown, balances);
     };
     const auto onFailure = [this, sent] {
-        _crediting.erase(sent.key);
+        _journal.Landed(sent);
         if (_journal.IsAt(sent)) {
-            _journal.Write(sent.key, kOwed, sent.facts);
+            _journal.MoveOn(sent, kOwed, sent.facts);
         }
     };
+    _journal.Sending(sent);
     _client.UpdateBalance(Life(), currency, TypeBalance::PER_LEVEL, amount, onBooked, onFailure);
 }
 

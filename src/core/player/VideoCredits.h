@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/player/MoneyJournal.h"
@@ -30,8 +29,6 @@ private:
     Client& _client;
     PlayerController& _player;
     MoneyJournal& _journal;
-    // The records whose credit, sent in this run, has not been answered: it may still be booked.
-    std::set<std::string> _crediting;
 };
 
 }  // namespace core

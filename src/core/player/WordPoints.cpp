@@ -40,35 +40,61 @@ void WordPoints::Report(const std::string& word, int level, bool isLast, int let
 }
 
 void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
+    const std::string word = sent.Fact<std::string>("word");
+    if (word.empty()) {
+        _journal.Settle(sent);
+        return;
+    }
     const auto onAnswer = [this, sent, onBooked](const geniusPoints::ResponseCheckMain& answer) {
+        _journal.Landed(sent);
         if (!_journal.IsAt(sent)) {
             return;
         }
         const int points = SaturatingMultiply(sent.Fact<int>("letters"), answer.gp_per_letter());
         if (points <= 0) {
-            _journal.Settle(sent.key);
+            _journal.Settle(sent);
             return;
         }
-        Credit(_journal.Write(sent.key, kCredit, {{"points", points}}), onBooked);
+        const MoneyRecord granted = _journal.MoveOn(sent, kCredit, {{"points", points}});
+        // Granted to an account that is no longer in: its next login asks for the points in its name.
+        if (_journal.IsHere(granted)) {
+            Credit(granted, onBooked);
+        }
     };
     // The record stays, and the next login asks again.
-    _client.CheckMainWord(Life(), sent.Fact<std::string>("word"), sent.Fact<int>("level"), sent.Fact<bool>("isLast"),
-                          onAnswer);
+    const auto onFailure = [this, sent] {
+        _journal.Landed(sent);
+        _journal.Release(sent);
+    };
+    _journal.Sending(sent);
+    _client.CheckMainWord(Life(), word, sent.Fact<int>("level"), sent.Fact<bool>("isLast"), onAnswer, onFailure);
 }
 
 // A credit in doubt stays owed and is asked for again at the next login: the wire has no read that would tell
 // whether it was booked, and asking twice costs the player nothing.
 void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
     const int points = sent.Fact<int>("points");
+    if (points <= 0) {
+        _journal.Settle(sent);
+        return;
+    }
     const auto onCredited = [this, sent, points, onBooked,
                              shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
+        _journal.Landed(sent);
         TakeBalances(_client, _player, shown, balances);
         if (_journal.IsAt(sent)) {
-            _journal.Settle(sent.key);
-            engine::Invoke(onBooked, points);
+            _journal.Settle(sent);
+            if (_journal.IsHere(sent)) {
+                engine::Invoke(onBooked, points);
+            }
         }
     };
-    _client.UpdateBalance(Life(), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited);
+    const auto onFailure = [this, sent] {
+        _journal.Landed(sent);
+        _journal.Release(sent);
+    };
+    _journal.Sending(sent);
+    _client.UpdateBalance(Life(), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited, onFailure);
 }
 
 }  // namespace core

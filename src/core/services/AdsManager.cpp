@@ -18,6 +18,16 @@ void AdsManager::Init(const scratchCard::ResponseGetAdDto& data) {
     _ads.assign(data.ads().begin(), data.ads().end());
 }
 
+void AdsManager::AskForRules(engine::LifetimeRef life, engine::Action onAnswered) {
+    const engine::LifetimeRef latest = _rulesAsked.Renew();
+    _client.GetAdShowSettings(life, [this, latest, onAnswered](const scratchCard::ResponseGetAdDto& rules) {
+        if (latest.Alive()) {
+            Init(rules);
+        }
+        engine::Invoke(onAnswered);
+    });
+}
+
 void AdsManager::SetShowAdSettings(std::optional<auth::Ad> profileAd) {
     _showAdSettings = std::move(profileAd);
     // The rules of an earlier login, and so perhaps of another account, switch nothing on for this one.

@@ -25,6 +25,9 @@ public:
 
     // The three are handed over at every login. A profile may lack either of its two.
     void Init(const scratchCard::ResponseGetAdDto& data);
+    // Asks for the table of the login now, and takes it as Init does; onAnswered follows either way. Each ask ends the
+    // one before it, so that an earlier login's table, answered late, does not replace a later one's.
+    void AskForRules(engine::LifetimeRef life, engine::Action onAnswered = {});
     void SetShowAdSettings(std::optional<auth::Ad> profileAd);
     void SetShowAdsAfterStartGameSettings(std::optional<auth::AdFirstStart> profileAdFirstStart);
     // Both of the profile's, as far as it has them.
@@ -64,6 +67,8 @@ private:
     bool _pause = false;
     // The wait of the last login's rules before they allow ads.
     engine::Lifetime _showAdAfter{Life()};
+    // The last ask for the table.
+    engine::Lifetime _rulesAsked{Life()};
 };
 
 }  // namespace core

@@ -102,7 +102,7 @@ void OfferwallManager::SpendFail(const std::string& error) {
         return;
     }
     if (const std::optional<MoneyRecord> unspent = std::exchange(_spending, std::nullopt)) {
-        _journal.Settle(unspent->key);
+        _journal.Settle(*unspent);
     }
 }
 
@@ -122,36 +122,41 @@ bool OfferwallManager::IsOverdueAnswer() {
 // coins twice, but never loses them. A spending that the kit did not answer before the game quit counts as made.
 void OfferwallManager::CreditOwed() {
     for (const MoneyRecord& record : _journal.FindAll(kKeyPrefix)) {
-        const bool spending = _spending && _spending->key == record.key;
-        if (!spending && !_crediting.contains(record.key)) {
+        const bool spending = _spending && _spending->account == record.account && _spending->key == record.key;
+        if (!spending && !_journal.IsOut(record)) {
             Credit(record);
         }
     }
 }
 
+// The coins go to the account whose journal holds the spending: while another is in, they wait for its next login.
 void OfferwallManager::Credit(const MoneyRecord& owed) {
     const int coins = owed.Fact<int>("coins");
     if (coins <= 0) {
-        _journal.Settle(owed.key);
+        _journal.Settle(owed);
         return;
     }
-    const MoneyRecord sent = _journal.Write(owed.key, kCredit, owed.facts);
-    _crediting.insert(sent.key);
+    if (!_journal.IsHere(owed)) {
+        _journal.MoveOn(owed, kOwed, owed.facts);
+        return;
+    }
+    const MoneyRecord sent = _journal.MoveOn(owed, kCredit, owed.facts);
     // Two credits may be on their way at once, and the answer of the one booked first may come last.
     const auto onBooked = [this, sent,
                            shown = BalancesShown(_playerController)](const balance::ResponseUserBalanceDto& balances) {
-        _crediting.erase(sent.key);
+        _journal.Landed(sent);
         if (_journal.IsAt(sent)) {
-            _journal.Settle(sent.key);
+            _journal.Settle(sent);
         }
         TakeBalances(_client, _playerController, shown, balances);
     };
     const auto onFailure = [this, sent] {
-        _crediting.erase(sent.key);
+        _journal.Landed(sent);
         if (_journal.IsAt(sent)) {
-            _journal.Write(sent.key, kOwed, sent.facts);
+            _journal.MoveOn(sent, kOwed, sent.facts);
         }
     };
+    _journal.Sending(sent);
     _client.UpdateBalance(Life(), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked, onFailure);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 
 #include "core/player/MoneyJournal.h"
@@ -51,8 +50,6 @@ private:
     // Spendings that were counted as made before the kit answered them, whose answers may still come. The kit
     // names no spending in its answers.
     int _overdueSpendings = 0;
-    // The records whose credit, sent in this run, has not been answered.
-    std::set<std::string> _crediting;
 };
 
 }  // namespace core

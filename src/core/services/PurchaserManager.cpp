@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/gateway/Client.h"
+#include "core/player/BookedPrizes.h"
 #include "core/player/PlayerController.h"
 #include "core/popups/WaitingCover.h"
 #include "engine/base/Log.h"
@@ -145,14 +146,16 @@ void PurchaserManager::Verify(const std::string& transactionId) {
         return;
     }
     pending.verifiedSince = now;
-    const auto onVerified = [this, transactionId, purchase = pending.data](const balance::InAppDto&) {
+    const auto onVerified = [this, transactionId, purchase = pending.data,
+                             buyer = _player.GetUserId()](const balance::InAppDto&) {
         if (_pending.erase(transactionId) == 0) {
             return;
         }
         _store.ConfirmPurchase(transactionId);
         ForgetReported(transactionId);
-        // The balances do not carry this flag, and the profile that does comes only with the next login.
-        if (RemovesAds(purchase.itemId)) {
+        // The balances do not carry this flag, and the profile that does comes only with the next login; an account
+        // that has come in since has its own.
+        if (RemovesAds(purchase.itemId) && _player.GetUserId() == buyer) {
             _player.DisableAds();
         }
         ReloadBalances(purchase);
@@ -191,9 +194,10 @@ void PurchaserManager::ForgetReported(const std::string& transactionId) {
 
 void PurchaserManager::ReloadBalances(const PurchaseData& purchase) {
     const auto announce = [this, purchase] { engine::Guarded([&] { _onPurchaseBooked.Raise(purchase); }); };
-    const auto onBalances = [this, announce](const balance::ResponseUserBalanceDto& balances) {
+    const auto onBalances = [this, announce,
+                             shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
         Log::Info("Purchase Success Update Balance {}", balances.balanceheart());
-        _player.SetBalances(balances);
+        TakeBalances(_client, _player, shown, balances);
         announce();
     };
     _client.GetBalance(Life(), onBalances, announce);

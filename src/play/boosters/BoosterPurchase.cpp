@@ -71,9 +71,10 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
     if (board.day) {
         facts["day"] = *board.day;
     }
-    _journal.Write(key, kCharge, std::move(facts));
-    const auto paid = [this, key, level, show = std::move(show), onPaid = std::move(onPaid)] {
-        Paid(key, level, show, onPaid);
+    const MoneyRecord charged = _journal.Write(key, kCharge, std::move(facts));
+    const auto paid = [this, charged, level, show = std::move(show), onPaid = std::move(onPaid)] {
+        _journal.Landed(charged);
+        Paid(charged, level, show, onPaid);
     };
     const auto onAnswer = [this, paid,
                            shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
@@ -82,14 +83,16 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
     };
     // A call that fails may have been booked all the same, and no read tells: it counts as paid, unless the backend
     // refused it. The balances are read only to be shown.
-    const auto onFailure = [this, key, paid](core::Failure failure) {
+    const auto onFailure = [this, charged, paid](core::Failure failure) {
         core::ReloadBalances(_client, _player);
         if (failure == core::Failure::Refused) {
-            Refused(key);
+            _journal.Landed(charged);
+            Refused(charged);
         } else {
             paid();
         }
     };
+    _journal.Sending(charged);
     _client.UpdateBalance(Life(), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
 }
 
@@ -130,11 +133,11 @@ void BoosterPurchase::VoidBoard(const std::string& board) {
     }
 }
 
-// The answer, or the failure, of the charge. The record is looked up by its key: the board may have been laid out
-// again, or solved, since it was sent.
-void BoosterPurchase::Paid(const std::string& key, const engine::LifetimeRef& level, const Show& show,
+// The answer, or the failure, of the charge. The record is looked up by its account and key: the board may have been
+// laid out again, or solved, since it was sent, and another account may have come in.
+void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef& level, const Show& show,
                            const engine::Action& onPaid) {
-    const std::optional<MoneyRecord> record = _journal.Find(key);
+    const std::optional<MoneyRecord> record = _journal.Find(charged.account, charged.key);
     if (!record || record->stage != kCharge) {
         return;
     }
@@ -143,31 +146,31 @@ void BoosterPurchase::Paid(const std::string& key, const engine::LifetimeRef& le
         return;
     }
     const bool kept = Keep(*record);
-    if (level.Alive()) {
-        _journal.Settle(key);
+    if (level.Alive() && _journal.IsHere(*record)) {
+        _journal.Settle(*record);
         engine::Invoke(onPaid);
         if (!show()) {
             Refund(*record);
         }
     } else if (kept) {
-        _journal.Settle(key);
+        _journal.Settle(*record);
     } else {
         Refund(*record);
     }
 }
 
 // Nothing was taken, so nothing opens and nothing is given back.
-void BoosterPurchase::Refused(const std::string& key) {
-    const std::optional<MoneyRecord> record = _journal.Find(key);
+void BoosterPurchase::Refused(const MoneyRecord& charged) {
+    const std::optional<MoneyRecord> record = _journal.Find(charged.account, charged.key);
     if (record && record->stage == kCharge) {
-        engine::Log::Info("[BoosterPurchase] {} is refused", key);
-        _journal.Settle(key);
+        engine::Log::Info("[BoosterPurchase] {} is refused", record->key);
+        _journal.Settle(*record);
     }
 }
 
 void BoosterPurchase::InDoubt(const MoneyRecord& record) {
     if (!record.Fact<bool>("void") && Keep(record)) {
-        _journal.Settle(record.key);
+        _journal.Settle(record);
     } else {
         Refund(record);
     }
@@ -188,15 +191,22 @@ bool BoosterPurchase::Keep(const MoneyRecord& record) {
 }
 
 // A refund whose answer is lost is sent again at the next login: no read tells whether it was booked, and the error
-// is the player's gain.
+// is the player's gain. One of an account that is no longer in waits for that account's next login.
 void BoosterPurchase::Refund(const MoneyRecord& record) {
-    const MoneyRecord sent = _journal.Write(record.key, kRefund, record.facts);
+    if (record.Fact<int>("amount") <= 0) {
+        _journal.Settle(record);
+        return;
+    }
+    const MoneyRecord sent = _journal.MoveOn(record, kRefund, record.facts);
+    if (!_journal.IsHere(sent)) {
+        return;
+    }
     const auto currency = static_cast<TypeCurrency>(sent.Fact<int>("currency"));
     const auto onAnswer = [this, sent,
                            shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
         core::TakeBalances(_client, _player, shown, balances);
         if (_journal.IsAt(sent)) {
-            _journal.Settle(sent.key);
+            _journal.Settle(sent);
         }
     };
     engine::Log::Info("[BoosterPurchase] {} is given back", sent.key);

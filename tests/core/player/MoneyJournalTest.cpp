@@ -105,12 +105,13 @@ TEST_F(Journal, ARecordOutlastsARunAndKnowsALateAnswerForWhatItIs) {
     EXPECT_EQ(journal->Find("payout/cash")->Fact<int>("amount"), 500);
     EXPECT_EQ(journal->Find("payout/cash")->Fact<int>("missing", -1), -1);
 
-    journal->Settle("heart");
+    journal->Settle(owed);
     Restart();
     EXPECT_THAT(Keys(), ElementsAre("payout/cash:ticket"));
 }
 
-// A login hands a road only what no call of this run has in hand: a second login in the run sends nothing twice.
+// A login hands a road only what no call of this run has in hand: a second login in the run sends nothing twice. An
+// answer settles the record of the account it was sent for, whoever is in by then.
 TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachRunHandsThemToTheirRoadsOnce) {
     std::vector<std::string> settled;
     const auto addSettler = [&] {
@@ -127,13 +128,17 @@ TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachRunHandsThemToTheirRoadsOnce) 
     EXPECT_THAT(Keys(), ElementsAre());
     const core::MoneyRecord eights = journal->Write("payout/cash", "ticket");
     EXPECT_EQ(eights.attempt, sevens.attempt);
-    EXPECT_FALSE(journal->IsAt(sevens)) << "an answer to the first account's call";
+    EXPECT_TRUE(journal->IsAt(sevens)) << "an answer to the first account's call is still its own";
+    EXPECT_FALSE(journal->IsHere(sevens));
     EXPECT_TRUE(journal->IsAt(eights));
+    journal->Settle(*journal->Find(7, "heart"));
+    EXPECT_THAT(Keys(), ElementsAre("payout/cash:ticket")) << "the second account's own record is untouched";
 
     LogInAs(7);
     EXPECT_THAT(settled, ElementsAre());
     EXPECT_TRUE(journal->IsAt(sevens));
-    EXPECT_THAT(Keys("heart"), ElementsAre("heart:owed"));
+    EXPECT_TRUE(journal->IsHere(sevens));
+    EXPECT_THAT(Keys("heart"), ElementsAre());
 
     Restart();
     addSettler();
@@ -142,6 +147,44 @@ TEST_F(Journal, EachAccountHasItsOwnRecordsAndEachRunHandsThemToTheirRoadsOnce) 
     LogInAs(7);
     LogInAs(8);
     EXPECT_THAT(settled, ElementsAre("payout/cash of 7", "payout/cash of 8"));
+}
+
+// What an answer moves on while another account is in waits for its own account's next login, in the same run too,
+// and so does a record whose call has ended without settling it. A call still on its way keeps its record.
+TEST_F(Journal, ARecordThatAnAnswerLeftOpenIsHandedAgainAtItsAccountsNextLogin) {
+    std::vector<std::string> handed;
+    journal->AddSettler("", [&](const core::MoneyRecord& record) {
+        handed.push_back(fmt::format("{}:{} of {}", record.key, record.stage, record.account));
+    });
+    LogInAs(7);
+    const core::MoneyRecord credit = journal->Write("video/1", "credit");
+    const core::MoneyRecord check = journal->Write("points/3/CAT", "check");
+    const core::MoneyRecord hanging = journal->Write("heart", "credit");
+    journal->Sending(credit);
+    journal->Sending(hanging);
+    journal->Sending(hanging);
+    LogInAs(8);
+    EXPECT_TRUE(journal->IsOut(7, "heart"));
+    EXPECT_FALSE(journal->IsOut("heart")) << "another account's call blocks nothing of this one's";
+
+    journal->Landed(credit);
+    const core::MoneyRecord owed = journal->MoveOn(credit, "owed", {});
+    EXPECT_EQ(owed.account, 7);
+    EXPECT_THAT(Keys(), ElementsAre()) << "nothing is written in the account that is in";
+    journal->Release(check);
+    journal->Landed(hanging);
+    LogInAs(7);
+    EXPECT_THAT(handed, ElementsAre("points/3/CAT:check of 7", "video/1:owed of 7"));
+    EXPECT_TRUE(journal->IsOut("heart")) << "one of its two calls is still on its way";
+}
+
+TEST_F(Journal, ARecordCutThroughItsBodyKeepsItsKey) {
+    LogInAs(7);
+    journal->Write("heart", "owed", {{"price", 100}});
+    const std::string whole = preferences->GetString("MoneyJournal.7").value();
+    preferences->SetString("MoneyJournal.7", whole.substr(0, whole.find("100")));
+    EXPECT_THAT(Keys(), ElementsAre("heart:"));
+    EXPECT_EQ(journal->Find("heart")->attempt, 0) << "no answer awaited is taken for its own";
 }
 
 TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {
@@ -162,7 +205,7 @@ TEST_F(Journal, ADamagedRecordIsDroppedAndTheRestStillWork) {
     const core::MoneyRecord payout = journal->Write("payout/cash", "sent", {{"amount", 25000}});
     const std::string whole = preferences->GetString("MoneyJournal.7").value();
     preferences->SetString("MoneyJournal.7", whole.substr(0, whole.find("25000")));
-    EXPECT_THAT(Keys(), ElementsAre("heart:owed"));
+    EXPECT_THAT(Keys(), ElementsAre("payout/cash:", "heart:owed"));
     EXPECT_GT(journal->Write("payout/cash", "sent").attempt, journal->Find("heart")->attempt);
     EXPECT_FALSE(journal->IsAt(payout));
     EXPECT_THAT(Keys(), ElementsAre("heart:owed", "payout/cash:sent"));
