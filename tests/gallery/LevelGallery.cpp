@@ -52,6 +52,21 @@ TEST(Gallery, LevelBoosters) {
     shoot("wand_2", 1.05s);
 }
 
+// Armed while the coins covered it, and the coins spent on a light bulb before the cell is tapped.
+TEST(Gallery, LevelTargetThatNothingPaysFor) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 100, .hearts = 5}; });
+    game.ReturnToLevel(45);
+    game.Tap("target");
+    game.Tap("lightBulb");
+    game.Wait(3s);
+    const auto& words = game.Service<play::CrosswordManager>().CurrentLevelData().words;
+    const core::LetterModelData& letter = words.back().letters.back();
+    game.TapCell(letter.row, letter.column);
+    game.Wait(0.6s);
+    game.SavePicture("booster_target_unpaid");
+}
+
 TEST(Gallery, LevelTutorialsAndWin) {
     GameDriver game;
     game.ReturnAsGuest();

@@ -13,6 +13,20 @@ constexpr const char* kNotLoggedIn = "The backend was called before a login";
 
 }  // namespace
 
+Failure FailureOfCode(grpc::StatusCode code) {
+    switch (code) {
+        case grpc::StatusCode::INVALID_ARGUMENT:
+        case grpc::StatusCode::NOT_FOUND:
+        case grpc::StatusCode::ALREADY_EXISTS:
+        case grpc::StatusCode::PERMISSION_DENIED:
+        case grpc::StatusCode::FAILED_PRECONDITION:
+        case grpc::StatusCode::OUT_OF_RANGE:
+        case grpc::StatusCode::UNIMPLEMENTED:
+        case grpc::StatusCode::UNAUTHENTICATED: return Failure::Refused;
+        default: return Failure::Unknown;
+    }
+}
+
 BackendLink::~BackendLink() {
     EndLife();
     for (const auto& call : _inFlight) {
@@ -75,9 +89,11 @@ BackendLink::OnStatus BackendLink::Track(const std::shared_ptr<Call>& call) {
 }
 
 // The status's own text is left out: it goes to the log, and a backend may quote a token or the device id in it.
-std::exception_ptr BackendLink::Call::Failure(const std::string& answerType) const {
-    return std::make_exception_ptr(std::runtime_error(
-        fmt::format("The call for {} ended with gRPC status {}", answerType, static_cast<int>(status.error_code()))));
+std::exception_ptr BackendLink::Call::Error(const std::string& answerType) const {
+    const grpc::StatusCode code = status.error_code();
+    return std::make_exception_ptr(
+        CallFailed(fmt::format("The call for {} ended with gRPC status {}", answerType, static_cast<int>(code)),
+                   static_cast<int>(code), FailureOfCode(code)));
 }
 
 }  // namespace core

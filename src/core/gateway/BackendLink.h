@@ -5,10 +5,15 @@
 #include <set>
 #include <string>
 
+#include "core/gateway/Reply.h"
 #include "core/gateway/ServiceClients.h"
 #include "engine/base/Task.h"
 
 namespace core {
+
+// What a call that ended with the code tells of its booking. The codes of a refusal say that the call was seen through
+// and nothing of it booked; the others may come from the way to the backend, or after a booking.
+Failure FailureOfCode(grpc::StatusCode code);
 
 // The gateway's line to the backend: who is logged in, and the calls in flight. Each call is a task that ends on the
 // main thread.
@@ -48,7 +53,7 @@ private:
     struct Call {
         virtual ~Call() = default;
         virtual void Settle() = 0;
-        std::exception_ptr Failure(const std::string& answerType) const;
+        std::exception_ptr Error(const std::string& answerType) const;
 
         grpc::ClientContext context;
         grpc::Status status;
@@ -58,7 +63,7 @@ private:
     template <class Request, class Answer>
     struct Exchange : Call {
         void Settle() override {
-            status.ok() ? outcome.Resolve(std::move(answer)) : outcome.Fail(Failure(answer.GetTypeName()));
+            status.ok() ? outcome.Resolve(std::move(answer)) : outcome.Fail(Error(answer.GetTypeName()));
         }
 
         Request request;

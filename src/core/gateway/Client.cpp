@@ -53,22 +53,22 @@ void Client::InitServices() {
     os = 1;
 }
 
-void Client::TryLogin(LifetimeRef life, Callback<auth::Profile> success, Action onFailure) {
+void Client::TryLogin(LifetimeRef life, Callback<auth::Profile> success, OnFailure onFailure) {
     LogIn(LoginRequest(os, _device.Id(), {}, kMainSocial), {life, success, onFailure}, FailurePattern::CatchAll);
 }
 
 void Client::TryLoginFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                        Action onFailure) {
+                        OnFailure onFailure) {
     LogIn(LoginRequest(os, {}, fbToken, {}), {life, success, onFailure}, FailurePattern::CatchAll);
 }
 
 void Client::MergeToFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                       Action onFailure) {
+                       OnFailure onFailure) {
     LogIn(LoginRequest(os, _device.Id(), fbToken, kMainSocial), {life, success, onFailure}, FailurePattern::Plain);
 }
 
 void Client::MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                          Action onFailure) {
+                          OnFailure onFailure) {
     LogIn(LoginRequest(os, _device.Id(), fbToken, kMainGuest), {life, success, onFailure}, FailurePattern::Plain);
 }
 
@@ -79,17 +79,18 @@ void Client::LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>
         _attribution.SendEvent("af_login");
         engine::Log::Info("CURRENT USER ID -> {}", profile.id());
     };
-    Deliver(Life(), _link->LogIn(std::move(request)), Reply{Life(), onLoggedIn, [reply] { reply.Fail(); }}, pattern);
+    Deliver(Life(), _link->LogIn(std::move(request)),
+            Reply{Life(), onLoggedIn, [reply](Failure failure) { reply.Fail(failure); }}, pattern);
 }
 
 void Client::SetTutorialValueAsync(LifetimeRef life, int value, Callback<auth::TutorialEntity> onSuccess,
-                                   Action onFailure) {
+                                   OnFailure onFailure) {
     auth::SetTutorial request;
     request.set_step(value);
     Deliver(Life(), _link->Ask(&Tutorial::set, request), Reply{life, onSuccess, onFailure});
 }
 
-void Client::GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, Action onFailure) {
+void Client::GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, OnFailure onFailure) {
     const Callback<auth::TutorialEntity> onAnswer = [onSuccess](const auth::TutorialEntity& tutorial) {
         engine::Invoke(onSuccess, tutorial.step());
     };

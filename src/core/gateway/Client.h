@@ -29,7 +29,8 @@ struct PurchaseData;
 //
 // Callbacks run on the main thread, may be absent, and are dropped once the caller's lifetime has ended; the request is
 // sent regardless. Any failure calls onFailure, a throwing success callback included, and is logged as an unhandled
-// error unless the operation is marked quiet. Before a login, everything else fails at once and sends nothing.
+// error unless the operation is marked quiet; an onFailure that takes a Failure learns whether the backend refused the
+// call, which is what a payment needs to know. Before a login, everything else fails at once and sends nothing.
 class Client : public engine::Living {
 public:
     template <class Answer>
@@ -59,75 +60,76 @@ public:
     // Login and the tutorial step.
 
     // As a guest, by the device id. Quiet.
-    void TryLogin(LifetimeRef life, Callback<auth::Profile> success, Action onFailure = {});
+    void TryLogin(LifetimeRef life, Callback<auth::Profile> success, OnFailure onFailure = {});
     // By the social login's token. Quiet.
     void TryLoginFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                    Action onFailure = {});
+                    OnFailure onFailure = {});
     // Joins the guest and the social account, keeping the social account's progress.
     void MergeToFB(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                   Action onFailure = {});
+                   OnFailure onFailure = {});
     // The same, keeping the guest's.
     void MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
-                      Action onFailure = {});
+                      OnFailure onFailure = {});
     void SetTutorialValueAsync(LifetimeRef life, int value, Callback<auth::TutorialEntity> onSuccess,
-                               Action onFailure = {});
-    void GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, Action onFailure = {});
+                               OnFailure onFailure = {});
+    void GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, OnFailure onFailure = {});
 
     // Words, levels and tiers.
 
     // Offers a bonus word. One that is blank or shorter than three letters is not sent, and nothing is called.
     void CheckWord(LifetimeRef life, const std::string& word, int level, Callback<geniusPoints::ResponseCheck> callback,
-                   Action onFailure = {});
+                   OnFailure onFailure = {});
     void CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
-                       Callback<geniusPoints::ResponseCheckMain> callback, Action onFailure = {});
+                       Callback<geniusPoints::ResponseCheckMain> callback, OnFailure onFailure = {});
     void CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast, Action callback,
-                                     Action onFailure = {});
+                                     OnFailure onFailure = {});
     void GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
-                                    Action onFailure = {});
+                                    OnFailure onFailure = {});
     // Quiet.
-    void GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback, Action onFailure = {});
+    void GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                      OnFailure onFailure = {});
     // The bonus words of every level.
-    void GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, Action onFailure = {});
+    void GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure = {});
     void GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
-                              Action onFailure = {});
+                              OnFailure onFailure = {});
     // Quiet.
     void GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
-                             Callback<geniusPoints::ResponseLetters> callback, Action onFailure = {});
-    void ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, Action onFailure = {});
+                             Callback<geniusPoints::ResponseLetters> callback, OnFailure onFailure = {});
+    void ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure = {});
     // In the order of their ids. Remembered for the run.
     engine::Task<geniusPoints::TiersResponse> GetTiersSettings();
-    void GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, Action onFailure = {});
+    void GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure = {});
     // Quiet.
     void StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
-                    Action onFailure = {});
-    void IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure = {});
+                    OnFailure onFailure = {});
+    void IncrementLevelCounter(LifetimeRef life, Action callback, OnFailure onFailure = {});
 
     // Balances, cash-outs and purchases.
 
     // The amount's sign is not sent: the reason gives the direction.
     void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
-                       Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+                       Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     // The payment method and the e-mail address travel only with CURRENCY_CONVERT.
     void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                        TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
-                       Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
-    void GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+                       Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
+    void GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     // As it stood at the last login. Sends nothing.
     int GetBalanceFromType(TypeCurrency type) const;
-    void CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, Action onFailure = {});
-    void SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure = {});
+    void CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure = {});
+    void SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     void GetGenerateHeartRemainingTime(LifetimeRef life,
                                        Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
-                                       Action onFailure = {});
+                                       OnFailure onFailure = {});
     void GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
-                         Callback<balance::ResponseCurrencyRatesDto> callback, Action onFailure = {});
+                         Callback<balance::ResponseCurrencyRatesDto> callback, OnFailure onFailure = {});
     engine::Task<balance::ResponseCurrencyRatesDto> GetCurrencyRateAsync(TypeCurrency typeCurrency);
     void CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method, const std::string& email,
-                             Callback<balance::TicketDto> callback, Action onFailure = {});
+                             Callback<balance::TicketDto> callback, OnFailure onFailure = {});
     engine::Task<balance::ResponseTicketDto> GetRealMoneyTickets();
     // A purchase without a token fails at once.
     void VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
-                     Action onFailure = {});
+                     OnFailure onFailure = {});
     // Remembered for the run.
     engine::Task<balance::ResponseSettingsGetDto> GetSettings();
 
@@ -135,24 +137,26 @@ public:
 
     // The task ends after the callback has run, or fails with the call.
     engine::Task<> GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
-                                       Action onFailure = {});
+                                       OnFailure onFailure = {});
     void GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
-                                  Action onFailure = {});
+                                  OnFailure onFailure = {});
     // The level gift. Quiet in the form that takes onFailure.
     void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success);
-    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure);
+    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, OnFailure onFailure);
     void ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
-                        Action onFailure = {});
+                        OnFailure onFailure = {});
     void ScratchIncrementAdCounter();
     void ScratchIncrementRewardAdCounter();
-    void GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback, Action onFailure = {});
+    void GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback,
+                           OnFailure onFailure = {});
     // Collects today's reward.
     void GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
-                        Action onFailure = {});
+                        OnFailure onFailure = {});
     void GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
-                                Action onFailure = {});
+                                OnFailure onFailure = {});
     // Remembered for the run: once it is known, the callback runs before this returns.
-    void GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback, Action onFailure = {});
+    void GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback,
+                            OnFailure onFailure = {});
 
     // The last answers of the three operations above.
     const std::optional<dailyReward::ResponseDailyRewardDto>& DailyRewardsData() const { return _dailyRewarsData; }
@@ -185,12 +189,12 @@ private:
     // Hears how the call ends on the gateway's own lifetime and tells the caller, if it is still there; a failure is
     // then followed by what the gateway itself makes of it.
     template <class Answer>
-    Reply<Callback<Answer>> Forwarding(LifetimeRef life, Callback<Answer> callback, Action onFailure,
+    Reply<Callback<Answer>> Forwarding(LifetimeRef life, Callback<Answer> callback, OnFailure onFailure,
                                        Action afterFailure) {
         const Reply caller{life, std::move(callback), std::move(onFailure)};
         return {Life(), [caller](const Answer& answer) { caller.Succeed(answer); },
-                [caller, afterFailure = std::move(afterFailure)] {
-                    caller.Fail();
+                [caller, afterFailure = std::move(afterFailure)](Failure failure) {
+                    caller.Fail(failure);
                     afterFailure();
                 }};
     }

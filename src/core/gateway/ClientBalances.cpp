@@ -42,13 +42,13 @@ engine::Task<balance::ResponseUserBalanceDto> AskToUpdate(BackendLink& link,
 }  // namespace
 
 void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
-                           Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+                           Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     UpdateBalance(life, currency, typeBalance, amount, TypeCurrency::REAL_CURRENCY, {}, {}, callback, onFailure);
 }
 
 void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                            TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
-                           Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+                           Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     balance::RequestTransactionBalanceDto request;
     request.set_currency(static_cast<int>(currency));
     request.set_type(static_cast<int>(typeBalance));
@@ -64,7 +64,7 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
     Deliver(Life(), std::move(call), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
-void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Balances::get),
             Forwarding(life, std::move(callback), std::move(onFailure), [this] { _onBalancesUnread.Raise(); }));
 }
@@ -79,22 +79,22 @@ int Client::GetBalanceFromType(TypeCurrency type) const {
     }
 }
 
-void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, Action onFailure) {
+void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Balances::checkPiggyBank), Reply{life, callback, onFailure});
 }
 
-void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, Action onFailure) {
+void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
 void Client::GetGenerateHeartRemainingTime(LifetimeRef life,
                                            Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
-                                           Action onFailure) {
+                                           OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Balances::getGenerateHeartRemainingTime), Reply{life, callback, onFailure});
 }
 
 void Client::GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
-                             Callback<balance::ResponseCurrencyRatesDto> callback, Action onFailure) {
+                             Callback<balance::ResponseCurrencyRatesDto> callback, OnFailure onFailure) {
     Deliver(Life(), GetCurrencyRateAsync(typeCurrency), Reply{life, callback, onFailure});
 }
 
@@ -105,7 +105,7 @@ engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(Typ
 }
 
 void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method,
-                                 const std::string& email, Callback<balance::TicketDto> callback, Action onFailure) {
+                                 const std::string& email, Callback<balance::TicketDto> callback, OnFailure onFailure) {
     // The player's address stays out of the log.
     engine::Log::Info("Currency {} amount {} method {}", NameOf(currency), amount, method);
     balance::RequestCreateTicketDto request;
@@ -121,7 +121,7 @@ engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
 }
 
 void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
-                         Action onFailure) {
+                         OnFailure onFailure) {
     Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 

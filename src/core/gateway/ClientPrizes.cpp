@@ -17,27 +17,28 @@ void CountAd(BackendLink& link, scratchCard::IncrementAdCounter::AdType type) {
 }  // namespace
 
 engine::Task<> Client::GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
-                                           Action onFailure) {
+                                           OnFailure onFailure) {
     return Deliver(Life(), MovingHearts(_link->Ask(&Cards::getDailyScratchCard)), Reply{life, callback, onFailure},
                    BalancesInDoubt());
 }
 
 void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
-                                      Action onFailure) {
+                                      OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Cards::getDailyScratchCardCount), Reply{life, callback, onFailure});
 }
 
 void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success) {
-    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, Action()}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, OnFailure()}, BalancesInDoubt());
 }
 
-void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, Action onFailure) {
+void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success,
+                            OnFailure onFailure) {
     Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, onFailure}, BalancesInDoubt(),
             FailurePattern::CatchAll);
 }
 
 void Client::ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
-                            Action onFailure) {
+                            OnFailure onFailure) {
     Deliver(Life(), MovingHearts(_link->Ask(&Cards::confirm)), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
@@ -49,12 +50,13 @@ void Client::ScratchIncrementRewardAdCounter() {
     CountAd(*_link, scratchCard::IncrementAdCounter::REWARDED);
 }
 
-void Client::GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback, Action onFailure) {
+void Client::GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback,
+                               OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&AdRules::get), Reply{life, callback, onFailure});
 }
 
 void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
-                            Action onFailure) {
+                            OnFailure onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
     Deliver(Life(), MovingHearts(RememberClaim(_link->Ask(&DailyRewards::get))),
@@ -62,7 +64,7 @@ void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDail
 }
 
 void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
-                                    Action onFailure) {
+                                    OnFailure onFailure) {
     Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), Reply{life, callback, onFailure});
 }
 
@@ -99,7 +101,8 @@ void Client::ForgetAccountAnswers() {
     _claimsAnsweredBeforeProgress = 0;
 }
 
-void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback, Action onFailure) {
+void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback,
+                                OnFailure onFailure) {
     const auto table = _dailyRewardsInfo ? engine::CompletedTask<dailyReward::ResponseRewards>(*_dailyRewardsInfo)
                                          : Remember(&_dailyRewardsInfo, _link->Ask(&DailyRewards::rewards));
     Deliver(Life(), table, Reply{life, callback, onFailure});

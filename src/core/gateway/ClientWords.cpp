@@ -39,7 +39,7 @@ engine::Task<geniusPoints::ResponseGet> AskForWords(BackendLink& link, WordList 
 }  // namespace
 
 void Client::CheckWord(LifetimeRef life, const std::string& word, int level,
-                       Callback<geniusPoints::ResponseCheck> callback, Action onFailure) {
+                       Callback<geniusPoints::ResponseCheck> callback, OnFailure onFailure) {
     if (MayBeBonusWord(word)) {
         Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), Reply{life, callback, onFailure},
                 BalancesInDoubt());
@@ -47,13 +47,13 @@ void Client::CheckWord(LifetimeRef life, const std::string& word, int level,
 }
 
 void Client::CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
-                           Callback<geniusPoints::ResponseCheckMain> callback, Action onFailure) {
+                           Callback<geniusPoints::ResponseCheckMain> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), Reply{life, callback, onFailure},
             BalancesInDoubt());
 }
 
 void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
-                                         Action callback, Action onFailure) {
+                                         Action callback, OnFailure onFailure) {
     geniusPoints::RequestCheckTier request;
     request.set_word(word);
     request.set_tierlevel(level);
@@ -62,33 +62,34 @@ void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& wo
 }
 
 void Client::GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
-                                        Action onFailure) {
+                                        OnFailure onFailure) {
     Deliver(Life(), AskForWords(*_link, WordList::DailyChallenge, level), Reply{life, callback, onFailure});
 }
 
-void Client::GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback, Action onFailure) {
+void Client::GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+                          OnFailure onFailure) {
     Deliver(Life(), AskForWords(*_link, WordList::Level, level), Reply{life, callback, onFailure},
             FailurePattern::CatchAll);
 }
 
-void Client::GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, Action onFailure) {
+void Client::GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure) {
     GetDictionaryByLevel(life, kEveryLevel, callback, onFailure);
 }
 
 void Client::GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
-                                  Action onFailure) {
+                                  OnFailure onFailure) {
     Deliver(Life(), AskForWords(*_link, WordList::Bonus, level), Reply{life, callback, onFailure});
 }
 
 void Client::GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
-                                 Callback<geniusPoints::ResponseLetters> callback, Action onFailure) {
+                                 Callback<geniusPoints::ResponseLetters> callback, OnFailure onFailure) {
     geniusPoints::RequestLetters request;
     request.set_level(level);
     request.set_letters(letters);
     Deliver(Life(), _link->Ask(&Words::letters, request), Reply{life, callback, onFailure}, FailurePattern::CatchAll);
 }
 
-void Client::ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, Action onFailure) {
+void Client::ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 
@@ -102,19 +103,19 @@ engine::Task<geniusPoints::TiersResponse> Client::GetTiersSettings() {
     co_return *_tiersResponse;
 }
 
-void Client::GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, Action onFailure) {
+void Client::GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Tiers::getOfUser), Reply{life, callback, onFailure});
 }
 
 void Client::StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
-                        Action onFailure) {
+                        OnFailure onFailure) {
     crossword::RequestStartLevelDto request;
     request.set_level(level);
     Deliver(Life(), MovingHearts(_link->Ask(&Levels::startLevel, request)), Reply{life, callback, onFailure},
             BalancesInDoubt(), FailurePattern::CatchAll);
 }
 
-void Client::IncrementLevelCounter(LifetimeRef life, Action callback, Action onFailure) {
+void Client::IncrementLevelCounter(LifetimeRef life, Action callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), Reply{life, callback, onFailure}, BalancesInDoubt());
 }
 

@@ -1,18 +1,80 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/base/Task.h"
 #include "engine/time/Clock.h"
 
 namespace core {
 
+// What a failed call tells of what the backend did with it.
+enum class Failure {
+    Refused,  // The backend answered, and booked nothing.
+    Unknown,  // It may have been booked: the call was lost on its way, its answer was, or the answer was of no use.
+};
+
+// A call that ended with an error status: gRPC's code, and what it tells.
+class CallFailed : public std::runtime_error {
+public:
+    CallFailed(const std::string& what, int code, Failure failure)
+        : std::runtime_error(what), _code(code), _failure(failure) {}
+
+    int Code() const { return _code; }
+    Failure GetFailure() const { return _failure; }
+
+private:
+    int _code;
+    Failure _failure;
+};
+
+// Only a status from the backend tells that nothing was booked; any other failure leaves it unknown.
+inline Failure FailureOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CallFailed& failed) {
+        return failed.GetFailure();
+    } catch (...) {
+        return Failure::Unknown;
+    }
+}
+
+// Hears a failure. Most callers need not know which kind it is, and give a callback without a parameter.
+class OnFailure {
+public:
+    OnFailure() = default;
+    OnFailure(std::nullptr_t) {}
+
+    // A callback that can be called without the kind is, even if it could take it: a guarded one takes anything.
+    template <class Callback>
+        requires std::invocable<Callback&>
+    OnFailure(Callback callback) {
+        if constexpr (std::is_constructible_v<bool, const Callback&>) {
+            if (!callback) {
+                return;
+            }
+        }
+        _hear = [callback = std::move(callback)](Failure) mutable { callback(); };
+    }
+
+    template <class Callback>
+        requires(!std::invocable<Callback&> && std::invocable<Callback&, Failure> && !std::same_as<Callback, OnFailure>)
+    OnFailure(Callback callback) : _hear(std::move(callback)) {}
+
+    explicit operator bool() const { return static_cast<bool>(_hear); }
+    void operator()(Failure failure) const { _hear(failure); }
+
+private:
+    std::function<void(Failure)> _hear;
+};
+
 // Who hears how a call has ended. Either callback may be absent, and neither runs once the lifetime has ended.
 template <class OnAnswer>
 struct Reply {
     engine::LifetimeRef life;
     OnAnswer onAnswer;
-    engine::Action onFailure;
+    OnFailure onFailure;
 
     // A callback without a parameter only learns that the answer has come.
     template <class Answer>
@@ -27,15 +89,15 @@ struct Reply {
         }
     }
 
-    void Fail() const {
+    void Fail(Failure failure) const {
         if (life.Alive() && onFailure) {
-            onFailure();
+            onFailure(failure);
         }
     }
 };
 
 template <class OnAnswer>
-Reply(engine::LifetimeRef, OnAnswer, engine::Action) -> Reply<OnAnswer>;
+Reply(engine::LifetimeRef, OnAnswer, OnFailure) -> Reply<OnAnswer>;
 
 // What becomes of a failure once the caller has been told. A callback that throws is a failure too.
 enum class FailurePattern {
@@ -50,7 +112,7 @@ engine::Task<> Deliver(engine::LifetimeRef /*gateway*/, engine::Task<Answer> cal
     try {
         reply.Succeed(co_await call);
     } catch (...) {
-        reply.Fail();
+        reply.Fail(FailureOf(std::current_exception()));
         if (pattern == FailurePattern::Plain) {
             throw;
         }
@@ -75,7 +137,7 @@ engine::Task<> Deliver(engine::LifetimeRef /*gateway*/, engine::Task<Answer> cal
             inDoubt();
         }
     } catch (...) {
-        reply.Fail();
+        reply.Fail(FailureOf(std::current_exception()));
         inDoubt();
         if (pattern == FailurePattern::Plain) {
             throw;

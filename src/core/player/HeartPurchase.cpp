@@ -106,11 +106,21 @@ void HeartPurchase::Buy(int price) {
             Paid(sent);
         }
     };
-    // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same.
-    const auto onFailure = [this, sent] {
+    // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same; unless
+    // the backend refused them, and then no heart is owed.
+    const auto onFailure = [this, sent](Failure failure) {
         _journal.Landed(sent);
-        if (_journal.IsAt(sent)) {
+        if (!_journal.IsAt(sent)) {
+            return;
+        }
+        if (failure != Failure::Refused) {
             Paid(sent);
+        } else {
+            _journal.Settle(sent);
+            if (_journal.IsHere(sent)) {
+                ReloadBalances(_client, _player);
+                Stop();
+            }
         }
     };
     _journal.Sending(sent);

@@ -172,9 +172,17 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
             Changed(request.currency);
         }
     };
-    const auto onFailure = [this, sent, ended] {
+    // A refusal is an answer: nothing was booked, and the ticket list need not tell.
+    const auto onFailure = [this, sent, ended](Failure failure) {
         ended();
-        Judge(sent);
+        if (failure == Failure::Refused && _journal.IsAt(sent)) {
+            _journal.Settle(sent);
+            if (_journal.IsHere(sent)) {
+                Changed(RequestIn(sent).currency);
+            }
+        } else {
+            Judge(sent);
+        }
     };
     if (request.currency == TypeCurrency::GP_CURRENCY) {
         _client.UpdateBalance(Life(), TypeCurrency::REAL_CURRENCY, TypeBalance::CURRENCY_CONVERT, request.amount,

@@ -108,17 +108,17 @@ void PlayerController::ChangeHearts(int value, TypeBalance type) {
 }
 
 void PlayerController::UpdateCountBoosterLightBulb(engine::LifetimeRef life, int value, engine::Action callback,
-                                                   engine::Action onFailure) {
+                                                   OnFailure onFailure) {
     Book(TypeCurrency::BOOSTER_LIGHT_BULB, TypeBalance::REDUCE, value, {life, callback, onFailure});
 }
 
 void PlayerController::UpdateCountBoosterTarget(engine::LifetimeRef life, int value, engine::Action callback,
-                                                engine::Action onFailure) {
+                                                OnFailure onFailure) {
     Book(TypeCurrency::BOOSTER_TARGET, TypeBalance::REDUCE, value, {life, callback, onFailure});
 }
 
 void PlayerController::UpdateCountBoosterWand(engine::LifetimeRef life, int value, engine::Action callback,
-                                              engine::Action onFailure) {
+                                              OnFailure onFailure) {
     Book(TypeCurrency::BOOSTER_WAND, TypeBalance::REDUCE, value, {life, callback, onFailure});
 }
 
@@ -136,9 +136,9 @@ void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, 
         }
         reply.Succeed(balances);
     };
-    const auto onFailure = [this, reply] {
+    const auto onFailure = [this, reply](Failure failure) {
         --_bookingsUnanswered;
-        reply.Fail();
+        reply.Fail(failure);
     };
     _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
 }

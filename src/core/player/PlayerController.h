@@ -84,11 +84,10 @@ public:
 
     // Spending changes nothing until the answer has overwritten the balances. Then the callback runs.
     void UpdateCountBoosterLightBulb(engine::LifetimeRef life, int value, engine::Action callback,
-                                     engine::Action onFailure = {});
+                                     OnFailure onFailure = {});
     void UpdateCountBoosterTarget(engine::LifetimeRef life, int value, engine::Action callback,
-                                  engine::Action onFailure = {});
-    void UpdateCountBoosterWand(engine::LifetimeRef life, int value, engine::Action callback,
-                                engine::Action onFailure = {});
+                                  OnFailure onFailure = {});
+    void UpdateCountBoosterWand(engine::LifetimeRef life, int value, engine::Action callback, OnFailure onFailure = {});
 
     // After a login. The ad counters stay those of this run, and the cash is not reported.
     void SetProfileData(const auth::Profile& profile);

@@ -65,13 +65,17 @@ engine::Task<> BoosterButtonsView::OnClickWandButton() {
 engine::Task<> BoosterButtonsView::OnClickOpenTargetLetterButton() {
     if (_targetBoosterIsActive) {
         DisarmTarget();
-    } else if (const auto payment = Booster(BoosterKind::Target, Services()).WayToPay()) {
-        ArmTarget(*payment);
+    } else if (Booster(BoosterKind::Target, Services()).WayToPay()) {
+        ArmTarget();
     } else {
-        co_await OfferFreeCoins();
-        TintTarget(Qt::red);
-        FadeTargetTint(kRefusalTime);
+        co_await RefuseTarget();
     }
+}
+
+engine::Task<> BoosterButtonsView::RefuseTarget() {
+    co_await OfferFreeCoins();
+    TintTarget(Qt::red);
+    FadeTargetTint(kRefusalTime);
 }
 
 // Nothing is charged when there is nothing left to open, as after the last word while the win plays.
@@ -109,12 +113,11 @@ void BoosterButtonsView::Buy(const Booster& booster, BoosterPayment payment, con
     booster.Buy(payment, manager.Board(), cells, manager.LevelLife(), show, std::move(onPaid));
 }
 
-void BoosterButtonsView::ArmTarget(BoosterPayment payment) {
+void BoosterButtonsView::ArmTarget() {
     _targetBoosterIsActive = true;
     _helper->Show();
-    Signals().Subscribe<core::OpenLetterSignal>(_picking.Renew(), [this, payment](const auto& signal) {
-        ListenOpenLetterSignal(signal.LetterPositionData, payment);
-    });
+    Signals().Subscribe<core::OpenLetterSignal>(
+        _picking.Renew(), [this](const auto& signal) { ListenOpenLetterSignal(signal.LetterPositionData); });
     TintTarget(Qt::green);
     Signals().Fire(core::TargetBoosterActivatedSignal{.Status = true});
     PlaySound(SoundsNames::ArrowBoosterHitsTarget);
@@ -130,17 +133,23 @@ void BoosterButtonsView::DisarmTarget() {
     }
 }
 
-// A word may open the cell while the payment is on its way; the payment is given back then.
-void BoosterButtonsView::ListenOpenLetterSignal(core::LetterPositionData cell, BoosterPayment payment) {
+// The way to pay is the one of the moment the charge goes: the stock or the coins that covered the target when it was
+// armed may have been spent since. A word may open the cell while the payment is on its way; it is given back then.
+void BoosterButtonsView::ListenOpenLetterSignal(core::LetterPositionData cell) {
+    const Booster booster(BoosterKind::Target, Services());
     const Cells cells = _crosswordManager->PlanTargetLetter(cell);
-    if (!cells.empty()) {
+    const std::optional<BoosterPayment> payment = cells.empty() ? std::nullopt : booster.WayToPay();
+    if (payment) {
         const auto opening = [](BaseCrosswordManager& manager, const Cells& bought) {
             return manager.OpenBoughtLetter(bought.front(), core::LetterState::OPEN_TARGET);
         };
-        Buy(Booster(BoosterKind::Target, Services()), payment, cells, opening);
+        Buy(booster, *payment, cells, opening);
     }
     DisarmTarget();
     PlaySound(SoundsNames::ArrowBoosterPressesLetter);
+    if (!cells.empty() && !payment) {
+        RefuseTarget();
+    }
 }
 
 void BoosterButtonsView::TintTarget(engine::Color color) {

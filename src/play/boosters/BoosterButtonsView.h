@@ -56,9 +56,11 @@ private:
     void Buy(const Booster& booster, BoosterPayment payment, const Cells& cells, Opening opening,
              engine::Action onPaid = {}) const;
 
-    void ArmTarget(BoosterPayment payment);
+    void ArmTarget();
     void DisarmTarget();
-    void ListenOpenLetterSignal(core::LetterPositionData cell, BoosterPayment payment);
+    void ListenOpenLetterSignal(core::LetterPositionData cell);
+    // Nothing pays for the target: free coins are offered, and the icon flashes red.
+    engine::Task<> RefuseTarget();
     void TintTarget(engine::Color color);
     void FadeTargetTint(engine::Seconds duration);
 

@@ -81,11 +81,16 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
         core::TakeBalances(_client, _player, shown, balances);
         paid();
     };
-    // A call that fails may have been booked all the same, and no read tells: it counts as paid. The balances are
-    // read only to be shown.
-    const auto onFailure = [this, paid] {
+    // A call that fails may have been booked all the same, and no read tells: it counts as paid, unless the backend
+    // refused it. The balances are read only to be shown.
+    const auto onFailure = [this, charged, paid](core::Failure failure) {
         core::ReloadBalances(_client, _player);
-        paid();
+        if (failure == core::Failure::Refused) {
+            _journal.Landed(charged);
+            Refused(charged);
+        } else {
+            paid();
+        }
     };
     _journal.Sending(charged);
     _client.UpdateBalance(Life(), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
@@ -151,6 +156,15 @@ void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef
         _journal.Settle(*record);
     } else {
         Refund(*record);
+    }
+}
+
+// Nothing was taken, so nothing opens and nothing is given back.
+void BoosterPurchase::Refused(const MoneyRecord& charged) {
+    const std::optional<MoneyRecord> record = _journal.Find(charged.account, charged.key);
+    if (record && record->stage == kCharge) {
+        engine::Log::Info("[BoosterPurchase] {} is refused", record->key);
+        _journal.Settle(*record);
     }
 }
 

@@ -27,8 +27,9 @@ struct BoosterBoard {
 // The boosters bought with the stock or with coins, from the charge to the cells on the grid. What is bought is
 // chosen before it is paid for, and its record names it, so that a payment is never taken for nothing: the answer
 // saves the cells before they are shown, and a charge whose answer never comes counts as paid, its cells saved when
-// the board is laid out again or at the next login. What was paid for and can no longer open is given back. It hangs
-// on the run, so an answer after the screen has gone still saves what it paid for.
+// the board is laid out again or at the next login; one that the backend refuses opens nothing. What was paid for and
+// can no longer open is given back. It hangs on the run, so an answer after the screen has gone still saves what it
+// paid for.
 class BoosterPurchase : public engine::Living {
 public:
     // Shows the bought cells. False if none of them is still closed.
@@ -58,6 +59,7 @@ public:
 private:
     void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const Show& show,
               const engine::Action& onPaid);
+    void Refused(const core::MoneyRecord& charged);
     void InDoubt(const core::MoneyRecord& record);
     // False if the board keeps no cells, or no longer exists.
     bool Keep(const core::MoneyRecord& record);

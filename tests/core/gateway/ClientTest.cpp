@@ -228,6 +228,71 @@ TEST_F(Gateway, CallsInFlightEndInAnyOrderAndLetGoOfTheirCallbacks) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
+// A charge that the backend refused booked nothing; whatever else ends a call leaves its booking unknown, and so does
+// a code that a backend sends for a call it may have gone some way through.
+TEST_F(Gateway, OnlyTheCodesOfARefusalSayThatNothingWasBooked) {
+    struct Ending {
+        const char* code;
+        int number;
+        Failure failure;
+    };
+    const Ending kEndings[] = {
+        {"INVALID_ARGUMENT", 3, Failure::Refused},
+        {"NOT_FOUND", 5, Failure::Refused},
+        {"ALREADY_EXISTS", 6, Failure::Refused},
+        {"PERMISSION_DENIED", 7, Failure::Refused},
+        {"FAILED_PRECONDITION", 9, Failure::Refused},
+        {"OUT_OF_RANGE", 11, Failure::Refused},
+        {"UNIMPLEMENTED", 12, Failure::Refused},
+        {"UNAUTHENTICATED", 16, Failure::Refused},
+        {"CANCELLED", 1, Failure::Unknown},
+        {"UNKNOWN", 2, Failure::Unknown},
+        {"DEADLINE_EXCEEDED", 4, Failure::Unknown},
+        {"RESOURCE_EXHAUSTED", 8, Failure::Unknown},
+        {"ABORTED", 10, Failure::Unknown},
+        {"INTERNAL", 13, Failure::Unknown},
+        {"UNAVAILABLE", 14, Failure::Unknown},
+        {"DATA_LOSS", 15, Failure::Unknown},
+    };
+    LogIn();
+    for (const Ending& ending : kEndings) {
+        server.Fail(rpc::kUpdateBalance, static_cast<backend::Status>(ending.number));
+        std::vector<Failure> heard;
+        client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, 1, kNeverCalled,
+                             [&](Failure failure) { heard.push_back(failure); });
+        Settle();
+        EXPECT_THAT(heard, ElementsAre(ending.failure)) << ending.code;
+    }
+}
+
+// The local backend refuses what it cannot book; an answer that is lost after the booking, or that its callback could
+// not take, is no refusal. A caller that does not ask which it was is told all the same.
+TEST_F(Gateway, TheBackendsOwnRefusalsAreRefusalsAndALostOrBrokenAnswerIsNot) {
+    server.Seed([](backend::Books& books) { books.balances.coins = 10; });
+    LogIn();
+    std::vector<Failure> heard;
+    const auto hear = [&](Failure failure) { heard.push_back(failure); };
+    const auto breaks = [](const auto&) { throw std::runtime_error("The callback broke"); };
+    client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, 11, kNeverCalled, hear);
+    Settle();
+    client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::PER_IN_APP, 5, kNeverCalled, hear);
+    Settle();
+    EXPECT_EQ(server.PlayerBooks().balances.coins, 10);
+    server.LoseAnswer(rpc::kUpdateBalance);
+    client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, 1, kNeverCalled, hear);
+    Settle();
+    server.Heal();
+    client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, 1, breaks, hear);
+    Settle();
+    client.UpdateBalance(life, TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, 9, kNeverCalled, CountFailure());
+    Settle();
+
+    EXPECT_THAT(heard, ElementsAre(Failure::Refused, Failure::Refused, Failure::Unknown, Failure::Unknown));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(server.PlayerBooks().balances.coins, 8);
+    EXPECT_EQ(log.Count("Unhandled error"), 5);
+}
+
 TEST_F(Gateway, QuittingDoesNotWaitForAHangingCall) {
     server.Hold(rpc::kLogin);
     {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/MoneyJournal.h"
 #include "platform/simulated/SimulatedPush.h"
 #include "support/game/GameDriver.h"
 
@@ -96,6 +97,33 @@ protected:
         game.WaitForScene(core::Scene::WorldMap);
     }
 
+    // The books hold nothing of what the screen shows, so the backend refuses the charge as too much.
+    void UseWhatTheBooksDoNotHold(int stock, int coins) {
+        StartWith(stock, coins);
+        game.TolerateFailedCalls();
+        game.Backend().Seed([](backend::Books& books) {
+            books.balances.*GetParam().stock = 0;
+            books.balances.coins = 0;
+        });
+        Use();
+        game.Wait(3s);
+
+        EXPECT_EQ(OpenLetters(game), 0);
+        EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1) << "nothing was taken, and nothing is given back";
+        EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+        EXPECT_TRUE(game.CanTap("shuffle"));
+        EXPECT_FALSE(game.IsShown("targetHint"));
+        game.ExpectCountersMatchBackend();
+        game.Tap(GetParam().button);
+        game.WaitUntil([&] { return game.IsOpen(core::PopupNames::ERN_FREE_COINS); });
+
+        game.Quit();
+        game.ReturnAsGuest();
+        game.WaitForWheel();
+        game.Wait(1s);
+        EXPECT_EQ(OpenLetters(game), 0);
+    }
+
     GameDriver game;
 };
 
@@ -142,6 +170,15 @@ TEST_P(EachBooster, OpensItsCellsIfThePaymentFails) {
     game.Backend().Heal();
     game.Settle();
     game.ExpectCountersMatchBackend();
+}
+
+// A refusal is the backend's answer that nothing was booked: nothing is paid, and nothing opens.
+TEST_P(EachBooster, OpensNothingIfTheBackendRefusesTheStock) {
+    UseWhatTheBooksDoNotHold(1, 0);
+}
+
+TEST_P(EachBooster, OpensNothingIfTheBackendRefusesTheCoins) {
+    UseWhatTheBooksDoNotHold(0, GetParam().price);
 }
 
 TEST_P(EachBooster, WorksIfItsPaymentIsBookedAndOnlyTheAnswerIsLost) {
@@ -229,6 +266,37 @@ TEST(Boosters, TheTargetWaitsForAClosedCellAndCanBeCalledOff) {
     game.TapCell(3, 3);
     game.Wait(2s);
     EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "_  _", "_  D"));
+}
+
+// The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid
+// for when the cell is tapped, and then nothing pays for it.
+TEST(Boosters, ATargetArmedWithCoinsThatAreSpentBeforeTheCellOpensNothing) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) {
+        books.balances.coins = 100;
+        books.balances.lightBulbs = 0;
+        books.balances.targets = 0;
+    });
+    game.ReturnToLevel(6);
+    game.Tap("target");
+    game.Tap("lightBulb");
+    game.Wait(3s);
+    ASSERT_EQ(OpenLetters(game), 1);
+    ASSERT_TRUE(game.IsShown("targetHint"));
+    const std::vector<std::string> grid = game.Grid();
+    const auto row =
+        std::ranges::find_if(grid, [](const std::string& cells) { return cells.find('_') != std::string::npos; });
+    ASSERT_NE(row, grid.end());
+    game.TapCell(static_cast<int>(row - grid.begin()), static_cast<int>(row->find('_')));
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(game), 1);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
+    EXPECT_EQ(game.Books().balances.coins, 50);
+    EXPECT_FALSE(game.IsShown("targetHint"));
+    EXPECT_TRUE(game.IsOpen(core::PopupNames::ERN_FREE_COINS)) << "the player is offered coins for it";
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    game.ExpectCountersMatchBackend();
 }
 
 // The cell is the E of DEAR, and the answer that pays for the target comes after DEAR has been entered.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/MoneyJournal.h"
 #include "core/signals/Signals.h"
 #include "play/daily/SequenceOpenTargetManager.h"
 #include "protocol/genius_points.pb.h"
@@ -46,6 +47,22 @@ protected:
     play::BaseCrosswordManager& Crossword() const { return game.Service<play::BaseCrosswordManager>(); }
     core::LetterPositionData BirdCell() const {
         return game.Service<play::SequenceOpenTargetManager>().BirdCell().value();
+    }
+
+    int OpenLetters() const {
+        int count = 0;
+        for (const std::string& row : game.Grid()) {
+            count += static_cast<int>(std::ranges::count_if(row, [](char cell) { return cell != ' ' && cell != '_'; }));
+        }
+        return count;
+    }
+
+    void TapAClosedCell() {
+        const std::vector<std::string> grid = game.Grid();
+        const auto row =
+            std::ranges::find_if(grid, [](const std::string& cells) { return cells.find('_') != cells.npos; });
+        ASSERT_NE(row, grid.end());
+        game.TapCell(static_cast<int>(row - grid.begin()), static_cast<int>(row->find('_')));
     }
 
     bool ShowsALetter() const {
@@ -264,6 +281,47 @@ TEST_P(DailyChallenge, ABoosterTappedOnTheSolvedGridCostsNothing) {
     EXPECT_EQ(game.Books().balances.wands, before.wands);
     EXPECT_EQ(game.Books().balances.lightBulbs, before.lightBulbs);
     game.ExpectCountersMatchBackend();
+}
+
+// The coins that covered the target when it was armed go on a light bulb before a cell is tapped, and then nothing
+// pays for the target.
+TEST_P(DailyChallenge, ATargetArmedWithCoinsThatAreSpentBeforeTheCellOpensNothing) {
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 100, .hearts = 5}; });
+    Open();
+    game.Tap("target");
+    game.Tap("lightBulb");
+    game.Wait(3s);
+    ASSERT_EQ(OpenLetters(), 1);
+    TapAClosedCell();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(), 1);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
+    EXPECT_EQ(game.Books().balances.coins, 50);
+    EXPECT_FALSE(game.IsShown("targetHint"));
+    EXPECT_TRUE(game.IsOpen(core::PopupNames::ERN_FREE_COINS));
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    game.ExpectCountersMatchBackend();
+}
+
+// The books hold fewer coins than the screen shows, and the backend refuses the charge: nothing opens or is owed.
+TEST_P(DailyChallenge, ATargetWhoseChargeIsRefusedOpensNothing) {
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 300, .hearts = 5}; });
+    Open();
+    game.TolerateFailedCalls();
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 0; });
+    game.Tap("target");
+    TapAClosedCell();
+    game.Wait(3s);
+
+    EXPECT_EQ(OpenLetters(), 0);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
+    EXPECT_EQ(game.Books().balances.coins, 0);
+    EXPECT_FALSE(game.IsShown("targetHint"));
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    game.ExpectCountersMatchBackend();
+    game.Tap("lightBulb");
+    game.WaitUntil([this] { return game.IsOpen(core::PopupNames::ERN_FREE_COINS); });
 }
 
 // Its cells would be of no use the next day, so a payment that is still in doubt then is given back.

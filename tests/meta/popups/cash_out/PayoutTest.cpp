@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Money.h"
+#include "core/player/MoneyJournal.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/CashOutModels.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -258,6 +259,32 @@ TEST_F(Payout, ALostAnswerIsSettledByTheTicketsAndAFailureLeavesTheRoadFree) {
     game.Settle();
     EXPECT_EQ(game.Books().balances.cash, 50'000);
     EXPECT_EQ(game.Books().balances.geniusPoints, 30'000);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// A refusal is an answer: the request is settled at once, though the tickets cannot be read to tell, and the road is
+// free for the next one.
+TEST_F(Payout, ARefusedRequestIsSettledWithoutTheTickets) {
+    Start(100'000, 50'000);
+    game.TolerateFailedCalls();
+    for (const bool cash : {true, false}) {
+        SCOPED_TRACE(cash ? "cash" : "points");
+        const char* method = cash ? rpc::kCreateTicket : rpc::kUpdateBalance;
+        game.Backend().Fail(method, backend::Status::FailedPrecondition);
+        game.Backend().Fail(rpc::kGetTickets);
+        game.Backend().TreatOnly(rpc::kGetTickets, 2);
+        RequestTheUsualPayout(cash);
+        EXPECT_FALSE(game.IsShown("cashOutDone"));
+        EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+
+        game.Backend().Heal();
+        game.Tap("confirmEmail/confirm");
+        game.Tap("playMore");
+    }
+    game.Settle();
+    EXPECT_EQ(game.Books().tickets.size(), 2);
+    EXPECT_EQ(game.Books().balances.cash, 75'000);
+    EXPECT_EQ(game.Books().balances.geniusPoints, 40'000);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/MoneyJournal.h"
 #include "core/popups/models/StoreModels.h"
 #include "support/game/GameDriver.h"
 
@@ -130,6 +131,27 @@ TEST_F(BuyHeartsTest, AChargeInDoubtCountsAsPaid) {
     game.Backend().Heal();
     game.Tap("buyHearts/buy");
     ExpectBooks(100, 3);
+}
+
+// The books hold fewer coins than the screen shows, and the backend refuses the charge: that is an answer, and no heart
+// is owed for it.
+TEST_F(BuyHeartsTest, ARefusedChargeOwesNoHeartAndLeavesThePopupUsable) {
+    StartWith(100);
+    game.TolerateFailedCalls();
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 50; });
+    game.Tap("buyHearts/buy");
+    ExpectBooks(50, 2);
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    EXPECT_FALSE(game.CanTap("buyHearts/buy")) << "50 coins do not cover it";
+    EXPECT_TRUE(game.CanTap("buyHearts/video"));
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+
+    game.Quit();
+    game.ReturnAsGuest();
+    const int hearts = game.Books().balances.hearts;
+    Open();
+    EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+    ExpectBooks(50, hearts);
 }
 
 // The countdown that ran before the credit runs on after it, as far as the phone's clock has gone: no heart grew, and
