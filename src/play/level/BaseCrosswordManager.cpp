@@ -45,8 +45,11 @@ void BaseCrosswordManager::OnDestroy() {
     for (const core::WordData* word : _wandWords) {
         _currentLevel.ChangeLettersState(*word, LetterState::OPEN);
     }
+    // Several boosters may be at work on one word, which is reported once.
+    std::vector<const core::WordData*> reported;
     for (const core::WordData* word : _boostedWords) {
-        if (word->IsOpened()) {
+        if (word->IsOpened() && std::ranges::count(reported, word) == 0) {
+            reported.push_back(word);
             ReportWord(word->GetWord(), CheckCompleteLevel());
         }
     }
@@ -329,7 +332,8 @@ engine::Task<> BaseCrosswordManager::WaitDelay(engine::LifetimeRef /*level*/, co
     if (wasLastAtWork) {
         _onBlockScreenPanel.Raise(false);
     }
-    if (word->IsOpened()) {
+    // Of several boosters at work on one word, the last to end reports it.
+    if (word->IsOpened() && std::ranges::count(_boostedWords, word) == 0) {
         if (CheckCompleteLevel()) {
             engine::Log::Info("Finish Level");
         }
