@@ -28,6 +28,14 @@ bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionDat
     return level.IsComplete();
 }
 
+bool IsFoundWhole(const core::LevelData& level, const geniusPoints::ResponseGet& foundWords) {
+    return !level.words.empty() && std::ranges::all_of(level.words, [&foundWords](const core::WordData& word) {
+        return std::ranges::any_of(foundWords.data(), [&word](const geniusPoints::UserWord& found) {
+            return word.MatchesIgnoringCase(found.word().word());
+        });
+    });
+}
+
 }  // namespace
 
 void BaseCrosswordManager::Start() {
@@ -79,7 +87,9 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
 void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords, bool areRead) {
     _awaitingFoundWords.End();
     InitLevel(_currentLevelNumber);
-    if (!_openLetterSaveController) {
+    // A level that keeps no cells is a lesson, which needs its words closed; but one whose every word was found is a
+    // win that was cut short, and is won again.
+    if (!_openLetterSaveController && !IsFoundWhole(_currentLevel, foundWords)) {
         return;
     }
     for (const geniusPoints::UserWord& found : foundWords.data()) {
