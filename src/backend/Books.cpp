@@ -62,6 +62,14 @@ std::optional<Currency> CurrencyNamed(const std::string& name) {
     return row == kCurrencies.end() ? std::nullopt : std::optional(row->currency);
 }
 
+int UnconfirmedCash(const Books& books) {
+    int sum = 0;
+    for (const CashOnCard& cash : books.cashOnCards) {
+        sum = CheckedSum(sum, cash.amount);
+    }
+    return sum;
+}
+
 int CheckedSum(int first, int second) {
     const std::int64_t sum = std::int64_t{first} + second;
     Require(std::in_range<std::int32_t>(sum), Status::OutOfRange, "The balance would overflow.");

@@ -52,6 +52,15 @@ struct Ticket {
     bool operator==(const Ticket&) const = default;
 };
 
+// Cash won on a card, waiting for `confirm`. The player forfeits a daily card by closing it, which nothing tells the
+// backend, so its cash waits only until the next card or gift is handed out; a gift's waits for a confirm.
+struct CashOnCard {
+    int amount = 0;
+    bool forfeitable = false;
+
+    bool operator==(const CashOnCard&) const = default;
+};
+
 struct DailyChallenge {
     int tiersFilled = 0;
     int trophies = 0;  // In the tier being filled.
@@ -67,7 +76,7 @@ struct Books {
     Balances balances;
     std::optional<Instant> heartGrowingSince;  // Empty while the hearts are full.
     int heartsGrown = 0;                       // All that the clock has given, so that an audit can tell them apart.
-    int unconfirmedCash = 0;                   // Won on a card and waiting for `confirm`.
+    std::vector<CashOnCard> cashOnCards;
     std::vector<Ticket> tickets;
 
     int levelsCompleted = 0;
@@ -89,6 +98,9 @@ struct Books {
 
     bool operator==(const Books&) const = default;
 };
+
+// All the cash on cards that the next `confirm` books.
+int UnconfirmedCash(const Books& books);
 
 // Refuses a code that names no currency.
 Currency CurrencyOfCode(int code);

@@ -81,6 +81,55 @@ TEST_F(Prizes, EachDayHasOneCardThatShowsWhatItBooks) {
     EXPECT_THAT(seen, testing::IsSupersetOf({Currency::Cash, Currency::Coins}));
 }
 
+// Every gift and card wins cash here: 25 cents a gift, 200 a card.
+class CashPrizes : public BackendFixture {
+protected:
+    CashPrizes()
+        : BackendFixture(R"({
+        "levelGifts": {"eachLevelUpTo": 20, "thenEvery": 1,
+                       "prizes": [{"currency": "REAL_CURRENCY", "amount": 25, "weight": 1}]},
+        "scratchCards": {"perDay": 1, "prizes": [{"currency": "REAL_CURRENCY", "amount": 200, "weight": 1}]}})") {}
+};
+
+// A confirm books the cash just handed out, and a gift's whose own confirm was lost. A daily card closed unscratched
+// sends nothing, so its cash is the player's only until the next card or gift.
+TEST_F(CashPrizes, AConfirmBooksTheCardJustHandedOutAndEveryGiftNotYetConfirmed) {
+    enum Step { ALevelGift, ADailyCard, Confirm, NextDay };
+    const struct {
+        const char* story;
+        std::vector<Step> steps;
+        int booked;
+    } cases[] = {
+        {"a forfeited card, then a gift", {ADailyCard, ALevelGift, Confirm}, 25},
+        {"a forfeited card, then the next day's card", {ADailyCard, NextDay, ADailyCard, Confirm}, 200},
+        {"a forfeited card, then a gift whose confirm was lost, then a card",
+         {ADailyCard, ALevelGift, NextDay, ADailyCard, Confirm},
+         225},
+        {"a gift whose confirm was lost, then a gift", {ALevelGift, ALevelGift, Confirm}, 50},
+        {"a gift whose confirm was lost, then a card", {ALevelGift, ADailyCard, Confirm}, 225},
+        {"a card confirmed twice", {ADailyCard, Confirm, Confirm}, 200},
+    };
+    for (int guest = 0; const auto& story : cases) {
+        Caller someone{backend.Ports()};
+        const int account = someone.LogIn(fmt::format("deviceId: 'phone {}'", ++guest)).id();
+        const int cashBefore = backend.BooksOf(account).balances.cash;
+        for (int level = 1; const Step step : story.steps) {
+            switch (step) {
+                case ALevelGift:
+                    someone.WinLevel(level++);
+                    EXPECT_EQ(someone.Ask<Card>(rpc::kGetLevelGift).amount(), 25) << story.story;
+                    break;
+                case ADailyCard: EXPECT_EQ(someone.Ask<Card>(rpc::kGetDailyCard).amount(), 200) << story.story; break;
+                case Confirm: someone.Do(rpc::kConfirmCash); break;
+                case NextDay: backend.Advance(24h); break;
+            }
+        }
+        const Books books = backend.BooksOf(account);
+        EXPECT_EQ(books.balances.cash - cashBefore, story.booked) << story.story;
+        EXPECT_EQ(UnconfirmedCash(books), 0) << story.story;
+    }
+}
+
 TEST_F(Prizes, TheDailyRewardComesOnceEachUtcDateAndItsSeriesBeginsAgain) {
     const auto table = player.Ask<dailyReward::ResponseRewards>(rpc::kGetDailyRewards);
     ASSERT_EQ(table.rewards_size(), 2);

@@ -1,4 +1,3 @@
-#include "core/login/LoginFlow.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -58,16 +57,27 @@ TEST(Gallery, MapCashOut) {
     game.SavePicture("map_info");
 }
 
-// With every level solved, the game opens on the map, which says so.
+// With every level solved, the game opens on the map, which says so, and shows every country done.
 TEST(Gallery, MapFinished) {
     test::GameDriver game;
-    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 620; });
-    engine::Preferences(game.DataDir()).SetInt(core::LoginFlow::GuestTokenKey, 1);
-    game.Launch();
+    game.ReturnToLevel(620);
+    game.SolveLevel();
     game.WaitForScene(core::Scene::WorldMap);
     game.WaitFor("notice");
     game.Wait(0.6s);
     game.SavePicture("map_finished");
+    game.WaitUntilGone("notice");
+    game.WaitForMap();
+
+    game.Tap("mapTopBar/settings");
+    game.Wait(1.5s);
+    game.SavePicture("map_finished_settings");
+    game.PressBack();
+    game.WaitUntilGone("mapSettings");
+
+    game.Tap("earth");
+    game.Wait(1s);
+    game.SavePicture("map_finished_countries");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ Row RowOf(const Books& books) {
             balances.targets,
             balances.wands,
             balances.piggyBank,
-            books.unconfirmedCash,
+            backend::UnconfirmedCash(books),
             static_cast<long long>(books.tickets.size()),
             ticketAmounts,
             books.levelsCompleted,

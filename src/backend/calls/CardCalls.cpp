@@ -22,10 +22,15 @@ Prize Draw(const std::vector<Rules::Lot>& lots, std::mt19937_64& random) {
     return lots[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random)].prize;
 }
 
-// Cash waits until the game confirms it. Every other prize is booked as it is handed out.
-Card HandOut(Visit& visit, Prize prize) {
+enum class Kind { LevelGift, DailyCard };
+
+// Cash waits until the game confirms it. Every other prize is booked as it is handed out. A daily card that is still
+// unconfirmed when another card or gift comes has been closed unscratched.
+Card HandOut(Visit& visit, Prize prize, Kind kind) {
+    std::erase_if(visit.books.cashOnCards, &CashOnCard::forfeitable);
     if (prize.currency == Currency::Cash) {
-        visit.books.unconfirmedCash = CheckedSum(visit.books.unconfirmedCash, prize.amount);
+        (void)CheckedSum(UnconfirmedCash(visit.books), prize.amount);
+        visit.books.cashOnCards.push_back({.amount = prize.amount, .forfeitable = kind == Kind::DailyCard});
     } else {
         visit.books.balances.Credit(prize);
     }
@@ -52,7 +57,9 @@ std::vector<Prize> LayOutCells(Prize prize, const std::vector<Rules::Lot>& lots,
 }
 
 Card GetLevelGift(Visit& visit, const scratchCard::JwtAuth&) {
-    return std::exchange(visit.books.giftDue, false) ? HandOut(visit, Draw(visit.rules.gifts, visit.random)) : Card();
+    return std::exchange(visit.books.giftDue, false)
+               ? HandOut(visit, Draw(visit.rules.gifts, visit.random), Kind::LevelGift)
+               : Card();
 }
 
 // With none left today, the answer is a card without cells, which wins nothing.
@@ -62,7 +69,7 @@ Card GetDailyCard(Visit& visit, const scratchCard::JwtAuth&) {
     }
     ++visit.books.cardsDrawnToday;
     const Prize prize = Draw(visit.rules.cardPrizes, visit.random);
-    Card card = HandOut(visit, prize);
+    Card card = HandOut(visit, prize, Kind::DailyCard);
     for (const Prize cell : LayOutCells(prize, visit.rules.cardPrizes, visit.random)) {
         card.add_payload(fmt::format("{}:{}", NameOf(cell.currency), cell.amount));
     }
@@ -76,7 +83,8 @@ scratchCard::ResponseCountDto GetDailyCardCount(Visit& visit, const scratchCard:
 }
 
 Snapshot ConfirmCash(Visit& visit, const scratchCard::JwtAuth&) {
-    visit.books.balances.Credit({Currency::Cash, std::exchange(visit.books.unconfirmedCash, 0)});
+    visit.books.balances.Credit({Currency::Cash, UnconfirmedCash(visit.books)});
+    visit.books.cashOnCards.clear();
     return visit.BalancesAs<Snapshot>();
 }
 

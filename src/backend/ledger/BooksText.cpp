@@ -27,10 +27,11 @@ namespace backend {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Balances, cash, coins, premium, hearts, geniusPoints, lightBulbs,
                                                 targets, wands, piggyBank)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ticket, currency, amount, method, email, status, created)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CashOnCard, amount, forfeitable)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyChallenge, tiersFilled, trophies, trophiesToday, finishedToday)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Books, created, balances, heartGrowingSince, heartsGrown,
-                                                unconfirmedCash, tickets, levelsCompleted, levelPaidFor, levelInPlay,
-                                                giftDue, finalLevelSolved, tutorialStep, adsDisabled, interstitialsSeen,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Books, created, balances, heartGrowingSince, heartsGrown, cashOnCards,
+                                                tickets, levelsCompleted, levelPaidFor, levelInPlay, giftDue,
+                                                finalLevelSolved, tutorialStep, adsDisabled, interstitialsSeen,
                                                 rewardedVideosSeen, today, cardsDrawnToday, rewardCollectedToday,
                                                 rewardDaysCollected, challenge)
 

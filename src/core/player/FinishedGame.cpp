@@ -22,6 +22,10 @@ bool FinishedGame::IsFinished() const {
     return level >= last || (level == last - 1 && _preferences.GetInt(KeyOfAccount()) >= last);
 }
 
+int FinishedGame::SolvedLevels() const {
+    return IsFinished() ? std::max(_player.GetLevel(), LastLevel()) : _player.GetLevel();
+}
+
 int FinishedGame::LevelToStart() const {
     return std::clamp(_player.GetCurrentLevel(), 1, LastLevel());
 }

@@ -16,6 +16,8 @@ public:
 
     int LastLevel() const;
     bool IsFinished() const;
+    // What the screens show as solved: the backend's count, and the last level, which it never counts, once won.
+    int SolvedLevels() const;
     // The level that the start after a login asks for: the one after the map level, and never one past the last.
     int LevelToStart() const;
 

@@ -11,7 +11,7 @@ void MapTopPanelView::Start() {
 
 void MapTopPanelView::OpenSettings() {
     _musicManager->PlaySound(core::SoundsNames::MenuButtonClick);
-    const auto model = std::make_shared<SettingsPopupModel>(_playerController->GetLevel());
+    const auto model = std::make_shared<SettingsPopupModel>(_finishedGame->SolvedLevels());
     engine::DisableDuring(*_settingsButton, _popupManager->ShowPopup(core::PopupNames::SETTINGS_POPUP, model));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/audio/MusicManager.h"
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 #include "core/popups/PopupManager.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
@@ -21,7 +21,7 @@ private:
     void OpenSettings();
 
     engine::Button* _settingsButton = nullptr;
-    engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::MusicManager> _musicManager{this};
 };

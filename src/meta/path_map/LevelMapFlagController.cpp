@@ -15,7 +15,7 @@ void LevelMapFlagController::Init(core::FlagCityType type, const core::CityData*
     LevelMapFlagModel model;
     if (city) {
         const core::CountryData& country = _flagSettings->GetCountryDataFromLevel(city->StartLevel);
-        model = {.IsLocked = OpenLevelsCount(*_playerController) < city->StartLevel,
+        model = {.IsLocked = OpenLevelsCount(*_finishedGame) < city->StartLevel,
                  .Icon = country.FlagIcon,
                  .caption = country.CountryName};
     }

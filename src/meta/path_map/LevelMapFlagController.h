@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/map/FlagsOnMapSettings.h"
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
@@ -41,7 +41,7 @@ public:
 
 private:
     engine::Injected<core::FlagsOnMapSettings> _flagSettings{this};
-    engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     LevelMapFlagView* _view = nullptr;
     core::FlagCityType _type = core::FlagCityType::Null;
 };

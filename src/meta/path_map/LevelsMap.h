@@ -45,7 +45,7 @@ public:
     const engine::Event<LevelReachedEventArgs>& LevelSelected() const { return _levelSelected; }
     const engine::Event<LevelReachedEventArgs>& LevelReached() const { return _levelReached; }
 
-    int GetNotLockedLevelsCount() const { return OpenLevelsCount(*_playerController); }
+    int GetNotLockedLevelsCount() const { return OpenLevelsCount(*_finishedGame); }
     int GetLastestReachedLevel() const { return std::min(GetNotLockedLevelsCount(), LevelsCount()); }
     bool IsLevelLocked(int number) const { return number > std::max(1, GetNotLockedLevelsCount()); }
     bool GetIsClickEnabled() const { return _switches->IsClickEnabled; }
@@ -98,6 +98,7 @@ private:
     void RaiseLevelReached(int number);
 
     engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     engine::Injected<core::PopupManager> _popupManager{this};
     engine::Injected<core::Client> ClientGRPC{this};
     engine::Injected<core::FlagsOnMapSettings> FlagSettings{this};

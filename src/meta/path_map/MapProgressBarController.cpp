@@ -27,7 +27,7 @@ void MapProgressBarController::Start() {
 
 void MapProgressBarController::SetProgressData() {
     // Whoever has completed the whole map stays in its last country.
-    const int level = std::min(OpenLevelsCount(*_playerController), FlagSettings->CountryMap.back().FinishLevel);
+    const int level = std::min(OpenLevelsCount(*_finishedGame), FlagSettings->CountryMap.back().FinishLevel);
     const core::CountryData& country = FlagSettings->GetCountryDataFromLevel(level);
     _model = {.maxProgressSteps = country.AmountOfLevelsInCountry(),
               .currentProgressSteps = country.CurrentStepProgressInCountry(level),

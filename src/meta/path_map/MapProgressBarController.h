@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/map/FlagsOnMapSettings.h"
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
@@ -50,7 +50,7 @@ protected:
 
 private:
     engine::Injected<core::FlagsOnMapSettings> FlagSettings{this};
-    engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     MapProgressBarView* _view = nullptr;
     MapProgressBarModel _model;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 
 namespace meta {
 
-// The levels that the path map lets the player enter: the completed ones and the next.
-inline int OpenLevelsCount(const core::PlayerController& player) {
-    return player.GetLevel() + 1;
+// The levels that the path map lets the player enter: the solved ones and the next.
+inline int OpenLevelsCount(const core::FinishedGame& finishedGame) {
+    return finishedGame.SolvedLevels() + 1;
 }
 
 }  // namespace meta

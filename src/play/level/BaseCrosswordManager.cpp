@@ -28,6 +28,14 @@ bool IsSolvedBy(core::LevelData level, const std::vector<core::LetterPositionDat
     return level.IsComplete();
 }
 
+bool IsFoundWhole(const core::LevelData& level, const geniusPoints::ResponseGet& foundWords) {
+    return !level.words.empty() && std::ranges::all_of(level.words, [&foundWords](const core::WordData& word) {
+        return std::ranges::any_of(foundWords.data(), [&word](const geniusPoints::UserWord& found) {
+            return word.MatchesIgnoringCase(found.word().word());
+        });
+    });
+}
+
 }  // namespace
 
 void BaseCrosswordManager::Start() {
@@ -45,8 +53,11 @@ void BaseCrosswordManager::OnDestroy() {
     for (const core::WordData* word : _wandWords) {
         _currentLevel.ChangeLettersState(*word, LetterState::OPEN);
     }
+    // Several boosters may be at work on one word, which is reported once.
+    std::vector<const core::WordData*> reported;
     for (const core::WordData* word : _boostedWords) {
-        if (word->IsOpened()) {
+        if (word->IsOpened() && std::ranges::count(reported, word) == 0) {
+            reported.push_back(word);
             ReportWord(word->GetWord(), CheckCompleteLevel());
         }
     }
@@ -76,7 +87,9 @@ void BaseCrosswordManager::InitLevel(int levelNumber) {
 void BaseCrosswordManager::OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords, bool areRead) {
     _awaitingFoundWords.End();
     InitLevel(_currentLevelNumber);
-    if (!_openLetterSaveController) {
+    // A level that keeps no cells is a lesson, which needs its words closed; but one whose every word was found is a
+    // win that was cut short, and is won again.
+    if (!_openLetterSaveController && !IsFoundWhole(_currentLevel, foundWords)) {
         return;
     }
     for (const geniusPoints::UserWord& found : foundWords.data()) {
@@ -329,7 +342,8 @@ engine::Task<> BaseCrosswordManager::WaitDelay(engine::LifetimeRef /*level*/, co
     if (wasLastAtWork) {
         _onBlockScreenPanel.Raise(false);
     }
-    if (word->IsOpened()) {
+    // Of several boosters at work on one word, the last to end reports it.
+    if (word->IsOpened() && std::ranges::count(_boostedWords, word) == 0) {
         if (CheckCompleteLevel()) {
             engine::Log::Info("Finish Level");
         }

@@ -222,6 +222,46 @@ TEST_F(WorldMap, TheListOfCountriesCountsThoseCompletedAndMarksThatOfTheNextLeve
     }
 }
 
+// The backend never counts the last level, yet its win finishes the map, the list of countries and the settings.
+TEST_F(WorldMap, AFinishedGameShowsEveryLevelSolvedAndTheLastOneStillOpen) {
+    const int last = game.Backend().GetRules().LevelCount();
+    game.ReturnToLevel(last);
+    game.SolveLevel();
+    game.WaitForScene(Scene::WorldMap);
+    game.WaitFor("notice");
+    game.WaitUntilGone("notice");
+    ASSERT_EQ(game.Books().levelsCompleted, last - 1);
+    game.WaitForMap();
+
+    for (const char* visit : {"after the win", "after a restart"}) {
+        SCOPED_TRACE(visit);
+        EXPECT_EQ(PictureOf("country521/countryBadge"), "icons/trophy_gold.svg");
+        EXPECT_EQ(PictureOf("city601/cityBadge"), "icons/check_badge.svg");
+        EXPECT_FALSE(game.IsShown("currentLevel"));
+        EXPECT_TRUE(game.CanTap(fmt::format("level{}", last)));
+
+        game.Tap("mapTopBar/settings");
+        game.WaitFor("mapSettings/level");
+        EXPECT_EQ(game.Text("mapSettings/level"), fmt::format("Level {}", last));
+        game.PressBack();
+        game.WaitUntilGone("mapSettings");
+
+        game.Tap("earth");
+        game.Wait(1s);
+        EXPECT_EQ(game.Text("countriesCounter"), "14/14");
+        EXPECT_EQ(game.FindAll("completedCountry").size(), 14U);
+        EXPECT_FALSE(game.IsShown("currentCountry"));
+        game.Tap("closeCountries");
+        game.WaitUntilGone("countriesList");
+
+        game.Restart();
+        game.WaitForScene(Scene::WorldMap);
+        game.WaitFor("notice");
+        game.WaitUntilGone("notice");
+        game.WaitForMap();
+    }
+}
+
 TEST_F(WorldMap, TheListOfCountriesHoldsTheMapStillUntilTheBackKeyClosesIt) {
     Enter(1);
     game.Tap("earth");

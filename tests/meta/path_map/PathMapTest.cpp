@@ -139,6 +139,21 @@ TEST_F(PathMap, OnlyTheMarkersNearTheViewExistFromOneEndOfTheRoadToTheOther) {
     EXPECT_LE(Map().GetMapLevels().size(), 15U);
 }
 
+// The backend never counts the last level; its win on this device completes the road all the same.
+TEST_F(PathMap, AFinishedGameHasEveryMarkerCompleteAndTheLastOneOpen) {
+    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 619; });
+    game.OpenTestScene();
+    game.Service<core::FinishedGame>().Finish();
+    game.Tap("pathMap");
+    game.WaitForScene(Scene::PathMap);
+
+    EXPECT_TRUE(StandsOn("marker620"));
+    EXPECT_TRUE(Map().GetLevel(620)->IsComplete);
+    EXPECT_FALSE(Map().GetLevel(620)->IsLocked);
+    EXPECT_FALSE(game.IsShown("currentMarker"));
+    EXPECT_EQ(game.Text("countryProgress"), "USA II 100/100");
+}
+
 TEST_F(PathMap, AFlagIsGreyUntilItsCityIsReached) {
     Open(19);
     EXPECT_EQ(game.Find<engine::Picture>("flagUSA").GetColor(), QColor(Qt::gray));

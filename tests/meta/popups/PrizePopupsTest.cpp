@@ -83,23 +83,23 @@ struct BoxedPrize {
     // What is seen of it while nothing covers it.
     const char* button;
     std::function<bool(const test::GameDriver&)> isOut;
-    std::function<std::shared_ptr<core::BasePopupModel>()> model;
+    std::function<std::shared_ptr<core::BasePopupModel>(const test::GameDriver&)> model;
 };
 
 const BoxedPrize kDailyGift{PopupNames::DAILY_REWARD_CONFIRM_POPUP, "dailyReward/collect",
                             [](const test::GameDriver& game) { return game.IsShown("dailyReward/reward"); },
-                            [] {
+                            [](const test::GameDriver& game) {
                                 dailyReward::ResponseDailyRewardDto claim;
                                 claim.mutable_dailyreward()->set_daylevel(3);
                                 claim.mutable_prize()->set_currency(static_cast<int>(TypeCurrency::COIN_CURRENCY));
                                 claim.mutable_prize()->set_amount(100);
-                                return std::make_shared<meta::DailyRewardConfirmPopupModel>(claim);
+                                return std::make_shared<meta::DailyRewardConfirmPopupModel>(claim, game.Player());
                             }};
 
 const BoxedPrize kLevelGift{
     PopupNames::LEVEL_CONGRATULATION_GIFT, "gift/collect",
     [](const test::GameDriver& game) { return game.IsShown("gift/amount") && game.Find("gift/amount").scale() == 1; },
-    [] {
+    [](const test::GameDriver&) {
         return std::make_shared<meta::LevelCongratulationPopupModel>(TypeCurrency::COIN_CURRENCY, "30",
                                                                      core::LevelData{}, 30);
     }};
@@ -108,10 +108,10 @@ TEST_F(PrizePopups, APrizeStillComingOutOfItsBoxIsSeenBeforeAnotherPopupOpensOve
     auto& popups = game.Service<core::PopupManager>();
     for (const auto& [first, second] : {std::pair{kDailyGift, kLevelGift}, std::pair{kLevelGift, kDailyGift}}) {
         SCOPED_TRACE(first.button);
-        popups.ShowPopup(first.name, first.model());
+        popups.ShowPopup(first.name, first.model(game));
         game.Wait(0.45s);
         ASSERT_FALSE(first.isOut(game));
-        popups.ShowPopup(second.name, second.model());
+        popups.ShowPopup(second.name, second.model(game));
         game.Wait(0.3s);
         EXPECT_FALSE(game.IsOpen(second.name));
         EXPECT_TRUE(game.IsShown(first.button));

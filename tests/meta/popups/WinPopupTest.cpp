@@ -284,7 +284,7 @@ TEST_P(WinPopup, TheGiftTakesNoCollectUntilItsBoxHasLetThePrizeOut) {
 
 TEST_P(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
-    game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
+    game.Backend().Seed([](backend::Books& books) { books.cashOnCards = {{.amount = 250}}; });
     Win(7);
     game.WaitFor("gift/amount");
     EXPECT_EQ(game.Text("gift/amount"), "<sprite=2>2.50");
@@ -298,7 +298,7 @@ TEST_P(WinPopup, AGiftOfCashIsConfirmedFirstAndCountedWhenCollected) {
 
 TEST_P(WinPopup, AGiftOfCashDoesNotTakeBackWhatWasEarnedWhileItLayUnopened) {
     GiveGift(core::TypeCurrency::REAL_CURRENCY, 250);
-    game.Backend().Seed([](backend::Books& books) { books.unconfirmedCash = 250; });
+    game.Backend().Seed([](backend::Books& books) { books.cashOnCards = {{.amount = 250}}; });
     Win(7);
     game.WaitFor("gift/amount");
     game.Player().ChangeCoins(50, core::TypeBalance::PER_LEVEL);

@@ -451,6 +451,38 @@ TEST(Boosters, ALightBulbOnACrossingCellReportsTheWordItPicked) {
     EXPECT_THAT(reported, ElementsAre("DARE", "DEAR"));
 }
 
+// Three targets in quick succession open the A, R and E of DARE, whose D DEAR has opened.
+TEST(Boosters, AWordThatSeveralBoostersOpenIsReportedOnceWhetherTheScreenStaysOrGoes) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "leaves" : "stays");
+        GameDriver game;
+        game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .targets = 3}; });
+        game.ReturnToLevel(6);
+        game.Swipe("DEAR");
+        game.Wait(1s);
+        game.Backend().HoldAnswer(rpc::kUpdateBalance);
+        for (const int row : {1, 2, 3}) {
+            game.Tap("target");
+            game.TapCell(row, 0);
+        }
+        game.Settle();
+        game.Backend().Release(rpc::kUpdateBalance);
+        game.Settle();
+        ASSERT_EQ(game.Books().balances.targets, 0);
+        if (leaves) {
+            game.PressBack();
+            game.WaitForScene(core::Scene::WorldMap);
+        }
+        game.Wait(2s);
+
+        std::vector<std::string> reported;
+        for (const auto& check : game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord)) {
+            reported.push_back(check.word());
+        }
+        EXPECT_THAT(reported, ElementsAre("DEAR", "DARE"));
+    }
+}
+
 TEST(Boosters, TwoTapsOnTheLastLightBulbOpenOneLetter) {
     GameDriver game;
     game.Backend().Seed([](backend::Books& books) { books.balances = {.hearts = 5, .lightBulbs = 1}; });

@@ -81,6 +81,30 @@ TEST_P(Level, TheWinWaitsWhileGeniusPointsFly) {
     game.WaitFor("win");
 }
 
+// The back key cuts the win short before it is counted. The level's found words win it again on the way back in, the
+// first level's too, though it keeps no bought cells for its lessons; and were their steps never stored, those are not
+// given again over the win.
+TEST_P(Level, AWinThatTheBackKeyCutsShortIsWonAndCountedOnTheWayBackIn) {
+    for (const int level : {1, 6}) {
+        SCOPED_TRACE(level);
+        game.ReturnToLevel(level);
+        game.SolveLevel();
+        game.WaitFor("dollars");
+        game.PressBack();
+        game.WaitForScene(Scene::WorldMap);
+        ASSERT_EQ(game.Books().levelsCompleted, level - 1);
+
+        game.Backend().Seed([](backend::Books& books) { books.tutorialStep = 0; });
+        game.StartLevel(level);
+        game.WaitFor("win");
+        EXPECT_FALSE(game.IsShown("swipeTutorial"));
+        EXPECT_EQ(game.Books().levelsCompleted, level);
+        EXPECT_EQ(game.Player().GetLevel(), level);
+        game.PlayOnToNextLevel();
+        EXPECT_EQ(game.Text("levelTitle"), fmt::format("LEVEL {}", level + 1));
+    }
+}
+
 TEST_P(Level, AReplayIsNotCountedAgain) {
     game.ReturnToLevel(6);
     Leave();

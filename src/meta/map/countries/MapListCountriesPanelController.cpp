@@ -38,7 +38,7 @@ void MapListCountriesPanelView::SetDataToPanel() {
     if (countries.empty()) {
         return;
     }
-    const int nextLevel = core::SaturatingAdd(_playerController->GetLevel(), 1);
+    const int nextLevel = core::SaturatingAdd(_finishedGame->SolvedLevels(), 1);
     const auto completed =
         std::ranges::count_if(countries, [&](const auto& country) { return country.FinishLevel < nextLevel; });
     _countriesCounterText->SetText(fmt::format("{}/{}", completed, countries.size()));

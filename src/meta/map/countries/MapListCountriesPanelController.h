@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 #include "core/signals/Signals.h"
 #include "meta/map/countries/MapListItems.h"
 
@@ -39,7 +39,7 @@ private:
     engine::ScrollView* _scrollTRect = nullptr;
 
     engine::Injected<core::FlagsOnMapSettings> _flagSettings{this};
-    engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     std::vector<engine::Node*> _countriesList;
 };
 

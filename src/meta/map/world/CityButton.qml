@@ -58,6 +58,7 @@ GlobalMapCity {
                 radius: photo.radius
             }
             Picture {
+                objectName: "cityBadge"
                 x: parent.width - 48
                 y: -18
                 width: 64

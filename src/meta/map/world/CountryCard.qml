@@ -72,6 +72,7 @@ CountryController {
             height: current ? 186 : 104
 
             Picture {
+                objectName: "countryBadge"
                 anchors.fill: parent
                 source: standing.current ? "props/traveller.svg" : standing.passed ? "icons/trophy_gold.svg" : "icons/lock.svg"
             }

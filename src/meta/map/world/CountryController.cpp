@@ -32,8 +32,10 @@ void CountryController::AddCity(const core::CityData& cityData) {
     }
 }
 
+// Past the last level, the last city is the one reached.
 void CountryController::OpenCurrentCity() {
-    if (const auto* city = core::TryFindObjectWithBinarySearchByIntValue(_model->CountryData.Cities, _maxPlayerLevel)) {
+    const int level = std::min(_maxPlayerLevel, _model->CountryData.FinishLevel);
+    if (const auto* city = core::TryFindObjectWithBinarySearchByIntValue(_model->CountryData.Cities, level)) {
         LoadLevels(*city);
     }
 }

@@ -73,14 +73,16 @@ void GlobalMapView::InitCountryController(std::size_t place, GlobalMapController
     country.Init(model, globalMapController, gradient, level);
     _countries.push_back(&country);
     connect(&country, &QQuickItem::heightChanged, this, [this, &country] { KeepInView(country); });
-    if (model->CountryData.StartLevel <= level && level <= model->CountryData.FinishLevel) {
+    const bool isLast = place + 1 == _mapDataHolder->CountryTiers().size();
+    if (model->CountryData.StartLevel <= level && (level <= model->CountryData.FinishLevel || isLast)) {
         _currCountry = &country;
     }
 }
 
-// The highest level that may be started. After a login the highest of the run is one that is already completed.
+// The highest level that may be started. After a login the highest of the run is one that is already completed. A
+// finished game stands past its last level, so that every level shows as solved.
 int GlobalMapView::ReferenceLevel() const {
-    return std::max(_playerController->GetMaxGameLevel(), core::SaturatingAdd(_playerController->GetLevel(), 1));
+    return std::max(_playerController->GetMaxGameLevel(), core::SaturatingAdd(_finishedGame->SolvedLevels(), 1));
 }
 
 // Decided from the map rather than from the cards, which are not all made when the list finds its place.

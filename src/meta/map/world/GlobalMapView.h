@@ -3,7 +3,7 @@
 #include <QQmlListProperty>
 
 #include "core/map/MapDataHolder.h"
-#include "core/player/PlayerController.h"
+#include "core/player/FinishedGame.h"
 #include "engine/storage/Preferences.h"
 #include "meta/map/world/CountryController.h"
 
@@ -67,6 +67,7 @@ private:
 
     engine::Injected<core::MapDataHolder> _mapDataHolder{this};
     engine::Injected<core::PlayerController> _playerController{this};
+    engine::Injected<core::FinishedGame> _finishedGame{this};
     engine::Injected<engine::Preferences> _preferences{this};
 
     std::vector<CountryController*> _countries;

@@ -15,7 +15,7 @@ void DailyBonusPopupView::Init(const core::Client& client, engine::Action collec
 }
 
 void DailyBonusPopupController::OnUpdatedBalance(const dailyReward::ResponseUserBalanceDto& balances) {
-    core::SetBalancesButBoosters(Services().Resolve<core::PlayerController>(), balances);
+    core::SetBalancesButBoosters(*_player, balances);
 }
 
 void DailyBonusPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
@@ -57,7 +57,7 @@ void DailyBonusPopupController::OnAcceptReward(const dailyReward::ResponseDailyR
     Services().Resolve<platform::Attribution>().SendEvent("af_accept_daily_bonus",
                                                           {{"af_date_a", std::to_string(dayLevel)}});
     _popupManager->ShowPopup(core::PopupNames::DAILY_REWARD_CONFIRM_POPUP,
-                             std::make_shared<DailyRewardConfirmPopupModel>(claim));
+                             std::make_shared<DailyRewardConfirmPopupModel>(claim, *_player));
 }
 
 // Another press is safe: the backend pays a day once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gateway/Client.h"
+#include "core/player/PlayerController.h"
 #include "core/popups/BasePopupController.h"
 
 namespace meta {
@@ -43,6 +44,7 @@ private:
     void OnClaimStalled();
 
     engine::Injected<core::Client> _client{this};
+    engine::Injected<core::PlayerController> _player{this};
     DailyBonusPopupView* _view = nullptr;
     bool _collected = false;
 };

@@ -26,7 +26,7 @@ void DailyRewardConfirmPopupView::Init(const DailyRewardConfirmPopupModel& model
 void DailyRewardConfirmPopupController::Init(std::shared_ptr<core::BasePopupModel> baseModel) {
     AddReward();
     const auto model = ModelAs<DailyRewardConfirmPopupModel>(baseModel);
-    _reward.emplace(model->Data, *_player);
+    _reward = model->Reward;
     HoldOthersBack();
     _view->Init(
         *model,

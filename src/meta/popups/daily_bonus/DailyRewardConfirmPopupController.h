@@ -7,10 +7,14 @@
 
 namespace meta {
 
+// Built when the claim is answered, so that the prize is measured against the balances of that moment: a reading
+// that comes before the popup opens may bring the prize in already.
 struct DailyRewardConfirmPopupModel : core::BasePopupModel {
-    explicit DailyRewardConfirmPopupModel(dailyReward::ResponseDailyRewardDto claim) : Data(std::move(claim)) {}
+    DailyRewardConfirmPopupModel(dailyReward::ResponseDailyRewardDto claim, const core::PlayerController& player)
+        : Data(std::move(claim)), Reward(Data, player) {}
 
     dailyReward::ResponseDailyRewardDto Data;
+    ClaimedReward Reward;
 };
 
 // The gift box, whose animation gives its cue when the lid is off.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "meta/popups/daily_bonus/DailyRewards.h"
+#include "meta/popups/gift/LevelCongratulationPopupController.h"
 #include "platform/simulated/SimulatedAttribution.h"
 #include "platform/simulated/SimulatedPush.h"
 #include "support/game/BothBackends.h"
@@ -97,6 +98,29 @@ TEST_P(DailyBonusTest, APrizeThatAnotherAnswerHasBroughtInIsNotAddedAgain) {
     game.WaitFor("dailyReward");
     game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL);
     Unwrap();
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// A gift that is unwrapping keeps the reward's box shut, and a reading of the balances meanwhile brings its prize in.
+TEST_P(DailyBonusTest, APrizeThatAReadingBringsInBeforeTheBoxOpensIsNotAddedAgain) {
+    StartAfter(2);
+    game.Backend().Hold(rpc::kCollectDailyReward);
+    game.Tap("dailyBonus/collect");
+    core::LevelData level;
+    level.words.emplace_back(std::vector<core::LetterModelData>(3));
+    game.Service<core::PopupManager>().ShowPopup(PopupNames::LEVEL_CONGRATULATION_GIFT,
+                                                 std::make_shared<meta::LevelCongratulationPopupModel>(
+                                                     core::TypeCurrency::COIN_CURRENCY, "50", std::move(level), 50));
+    game.Backend().Heal();
+    game.Settle();
+    ASSERT_FALSE(game.IsShown("dailyReward"));
+    game.Player().ReadBalances();
+    game.Settle();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 400);
+
+    game.WaitFor("dailyReward/amount");
+    Unwrap();
+    EXPECT_EQ(game.Player().GetCoinsValue(), 400);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
