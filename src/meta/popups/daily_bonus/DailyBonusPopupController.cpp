@@ -35,11 +35,16 @@ void DailyBonusPopupController::CollectCallback() {
         return;
     }
     const core::Waiting waiting = Services().Resolve<core::WaitingCover>().ForAnswer([this] { OnClaimStalled(); });
+    // A claim answered after another login is booked in its own account's books, and shows nothing of this one's.
     _client->GetDailyReward(
         Life(),
-        [this, waiting](const dailyReward::ResponseDailyRewardDto& claim) {
+        [this, waiting, claimant = _player->GetUserId()](const dailyReward::ResponseDailyRewardDto& claim) {
             waiting.End();
-            OnAcceptReward(claim);
+            if (_player->GetUserId() == claimant) {
+                OnAcceptReward(claim);
+            } else {
+                Close();
+            }
         },
         [this, waiting] {
             waiting.End();
