@@ -41,7 +41,7 @@ void PlayLevel(GameDriver& game) {
                 std::ranges::find(crossword.CurrentLevelData().words, false, &core::WordData::IsOpened)->GetWord());
         }
     }
-    game.WaitFor("win");
+    game.WaitForWin();
     Report(game, 0);
     game.PlayOnToNextLevel();
 }

@@ -71,6 +71,8 @@ void BasePopupController::BeginShowing(std::shared_ptr<BasePopupModel> model) {
         engine::Input::Current().OnBack(showing, *this, [this] { OnBackKey(); });
     }
     _transition.Renew();
+    EndEntrance();
+    _entered = {};
     _covered = false;
     _covering.Renew();
     if (_transformPopup) {
@@ -85,6 +87,7 @@ void BasePopupController::EndShowing() {
     _showing.End();
     _holdsOthersBack = false;
     _transition.Renew();
+    EndEntrance();
     if (_shield) {
         _shield->SetActive(false);
     }
@@ -100,7 +103,10 @@ void BasePopupController::RaiseShield() {
     _shield->setPosition(mapFromItem(&screen, QPointF()));
     _shield->setSize(screen.size());
     _shield->SetActive(true);
-    engine::After(Transition(), _durationShow, [this] { _shield->SetActive(false); });
+    engine::After(Transition(), _durationShow, [this] {
+        _shield->SetActive(false);
+        EndEntrance();
+    });
 }
 
 void BasePopupController::SetCovered(bool covered) {

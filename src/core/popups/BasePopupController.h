@@ -37,6 +37,8 @@ public:
     bool CoversThoseBelow() const { return _vignette != nullptr; }
     // While its prize comes out, a popup that would open over it waits, so that the player sees what it was.
     bool HoldsOthersBack() const { return _holdsOthersBack; }
+    // Ends when the entrance of this showing is over and the popup stands whole, or when the showing ends first.
+    engine::Task<> Entered() const { return _entered.GetTask(); }
 
 protected:
     virtual void Init(std::shared_ptr<BasePopupModel> baseModel) = 0;
@@ -63,6 +65,8 @@ protected:
     // Until LetOthersIn, the end of the showing or, should the popup never say, a few seconds.
     void HoldOthersBack();
     void LetOthersIn() { _holdsOthersBack = false; }
+    // An entrance of its own says when it is over; any other is over when the popup begins to take taps.
+    void EndEntrance() const { _entered.Resolve(); }
 
     engine::Injected<PopupManager> _popupManager{this};
     engine::Injected<AnimationSettings> _animationSettings{this};
@@ -97,6 +101,12 @@ private:
     bool _covered = false;
     bool _holdsOthersBack = false;
     engine::Lifetime _covering{Life()};
+    // Over while it is not showing.
+    engine::TaskSource<> _entered = [] {
+        const engine::TaskSource<> over;
+        over.Resolve();
+        return over;
+    }();
 };
 
 // The base of a popup's view, which lies somewhere below its controller.

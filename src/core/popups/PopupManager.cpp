@@ -54,6 +54,11 @@ engine::Task<> PopupManager::ShowPopup(PopupKey name, std::shared_ptr<BasePopupM
     }
 }
 
+engine::Task<> PopupManager::Entered(PopupKey name) const {
+    const auto found = _instantiatedPopups.find(name);
+    return IsOpen(name) && found != _instantiatedPopups.end() ? found->second->Entered() : engine::CompletedTask();
+}
+
 engine::Task<> PopupManager::Prepare(std::vector<PopupKey> names) {
     for (const PopupKey name : names) {
         if (_instantiatedPopups.contains(name)) {

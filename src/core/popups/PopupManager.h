@@ -46,6 +46,9 @@ public:
     // whose prize is still coming out is seen to the end before another opens over it.
     engine::Task<> ShowPopup(PopupKey name, std::shared_ptr<BasePopupModel> model, bool hideOthers = false);
 
+    // Ends when the popup has finished its entrance and stands whole, or has been hidden; at once if it is not open.
+    engine::Task<> Entered(PopupKey name) const;
+
     // Makes the popups ahead of their first showing, one in a frame, so that no frame pays for more than one of them
     // and their showings cost no more than any later one.
     engine::Task<> Prepare(std::vector<PopupKey> names);

@@ -142,14 +142,14 @@ engine::Task<> GameManager::ShowWinPopup(int level) {
         reward, level, _crosswordManager->CurrentLevelData().Clone(), Life().Guard([this] { UpdateBalance(); }));
     co_await _popupManager->ShowPopup(core::PopupNames::SKY_BG_POPUP, std::make_shared<core::SkyBgModel>());
     co_await _popupManager->ShowPopup(core::PopupNames::WIN_POPUP, model);
+    // The popups only begin to show here, and the next level's title and board would show through the fading sky.
+    co_await _popupManager->Entered(core::PopupNames::SKY_BG_POPUP);
 
-    // Not before this: the popup tells a first completion from a replay by the levels as they were.
+    // Not before the popup has begun: it tells a first completion from a replay by the levels as they were.
     _player->SetMapLevel(level + 1);
     if (_player->GetLevel() < level) {
         _player->NextLevel();
     }
-    // Behind the popups, and in a frame of its own rather than in the one that opens them.
-    co_await engine::Delay(engine::Seconds::zero());
     _crosswordManager->InitNextLevel();
 }
 

@@ -46,7 +46,7 @@ TEST_P(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
     game.SolveLevel();
     EXPECT_FALSE(game.CanTap("shuffle"));
     game.WaitFor("dollars");
-    game.WaitFor("win");
+    game.WaitForWin();
 
     EXPECT_EQ(game.Books().levelsCompleted, 5);
     EXPECT_EQ(game.Player().GetLevel(), 5);
@@ -110,7 +110,7 @@ TEST_P(Level, AReplayIsNotCountedAgain) {
     Leave();
     Enter(2);
     game.SolveLevel();
-    game.WaitFor("win");
+    game.WaitForWin();
 
     EXPECT_EQ(game.Backend().CallCount(rpc::kIncrementLevelCounter), 0);
     EXPECT_EQ(game.Player().GetLevel(), 5);

@@ -182,6 +182,25 @@ std::string ScreenDriver::Text(const std::string& name) const {
     return fmt::to_string(fmt::join(LabelTexts(item), " "));
 }
 
+bool ScreenDriver::Sees(const std::string& name) const {
+    const std::vector<QQuickItem*> seen = sight::Seen(*_window.contentItem());
+    return std::ranges::any_of(FindAll(name), [&seen](QQuickItem* item) { return std::ranges::count(seen, item) > 0; });
+}
+
+std::vector<std::string> ScreenDriver::SeenTexts(const std::string& name) const {
+    const std::vector<QQuickItem*> seen = sight::Seen(*_window.contentItem());
+    std::vector<std::string> texts;
+    for (QQuickItem* outer : FindAll(name)) {
+        for (QQuickItem* item : seen) {
+            const auto* label = qobject_cast<engine::Label*>(item);
+            if (label && !label->Text().empty() && (item == outer || outer->isAncestorOf(item))) {
+                texts.push_back(label->Text());
+            }
+        }
+    }
+    return texts;
+}
+
 bool ScreenDriver::Shows(const std::string& text) const {
     return std::ranges::any_of(LabelTexts(*_window.contentItem()),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });

@@ -57,6 +57,10 @@ public:
     bool IsShown(const std::string& name) const { return !FindAll(name).empty(); }
     // Of a label, button or field; of anything else, that of the labels in it, a blank between them.
     std::string Text(const std::string& name) const;
+    // Whether the player can make out some item of that name: shown, and not hidden under a backdrop drawn above it.
+    bool Sees(const std::string& name) const;
+    // The texts of the labels in it that the player can make out, in drawing order.
+    std::vector<std::string> SeenTexts(const std::string& name) const;
     // Whether some label on the screen holds the text.
     bool Shows(const std::string& text) const;
     static engine::Vec2 PositionOf(const QQuickItem& item);

@@ -6,9 +6,29 @@
 namespace test::sight {
 namespace {
 
+constexpr double kUnnoticeable = 0.01;
+
 bool IsVisibleToThePlayer(const QQuickItem& item) {
-    constexpr double kUnnoticeable = 0.01;
     return item.isVisible() && item.opacity() > kUnnoticeable && item.scale() > kUnnoticeable;
+}
+
+double EffectiveOpacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
+        opacity *= step->opacity();
+    }
+    return opacity;
+}
+
+QRectF RectInScene(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+// A backdrop, a picture as wide as the window at full strength, hides whatever lies under it.
+bool IsCover(const QQuickItem* item) {
+    const auto* picture = qobject_cast<const engine::Picture*>(item);
+    return picture && item->window() && !picture->Source().empty() && EffectiveOpacity(*item) >= 1 - kUnnoticeable &&
+           RectInScene(*item).width() >= item->window()->width();
 }
 
 QList<QQuickItem*> ChildrenInDrawingOrder(const QQuickItem& item) {
@@ -62,6 +82,22 @@ std::vector<QQuickItem*> FindAll(QQuickItem& root, const std::string& name) {
         }
     }
     return found;
+}
+
+std::vector<QQuickItem*> Seen(QQuickItem& root) {
+    std::vector<QQuickItem*> seen = Shown(root);
+    std::vector<QRectF> covers;
+    // From the top down, so that each item meets only the covers drawn above it.
+    for (auto item = seen.rbegin(); item != seen.rend(); ++item) {
+        const QRectF rect = RectInScene(**item);
+        if (std::ranges::any_of(covers, [&rect](const QRectF& cover) { return cover.contains(rect); })) {
+            *item = nullptr;
+        } else if (IsCover(*item)) {
+            covers.push_back(rect);
+        }
+    }
+    std::erase(seen, nullptr);
+    return seen;
 }
 
 std::vector<std::string> LabelTexts(QQuickItem& root) {

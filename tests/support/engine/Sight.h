@@ -14,6 +14,8 @@ std::vector<QQuickItem*> Shown(QQuickItem& root);
 // By objectName; "outer/inner" narrows the search.
 std::vector<QQuickItem*> FindAll(QQuickItem& root, const std::string& name);
 std::vector<std::string> LabelTexts(QQuickItem& root);
+// What is shown and does not lie under a picture that fills the screen at full strength, in drawing order.
+std::vector<QQuickItem*> Seen(QQuickItem& root);
 
 // Whether a tap on its centre would reach it now.
 bool CanTap(QQuickItem& item);

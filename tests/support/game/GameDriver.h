@@ -111,6 +111,8 @@ public:
 
     // Opens the sky and the win popup as if that level had just been solved and counted.
     void ShowWin(int level, core::LevelData levelData = {}, engine::Action onClose = {});
+    // Waits for the win popup and for the sky to stand whole behind it, with the next level built behind that.
+    void WaitForWin();
     // Waits for the win popup, and collects and taps through whatever follows it until the next level is uncovered.
     void PlayOnToNextLevel();
     // Types into the amount popup of a cash-out or a conversion, and confirms.

@@ -17,6 +17,12 @@ void GameDriver::ShowWin(int level, core::LevelData levelData, engine::Action on
     WaitFor("win");
 }
 
+void GameDriver::WaitForWin() {
+    WaitFor("win");
+    WaitUntil([this] { return Service<core::PopupManager>().Entered(PopupNames::SKY_BG_POPUP).IsDone(); },
+              "the sky to cover the level");
+}
+
 void GameDriver::PlayOnToNextLevel() {
     const std::vector<std::string> covers{"sky", "gift", "dailyBonus", "dailyReward", "buyHearts", "interstitialAd"};
     const std::vector<std::string> waysOn{

@@ -5,7 +5,7 @@ namespace meta {
 void SkyBGPopupController::Show() {
     _rawImage->SetAlpha(0);
     SetActive(true);
-    Animate(Transition(), *_rawImage).Fade(1, _durationShow);
+    Animate(Transition(), *_rawImage).Fade(1, _durationShow).OnComplete([this] { EndEntrance(); });
 }
 
 void SkyBGPopupController::Hide() {
