@@ -96,7 +96,7 @@ TEST_P(Level, AWinThatTheBackKeyCutsShortIsWonAndCountedOnTheWayBackIn) {
 
         game.Backend().Seed([](backend::Books& books) { books.tutorialStep = 0; });
         game.StartLevel(level);
-        game.WaitFor("win");
+        game.WaitForWin();
         EXPECT_FALSE(game.IsShown("swipeTutorial"));
         EXPECT_EQ(game.Books().levelsCompleted, level);
         EXPECT_EQ(game.Player().GetLevel(), level);
