@@ -111,6 +111,8 @@ TEST_P(DailyBonusTest, APrizeThatAReadingBringsInBeforeTheBoxOpensIsNotAddedAgai
     game.Service<core::PopupManager>().ShowPopup(PopupNames::LEVEL_CONGRATULATION_GIFT,
                                                  std::make_shared<meta::LevelCongratulationPopupModel>(
                                                      core::TypeCurrency::COIN_CURRENCY, "50", std::move(level), 50));
+    // The gift is up before the claim is answered.
+    game.Settle();
     game.Backend().Heal();
     game.Settle();
     ASSERT_FALSE(game.IsShown("dailyReward"));
