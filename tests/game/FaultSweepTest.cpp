@@ -487,14 +487,9 @@ void WatchForAHeart(GameDriver& game) {
     game.Wait(2s);
 }
 
-// The offerwall's coins are asked for at the next visit of the map.
+// The offerwall's coins are asked for at the next visit of the map, as on the road of the offerwall.
 void CompleteAnOffer(GameDriver& game) {
-    game.Tap("mapBottomBar/offers");
-    game.Tap("offerwall/complete");
-    game.Wait(3s);
-    game.Tap("offerwall/close");
-    game.StartLevel(1);
-    game.Tap("backToMap");
+    std::ranges::find(test::Roads(), std::string_view("Offerwall"), &Road::name)->walk(game);
 }
 
 // One word of the next level, not its last.
