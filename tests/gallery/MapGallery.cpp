@@ -12,6 +12,19 @@ void Travel(test::GameDriver& game, int levelsCompleted) {
     game.Wait(0.5s);
 }
 
+// The settings and the list of countries, as they show over the map.
+void SaveSettingsAndCountries(test::GameDriver& game, const std::string& name) {
+    game.Tap("mapTopBar/settings");
+    game.Wait(1.5s);
+    game.SavePicture(name + "_settings");
+    game.PressBack();
+    game.WaitUntilGone("mapSettings");
+
+    game.Tap("earth");
+    game.Wait(1s);
+    game.SavePicture(name + "_countries");
+}
+
 TEST(Gallery, MapTutorial) {
     test::GameDriver game;
     game.LogInAsGuest();
@@ -26,15 +39,7 @@ TEST(Gallery, Map) {
     Travel(game, 27);
     game.SavePicture("map");
 
-    game.Tap("mapTopBar/settings");
-    game.Wait(1.5s);
-    game.SavePicture("map_settings");
-    game.PressBack();
-    game.WaitUntilGone("mapSettings");
-
-    game.Tap("earth");
-    game.Wait(1s);
-    game.SavePicture("map_countries");
+    SaveSettingsAndCountries(game, "map");
 }
 
 TEST(Gallery, MapFarAlong) {
@@ -69,15 +74,7 @@ TEST(Gallery, MapFinished) {
     game.WaitUntilGone("notice");
     game.WaitForMap();
 
-    game.Tap("mapTopBar/settings");
-    game.Wait(1.5s);
-    game.SavePicture("map_finished_settings");
-    game.PressBack();
-    game.WaitUntilGone("mapSettings");
-
-    game.Tap("earth");
-    game.Wait(1s);
-    game.SavePicture("map_finished_countries");
+    SaveSettingsAndCountries(game, "map_finished");
 }
 
 }  // namespace
