@@ -74,6 +74,7 @@ void Client::MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback
 
 void Client::LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern) {
     const Callback<auth::Profile> onLoggedIn = [this, reply](const auth::Profile& profile) {
+        TakeAccount(profile);
         ForgetAccountAnswers();
         reply.Succeed(profile);
         _attribution.SendEvent("af_login");
@@ -83,18 +84,25 @@ void Client::LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>
             Reply{Life(), onLoggedIn, [reply](Failure failure) { reply.Fail(failure); }}, pattern);
 }
 
-void Client::SetTutorialValueAsync(LifetimeRef life, int value, Callback<auth::TutorialEntity> onSuccess,
+void Client::TakeAccount(const auth::Profile& profile) {
+    if (_accountId != profile.id()) {
+        _accountId = profile.id();
+        _account.Renew();
+    }
+}
+
+void Client::SetTutorialValueAsync(Hearer life, int value, Callback<auth::TutorialEntity> onSuccess,
                                    OnFailure onFailure) {
     auth::SetTutorial request;
     request.set_step(value);
-    Deliver(Life(), _link->Ask(&Tutorial::set, request), Reply{life, onSuccess, onFailure});
+    Deliver(Life(), _link->Ask(&Tutorial::set, request), ReplyTo(life, onSuccess, onFailure));
 }
 
-void Client::GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, OnFailure onFailure) {
+void Client::GetTutorialValueAsync(Hearer life, std::function<void(int step)> onSuccess, OnFailure onFailure) {
     const Callback<auth::TutorialEntity> onAnswer = [onSuccess](const auth::TutorialEntity& tutorial) {
         engine::Invoke(onSuccess, tutorial.step());
     };
-    Deliver(Life(), _link->Ask(&Tutorial::get), Reply{life, onAnswer, onFailure});
+    Deliver(Life(), _link->Ask(&Tutorial::get), ReplyTo(life, onAnswer, onFailure));
 }
 
 }  // namespace core

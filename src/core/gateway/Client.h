@@ -44,6 +44,10 @@ public:
     // Builds the channels. It is meant for a worker thread, and no operation may start until it is done.
     void InitServices();
 
+    // The lifetime of the account that is in: it ends when a login brings in another account's profile, and with it
+    // every answer that a screen is still waiting for from the account before.
+    LifetimeRef AccountLife() const { return _account; }
+
     // A call that can move a balance has failed, or was answered to nobody: the backend may have booked what the
     // screen does not show.
     const engine::Event<>& OnBalancesInDoubt() const { return _onBalancesInDoubt; }
@@ -70,65 +74,65 @@ public:
     // The same, keeping the guest's.
     void MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback<auth::Profile> success,
                       OnFailure onFailure = {});
-    void SetTutorialValueAsync(LifetimeRef life, int value, Callback<auth::TutorialEntity> onSuccess,
+    void SetTutorialValueAsync(Hearer life, int value, Callback<auth::TutorialEntity> onSuccess,
                                OnFailure onFailure = {});
-    void GetTutorialValueAsync(LifetimeRef life, std::function<void(int step)> onSuccess, OnFailure onFailure = {});
+    void GetTutorialValueAsync(Hearer life, std::function<void(int step)> onSuccess, OnFailure onFailure = {});
 
     // Words, levels and tiers.
 
     // Offers a bonus word. One that is blank or shorter than three letters is not sent, and nothing is called.
-    void CheckWord(LifetimeRef life, const std::string& word, int level, Callback<geniusPoints::ResponseCheck> callback,
+    void CheckWord(Hearer life, const std::string& word, int level, Callback<geniusPoints::ResponseCheck> callback,
                    OnFailure onFailure = {});
-    void CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+    void CheckMainWord(Hearer life, const std::string& word, int level, bool isLast,
                        Callback<geniusPoints::ResponseCheckMain> callback, OnFailure onFailure = {});
-    void CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast, Action callback,
+    void CheckDailyChallengeMainWord(Hearer life, const std::string& word, int level, bool isLast, Action callback,
                                      OnFailure onFailure = {});
-    void GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+    void GetDailyChallengeMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                                     OnFailure onFailure = {});
     // Quiet.
-    void GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+    void GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                       OnFailure onFailure = {});
     // The bonus words of every level.
-    void GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure = {});
-    void GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+    void GetDictionary(Hearer life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure = {});
+    void GetDictionaryByLevel(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                               OnFailure onFailure = {});
     // Quiet.
-    void GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
+    void GetAdditionalLetter(Hearer life, int level, const std::string& letters,
                              Callback<geniusPoints::ResponseLetters> callback, OnFailure onFailure = {});
-    void ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure = {});
+    void ChargeTorphy(Hearer life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure = {});
     // In the order of their ids. Remembered for the run.
     engine::Task<geniusPoints::TiersResponse> GetTiersSettings();
-    void GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure = {});
+    void GetUserTiers(Hearer life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure = {});
     // Quiet.
-    void StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
+    void StartLevel(Hearer life, int level, Callback<crossword::ResponseStartLevelDto> callback,
                     OnFailure onFailure = {});
-    void IncrementLevelCounter(LifetimeRef life, Action callback, OnFailure onFailure = {});
+    void IncrementLevelCounter(Hearer life, Action callback, OnFailure onFailure = {});
 
     // Balances, cash-outs and purchases.
 
     // The amount's sign is not sent: the reason gives the direction.
-    void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+    void UpdateBalance(Hearer life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                        Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     // The payment method and the e-mail address travel only with CURRENCY_CONVERT.
-    void UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+    void UpdateBalance(Hearer life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                        TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
                        Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
-    void GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
+    void GetBalance(Hearer life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     // As it stood at the last login. Sends nothing.
     int GetBalanceFromType(TypeCurrency type) const;
-    void CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure = {});
-    void SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
-    void GetGenerateHeartRemainingTime(LifetimeRef life,
+    void CheckPiggyBank(Hearer life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure = {});
+    void SmashPiggyBank(Hearer life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
+    void GetGenerateHeartRemainingTime(Hearer life,
                                        Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
                                        OnFailure onFailure = {});
-    void GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
+    void GetCurrencyRate(Hearer life, TypeCurrency typeCurrency,
                          Callback<balance::ResponseCurrencyRatesDto> callback, OnFailure onFailure = {});
     engine::Task<balance::ResponseCurrencyRatesDto> GetCurrencyRateAsync(TypeCurrency typeCurrency);
-    void CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method, const std::string& email,
+    void CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method, const std::string& email,
                              Callback<balance::TicketDto> callback, OnFailure onFailure = {});
     engine::Task<balance::ResponseTicketDto> GetRealMoneyTickets();
     // A purchase without a token fails at once.
-    void VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
+    void VerifyInApp(Hearer life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
                      OnFailure onFailure = {});
     // Remembered for the run.
     engine::Task<balance::ResponseSettingsGetDto> GetSettings();
@@ -136,26 +140,26 @@ public:
     // Scratch cards, advertising and daily rewards.
 
     // The task ends after the callback has run, or fails with the call.
-    engine::Task<> GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
+    engine::Task<> GetDailyScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> callback,
                                        OnFailure onFailure = {});
-    void GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
+    void GetDailyScratchCardCount(Hearer life, Callback<scratchCard::ResponseCountDto> callback,
                                   OnFailure onFailure = {});
     // The level gift. Quiet in the form that takes onFailure.
-    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success);
-    void GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success, OnFailure onFailure);
-    void ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
+    void GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success);
+    void GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success, OnFailure onFailure);
+    void ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback,
                         OnFailure onFailure = {});
     void ScratchIncrementAdCounter();
     void ScratchIncrementRewardAdCounter();
-    void GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback,
+    void GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback,
                            OnFailure onFailure = {});
     // Collects today's reward.
-    void GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
+    void GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback,
                         OnFailure onFailure = {});
-    void GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
+    void GetDailyRewardProgress(Hearer life, Callback<dailyReward::DailyRewardProgressDto> callback,
                                 OnFailure onFailure = {});
     // Remembered for the run: once it is known, the callback runs before this returns.
-    void GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback,
+    void GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback,
                             OnFailure onFailure = {});
 
     // The last answers of the three operations above.
@@ -189,16 +193,27 @@ private:
     // Hears how the call ends on the gateway's own lifetime and tells the caller, if it is still there; a failure is
     // then followed by what the gateway itself makes of it.
     template <class Answer>
-    Reply<Callback<Answer>> Forwarding(LifetimeRef life, Callback<Answer> callback, OnFailure onFailure,
+    Reply<Callback<Answer>> Forwarding(Hearer life, Callback<Answer> callback, OnFailure onFailure,
                                        Action afterFailure) {
-        const Reply caller{life, std::move(callback), std::move(onFailure)};
+        const Reply caller = ReplyTo(life, std::move(callback), std::move(onFailure));
         return {Life(), [caller](const Answer& answer) { caller.Succeed(answer); },
                 [caller, afterFailure = std::move(afterFailure)](Failure failure) {
                     caller.Fail(failure);
                     afterFailure();
                 }};
     }
+    // A screen's answer is bound to the account that is in as its call goes.
+    template <class OnAnswer>
+    Reply<OnAnswer> ReplyTo(const Hearer& hearer, OnAnswer onAnswer, OnFailure onFailure) const {
+        Reply<OnAnswer> reply{hearer.Life(), std::move(onAnswer), std::move(onFailure)};
+        if (!hearer.OutlivesAccount()) {
+            reply.account = AccountLife();
+        }
+        return reply;
+    }
     void LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern);
+    // A login into another account than the one in ends the account's lifetime before anybody takes its profile.
+    void TakeAccount(const auth::Profile& profile);
 
     template <class Answer>
     engine::Task<Answer> Remember(std::optional<Answer>* memory, engine::Task<Answer> call) {
@@ -236,6 +251,8 @@ private:
     std::optional<dailyReward::ResponseRewards> _dailyRewardsInfo;
     std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
     std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
+    engine::Lifetime _account;
+    std::optional<int> _accountId;
     // The logins answered in this run.
     int _logins = 0;
     int _claimsAnswered = 0;

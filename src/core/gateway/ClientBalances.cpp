@@ -41,12 +41,12 @@ engine::Task<balance::ResponseUserBalanceDto> AskToUpdate(BackendLink& link,
 
 }  // namespace
 
-void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+void Client::UpdateBalance(Hearer life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                            Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     UpdateBalance(life, currency, typeBalance, amount, TypeCurrency::REAL_CURRENCY, {}, {}, callback, onFailure);
 }
 
-void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance typeBalance, int amount,
+void Client::UpdateBalance(Hearer life, TypeCurrency currency, TypeBalance typeBalance, int amount,
                            TypeCurrency curencyConversable, int paymentMethod, const std::string& email,
                            Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     balance::RequestTransactionBalanceDto request;
@@ -61,10 +61,10 @@ void Client::UpdateBalance(LifetimeRef life, TypeCurrency currency, TypeBalance 
     if (currency == TypeCurrency::HEART_CURRENCY) {
         call = MovingHearts(std::move(call));
     }
-    Deliver(Life(), std::move(call), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), std::move(call), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
-void Client::GetBalance(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
+void Client::GetBalance(Hearer life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&Balances::get),
             Forwarding(life, std::move(callback), std::move(onFailure), [this] { _onBalancesUnread.Raise(); }));
 }
@@ -79,23 +79,23 @@ int Client::GetBalanceFromType(TypeCurrency type) const {
     }
 }
 
-void Client::CheckPiggyBank(LifetimeRef life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::checkPiggyBank), Reply{life, callback, onFailure});
+void Client::CheckPiggyBank(Hearer life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::checkPiggyBank), ReplyTo(life, callback, onFailure));
 }
 
-void Client::SmashPiggyBank(LifetimeRef life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), Reply{life, callback, onFailure}, BalancesInDoubt());
+void Client::SmashPiggyBank(Hearer life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure) {
+    Deliver(Life(), _link->Ask(&Balances::smashPiggyBank), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
-void Client::GetGenerateHeartRemainingTime(LifetimeRef life,
+void Client::GetGenerateHeartRemainingTime(Hearer life,
                                            Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
                                            OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Balances::getGenerateHeartRemainingTime), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Balances::getGenerateHeartRemainingTime), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetCurrencyRate(LifetimeRef life, TypeCurrency typeCurrency,
+void Client::GetCurrencyRate(Hearer life, TypeCurrency typeCurrency,
                              Callback<balance::ResponseCurrencyRatesDto> callback, OnFailure onFailure) {
-    Deliver(Life(), GetCurrencyRateAsync(typeCurrency), Reply{life, callback, onFailure});
+    Deliver(Life(), GetCurrencyRateAsync(typeCurrency), ReplyTo(life, callback, onFailure));
 }
 
 engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(TypeCurrency typeCurrency) {
@@ -104,7 +104,7 @@ engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(Typ
     return _link->Ask(&Rates::get, request);
 }
 
-void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int amount, int method,
+void Client::CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method,
                                  const std::string& email, Callback<balance::TicketDto> callback, OnFailure onFailure) {
     // The player's address stays out of the log.
     engine::Log::Info("Currency {} amount {} method {}", NameOf(currency), amount, method);
@@ -113,16 +113,16 @@ void Client::CreateCashOutTicket(LifetimeRef life, TypeCurrency currency, int am
     request.set_amount(amount);
     request.set_method(method);
     request.set_email(email);
-    Deliver(Life(), _link->Ask(&Tickets::create, request), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), _link->Ask(&Tickets::create, request), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
     return _link->Ask(&Tickets::get);
 }
 
-void Client::VerifyInApp(LifetimeRef life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
+void Client::VerifyInApp(Hearer life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
                          OnFailure onFailure) {
-    Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {

@@ -16,30 +16,30 @@ void CountAd(BackendLink& link, scratchCard::IncrementAdCounter::AdType type) {
 
 }  // namespace
 
-engine::Task<> Client::GetDailyScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> callback,
+engine::Task<> Client::GetDailyScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> callback,
                                            OnFailure onFailure) {
-    return Deliver(Life(), MovingHearts(_link->Ask(&Cards::getDailyScratchCard)), Reply{life, callback, onFailure},
+    return Deliver(Life(), MovingHearts(_link->Ask(&Cards::getDailyScratchCard)), ReplyTo(life, callback, onFailure),
                    BalancesInDoubt());
 }
 
-void Client::GetDailyScratchCardCount(LifetimeRef life, Callback<scratchCard::ResponseCountDto> callback,
+void Client::GetDailyScratchCardCount(Hearer life, Callback<scratchCard::ResponseCountDto> callback,
                                       OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Cards::getDailyScratchCardCount), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&Cards::getDailyScratchCardCount), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success) {
-    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, OnFailure()}, BalancesInDoubt());
+void Client::GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success) {
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), ReplyTo(life, success, OnFailure()), BalancesInDoubt());
 }
 
-void Client::GetScratchCard(LifetimeRef life, Callback<scratchCard::ResponseScratchCardDto> success,
+void Client::GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success,
                             OnFailure onFailure) {
-    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), Reply{life, success, onFailure}, BalancesInDoubt(),
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), ReplyTo(life, success, onFailure), BalancesInDoubt(),
             FailurePattern::CatchAll);
 }
 
-void Client::ScratchConfirm(LifetimeRef life, Callback<scratchCard::ResponseUserBalanceDto> callback,
+void Client::ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback,
                             OnFailure onFailure) {
-    Deliver(Life(), MovingHearts(_link->Ask(&Cards::confirm)), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), MovingHearts(_link->Ask(&Cards::confirm)), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
 void Client::ScratchIncrementAdCounter() {
@@ -50,12 +50,12 @@ void Client::ScratchIncrementRewardAdCounter() {
     CountAd(*_link, scratchCard::IncrementAdCounter::REWARDED);
 }
 
-void Client::GetAdShowSettings(LifetimeRef life, Callback<scratchCard::ResponseGetAdDto> callback,
+void Client::GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback,
                                OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&AdRules::get), Reply{life, callback, onFailure});
+    Deliver(Life(), _link->Ask(&AdRules::get), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDailyRewardDto> callback,
+void Client::GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback,
                             OnFailure onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
@@ -63,9 +63,9 @@ void Client::GetDailyReward(LifetimeRef life, Callback<dailyReward::ResponseDail
             Forwarding(life, std::move(callback), std::move(onFailure), BalancesInDoubt()));
 }
 
-void Client::GetDailyRewardProgress(LifetimeRef life, Callback<dailyReward::DailyRewardProgressDto> callback,
+void Client::GetDailyRewardProgress(Hearer life, Callback<dailyReward::DailyRewardProgressDto> callback,
                                     OnFailure onFailure) {
-    Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), Reply{life, callback, onFailure});
+    Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), ReplyTo(life, callback, onFailure));
 }
 
 // What is kept belongs to the account of the login it was asked under: one answered after another login is not kept.
@@ -101,11 +101,11 @@ void Client::ForgetAccountAnswers() {
     _claimsAnsweredBeforeProgress = 0;
 }
 
-void Client::GetDailyRewardInfo(LifetimeRef life, Callback<dailyReward::ResponseRewards> callback,
+void Client::GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback,
                                 OnFailure onFailure) {
     const auto table = _dailyRewardsInfo ? engine::CompletedTask<dailyReward::ResponseRewards>(*_dailyRewardsInfo)
                                          : Remember(&_dailyRewardsInfo, _link->Ask(&DailyRewards::rewards));
-    Deliver(Life(), table, Reply{life, callback, onFailure});
+    Deliver(Life(), table, ReplyTo(life, callback, onFailure));
 }
 
 }  // namespace core

@@ -38,59 +38,59 @@ engine::Task<geniusPoints::ResponseGet> AskForWords(BackendLink& link, WordList 
 
 }  // namespace
 
-void Client::CheckWord(LifetimeRef life, const std::string& word, int level,
+void Client::CheckWord(Hearer life, const std::string& word, int level,
                        Callback<geniusPoints::ResponseCheck> callback, OnFailure onFailure) {
     if (MayBeBonusWord(word)) {
-        Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), Reply{life, callback, onFailure},
+        Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), ReplyTo(life, callback, onFailure),
                 BalancesInDoubt());
     }
 }
 
-void Client::CheckMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+void Client::CheckMainWord(Hearer life, const std::string& word, int level, bool isLast,
                            Callback<geniusPoints::ResponseCheckMain> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), Reply{life, callback, onFailure},
+    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), ReplyTo(life, callback, onFailure),
             BalancesInDoubt());
 }
 
-void Client::CheckDailyChallengeMainWord(LifetimeRef life, const std::string& word, int level, bool isLast,
+void Client::CheckDailyChallengeMainWord(Hearer life, const std::string& word, int level, bool isLast,
                                          Action callback, OnFailure onFailure) {
     geniusPoints::RequestCheckTier request;
     request.set_word(word);
     request.set_tierlevel(level);
     request.set_islastword(isLast);
-    Deliver(Life(), _link->Ask(&Words::checkTier, request), Reply{life, callback, onFailure}, BalancesInDoubt());
+    Deliver(Life(), _link->Ask(&Words::checkTier, request), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
-void Client::GetDailyChallengeMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+void Client::GetDailyChallengeMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                                         OnFailure onFailure) {
-    Deliver(Life(), AskForWords(*_link, WordList::DailyChallenge, level), Reply{life, callback, onFailure});
+    Deliver(Life(), AskForWords(*_link, WordList::DailyChallenge, level), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetMainWords(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+void Client::GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                           OnFailure onFailure) {
-    Deliver(Life(), AskForWords(*_link, WordList::Level, level), Reply{life, callback, onFailure},
+    Deliver(Life(), AskForWords(*_link, WordList::Level, level), ReplyTo(life, callback, onFailure),
             FailurePattern::CatchAll);
 }
 
-void Client::GetDictionary(LifetimeRef life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure) {
+void Client::GetDictionary(Hearer life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure) {
     GetDictionaryByLevel(life, kEveryLevel, callback, onFailure);
 }
 
-void Client::GetDictionaryByLevel(LifetimeRef life, int level, Callback<geniusPoints::ResponseGet> callback,
+void Client::GetDictionaryByLevel(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                                   OnFailure onFailure) {
-    Deliver(Life(), AskForWords(*_link, WordList::Bonus, level), Reply{life, callback, onFailure});
+    Deliver(Life(), AskForWords(*_link, WordList::Bonus, level), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetAdditionalLetter(LifetimeRef life, int level, const std::string& letters,
+void Client::GetAdditionalLetter(Hearer life, int level, const std::string& letters,
                                  Callback<geniusPoints::ResponseLetters> callback, OnFailure onFailure) {
     geniusPoints::RequestLetters request;
     request.set_level(level);
     request.set_letters(letters);
-    Deliver(Life(), _link->Ask(&Words::letters, request), Reply{life, callback, onFailure}, FailurePattern::CatchAll);
+    Deliver(Life(), _link->Ask(&Words::letters, request), ReplyTo(life, callback, onFailure), FailurePattern::CatchAll);
 }
 
-void Client::ChargeTorphy(LifetimeRef life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), Reply{life, callback, onFailure}, BalancesInDoubt());
+void Client::ChargeTorphy(Hearer life, Callback<geniusPoints::ChargeTrophyResult> callback, OnFailure onFailure) {
+    Deliver(Life(), _link->Ask(&Tiers::chargeTrophy), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
 engine::Task<geniusPoints::TiersResponse> Client::GetTiersSettings() {
@@ -103,20 +103,20 @@ engine::Task<geniusPoints::TiersResponse> Client::GetTiersSettings() {
     co_return *_tiersResponse;
 }
 
-void Client::GetUserTiers(LifetimeRef life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Tiers::getOfUser), Reply{life, callback, onFailure});
+void Client::GetUserTiers(Hearer life, Callback<geniusPoints::UserTier> callback, OnFailure onFailure) {
+    Deliver(Life(), _link->Ask(&Tiers::getOfUser), ReplyTo(life, callback, onFailure));
 }
 
-void Client::StartLevel(LifetimeRef life, int level, Callback<crossword::ResponseStartLevelDto> callback,
+void Client::StartLevel(Hearer life, int level, Callback<crossword::ResponseStartLevelDto> callback,
                         OnFailure onFailure) {
     crossword::RequestStartLevelDto request;
     request.set_level(level);
-    Deliver(Life(), MovingHearts(_link->Ask(&Levels::startLevel, request)), Reply{life, callback, onFailure},
+    Deliver(Life(), MovingHearts(_link->Ask(&Levels::startLevel, request)), ReplyTo(life, callback, onFailure),
             BalancesInDoubt(), FailurePattern::CatchAll);
 }
 
-void Client::IncrementLevelCounter(LifetimeRef life, Action callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), Reply{life, callback, onFailure}, BalancesInDoubt());
+void Client::IncrementLevelCounter(Hearer life, Action callback, OnFailure onFailure) {
+    Deliver(Life(), _link->Ask(&Levels::incrementLevelCounter), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
 }  // namespace core

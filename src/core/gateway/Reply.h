@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/Task.h"
@@ -69,17 +70,47 @@ private:
     std::function<void(Failure)> _hear;
 };
 
-// Who hears how a call has ended. Either callback may be absent, and neither runs once the lifetime has ended.
+// Who hears a call's answer. A screen hears it while it lives and while the account that the call was sent for is
+// still in: an answer that lands after another account's profile has been taken writes nothing on any screen, the
+// counters, the map or progress. The keeper of an account's books hears its answers whoever is in by then, and
+// settles them in that account's journal.
+class Hearer {
+public:
+    Hearer(engine::LifetimeRef screen) : _life(std::move(screen)) {}
+    Hearer(const engine::Lifetime& screen) : _life(screen) {}
+
+    const engine::LifetimeRef& Life() const { return _life; }
+    bool OutlivesAccount() const { return _outlivesAccount; }
+
+private:
+    friend Hearer AcrossLogins(engine::LifetimeRef keeper);
+
+    engine::LifetimeRef _life;
+    bool _outlivesAccount = false;
+};
+
+// For the roads of the money journal and the other keepers of an account's books.
+inline Hearer AcrossLogins(engine::LifetimeRef keeper) {
+    Hearer hearer(std::move(keeper));
+    hearer._outlivesAccount = true;
+    return hearer;
+}
+
+// Who hears how a call has ended. Either callback may be absent, and neither runs once the lifetime has ended, nor once
+// the account that the call was sent for, if it names one, has gone.
 template <class OnAnswer>
 struct Reply {
     engine::LifetimeRef life;
     OnAnswer onAnswer;
     OnFailure onFailure;
+    std::optional<engine::LifetimeRef> account = std::nullopt;
+
+    bool IsHeard() const { return life.Alive() && (!account || account->Alive()); }
 
     // A callback without a parameter only learns that the answer has come.
     template <class Answer>
     void Succeed(const Answer& answer) const {
-        if (!life.Alive() || !onAnswer) {
+        if (!IsHeard() || !onAnswer) {
             return;
         }
         if constexpr (std::invocable<OnAnswer>) {
@@ -90,7 +121,7 @@ struct Reply {
     }
 
     void Fail(Failure failure) const {
-        if (life.Alive() && onFailure) {
+        if (IsHeard() && onFailure) {
             onFailure(failure);
         }
     }
@@ -98,6 +129,8 @@ struct Reply {
 
 template <class OnAnswer>
 Reply(engine::LifetimeRef, OnAnswer, OnFailure) -> Reply<OnAnswer>;
+template <class OnAnswer>
+Reply(engine::LifetimeRef, OnAnswer, OnFailure, std::optional<engine::LifetimeRef>) -> Reply<OnAnswer>;
 
 // What becomes of a failure once the caller has been told. A callback that throws is a failure too.
 enum class FailurePattern {
@@ -131,7 +164,7 @@ engine::Task<> Deliver(engine::LifetimeRef /*gateway*/, engine::Task<Answer> cal
     try {
         const engine::Seconds sent = engine::Clock::Current().Now();
         const Answer answer = co_await call;
-        const bool heard = reply.life.Alive() && engine::Clock::Current().Now() - sent < kAnswerPatience;
+        const bool heard = reply.IsHeard() && engine::Clock::Current().Now() - sent < kAnswerPatience;
         reply.Succeed(answer);
         if (!heard) {
             inDoubt();

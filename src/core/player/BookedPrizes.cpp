@@ -40,16 +40,15 @@ ShownBalances BalancesShown(const PlayerController& player) {
     return {.balances = {player.GetRealMoneyValue(), player.GetCoinsValue(), player.GetHeartValue(),
                          player.GetGPValue(), player.GetBalanceBoosterLightBulb(), player.GetBalanceBoosterTarget(),
                          player.GetBalanceBoosterWand(), player.GetPendingCoins()},
-            .account = player.GetUserId()};
+            .account = player.AccountLife()};
 }
 
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer) {
-    const ShownBalances now = BalancesShown(player);
-    if (now.account != atSending.account) {
+    if (!atSending.account.Alive()) {
         return;
     }
-    if (now == atSending) {
+    if (BalancesShown(player).balances == atSending.balances) {
         player.SetBalances(answer);
     } else {
         ReloadBalances(client, player);

@@ -61,9 +61,7 @@ void ReloadBalances(Client& client, PlayerController& player);
 // on them.
 struct ShownBalances {
     std::array<int, 8> balances{};
-    int account = 0;
-
-    bool operator==(const ShownBalances&) const = default;
+    engine::LifetimeRef account;
 };
 ShownBalances BalancesShown(const PlayerController& player);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be

@@ -185,10 +185,10 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
         }
     };
     if (request.currency == TypeCurrency::GP_CURRENCY) {
-        _client.UpdateBalance(Life(), TypeCurrency::REAL_CURRENCY, TypeBalance::CURRENCY_CONVERT, request.amount,
+        _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, TypeBalance::CURRENCY_CONVERT, request.amount,
                               TypeCurrency::GP_CURRENCY, request.method, request.email, onAnswer, onFailure);
     } else {
-        _client.CreateCashOutTicket(Life(), TypeCurrency::REAL_CURRENCY, request.amount, request.method, request.email,
+        _client.CreateCashOutTicket(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, request.amount, request.method, request.email,
                                     onAnswer, onFailure);
     }
 }

@@ -58,7 +58,7 @@ void PlayerController::ReadBalancesAgain() {
         }
     };
     _client.GetBalance(
-        Life(),
+        AcrossLogins(Life()),
         [this, done, reading, taken = _balancesTaken](const balance::ResponseUserBalanceDto& balances) {
             if (reading != _readings) {
                 return;
@@ -140,7 +140,7 @@ void PlayerController::Book(TypeCurrency currency, TypeBalance type, int value, 
         --_bookingsUnanswered;
         reply.Fail(failure);
     };
-    _client.UpdateBalance(Life(), currency, type, value, onBooked, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), currency, type, value, onBooked, onFailure);
 }
 
 void PlayerController::SetProfileData(const auth::Profile& profile) {

@@ -34,6 +34,8 @@ public:
     int GetCurrentLevel() const;
     bool GetIsAdDisable() const { return _model.IsAdDisabled().Value(); }
     int GetUserId() const { return _model.UserId(); }
+    // Ends when another account's profile is taken.
+    engine::LifetimeRef AccountLife() const { return _client.AccountLife(); }
 
     // These send nothing: they copy in what the backend has answered.
     void SetCoinsValue(int value) { _model.SetCoins(value); }

@@ -63,7 +63,7 @@ void VideoCredits::Send(const MoneyRecord& sent) {
         }
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(Life(), currency, TypeBalance::PER_LEVEL, amount, onBooked, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), currency, TypeBalance::PER_LEVEL, amount, onBooked, onFailure);
 }
 
 }  // namespace core

@@ -32,7 +32,7 @@ void WordPoints::Report(const std::string& word, int level, bool isLast, int let
     const std::string key = KeyOf(word, level);
     if (_journal.IsOpen(key)) {
         // The word is already on its way, or its points are owed: it earns nothing more.
-        _client.CheckMainWord(Life(), word, level, isLast, {});
+        _client.CheckMainWord(AcrossLogins(Life()), word, level, isLast, {});
         return;
     }
     Check(_journal.Write(key, kCheck, {{"word", word}, {"level", level}, {"isLast", isLast}, {"letters", letterCount}}),
@@ -67,7 +67,7 @@ void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
         _journal.Release(sent);
     };
     _journal.Sending(sent);
-    _client.CheckMainWord(Life(), word, sent.Fact<int>("level"), sent.Fact<bool>("isLast"), onAnswer, onFailure);
+    _client.CheckMainWord(AcrossLogins(Life()), word, sent.Fact<int>("level"), sent.Fact<bool>("isLast"), onAnswer, onFailure);
 }
 
 // A credit in doubt stays owed and is asked for again at the next login: the wire has no read that would tell
@@ -94,7 +94,7 @@ void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
         _journal.Release(sent);
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(Life(), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited, onFailure);
 }
 
 }  // namespace core

@@ -14,6 +14,11 @@ Patience::Patience(const engine::LifetimeRef& life, engine::Action onGaveUp)
     engine::After(*_wait, WaitingCover::kPatience, _giveUp);
 }
 
+Patience::Patience(const engine::LifetimeRef& life, const engine::LifetimeRef& account, engine::Action onGaveUp)
+    : Patience(life, std::move(onGaveUp)) {
+    _onAccountEnd = std::make_shared<engine::Registration>(account.OnEnd(_giveUp));
+}
+
 void Patience::End() const {
     if (_wait) {
         _wait->End();

@@ -14,6 +14,9 @@ public:
     Patience() = default;
     // onGaveUp runs at most once, and not after the lifetime has ended.
     Patience(const engine::LifetimeRef& life, engine::Action onGaveUp);
+    // For an answer that is bound to the account: once another account is in, it comes to nobody, and the wait gives
+    // up at once.
+    Patience(const engine::LifetimeRef& life, const engine::LifetimeRef& account, engine::Action onGaveUp);
 
     bool IsOver() const { return !_wait || !_wait->Alive(); }
     // For the call's answer.
@@ -24,6 +27,7 @@ public:
 private:
     std::shared_ptr<engine::Lifetime> _wait;
     engine::Action _giveUp;
+    std::shared_ptr<engine::Registration> _onAccountEnd;
 };
 
 }  // namespace core

@@ -147,7 +147,7 @@ void PurchaserManager::Verify(const std::string& transactionId) {
     }
     pending.verifiedSince = now;
     const auto onVerified = [this, transactionId, purchase = pending.data,
-                             buyer = _player.GetUserId()](const balance::InAppDto&) {
+                             buyer = _player.AccountLife()](const balance::InAppDto&) {
         if (_pending.erase(transactionId) == 0) {
             return;
         }
@@ -155,7 +155,7 @@ void PurchaserManager::Verify(const std::string& transactionId) {
         ForgetReported(transactionId);
         // The balances do not carry this flag, and the profile that does comes only with the next login; an account
         // that has come in since has its own.
-        if (RemovesAds(purchase.itemId) && _player.GetUserId() == buyer) {
+        if (RemovesAds(purchase.itemId) && buyer.Alive()) {
             _player.DisableAds();
         }
         ReloadBalances(purchase);
@@ -166,7 +166,7 @@ void PurchaserManager::Verify(const std::string& transactionId) {
             _onVerificationFailed.Raise(purchase);
         }
     };
-    _client.VerifyInApp(Life(), pending.data, onVerified, onFailure);
+    _client.VerifyInApp(AcrossLogins(Life()), pending.data, onVerified, onFailure);
 }
 
 void PurchaserManager::ReportPaid(const std::string& transactionId, const PurchaseData& purchase) {
@@ -200,7 +200,7 @@ void PurchaserManager::ReloadBalances(const PurchaseData& purchase) {
         TakeBalances(_client, _player, shown, balances);
         announce();
     };
-    _client.GetBalance(Life(), onBalances, announce);
+    _client.GetBalance(AcrossLogins(Life()), onBalances, announce);
 }
 
 }  // namespace core

@@ -26,19 +26,19 @@ void DailyRewardsPanelController::ShowDays(int dayLevel, bool canCollect) {
 // One claim at a time, unless it goes unanswered.
 void DailyRewardsPanelController::CollectCallback() {
     SetClaiming(true);
-    const core::Patience patience(Life(), [this] { SetClaiming(false); });
-    // A claim answered after another login is booked in its own account's books, and shows nothing of this one's.
-    const auto onClaimed = [this, patience,
-                            claimant = _player->GetUserId()](const dailyReward::ResponseDailyRewardDto& claim) {
+    const core::Patience patience(Life(), _client->AccountLife(), [this] { SetClaiming(false); });
+    // A claim answered after another login is booked in its own account's books, comes to no screen, and frees the
+    // rows at once.
+    const auto onClaimed = [this, patience](const dailyReward::ResponseDailyRewardDto& claim) {
         patience.End();
-        OnAcceptReward(claim, _player->GetUserId() == claimant);
+        OnAcceptReward(claim);
     };
     _client->GetDailyReward(Life(), onClaimed, patience.OnFailure());
 }
 
-void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, bool isOwn) {
+void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
     SetClaiming(false);
-    if (isOwn && claim.has_prize()) {
+    if (claim.has_prize()) {
         ReportDayLevel(Services().Resolve<platform::Push>(), GetSelectedDay(*_client));
         ClaimedReward(claim, *_player).AddTo(*_player, Signals(), _view->WorldPosition());
         ShowDays(claim.dailyreward().daylevel(), false);

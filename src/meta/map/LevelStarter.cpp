@@ -5,7 +5,7 @@
 namespace meta {
 
 void LevelStarter::StartLevel(int level, engine::Action onFailure) {
-    const core::Patience patience(Life(), std::move(onFailure));
+    const core::Patience patience(Life(), _client->AccountLife(), std::move(onFailure));
     _client->StartLevel(
         Life(), level, [this, level](const auto& response) { OnStartLevel(level, response); }, patience.OnFailure());
 }

@@ -23,7 +23,7 @@ void LevelsMap::OnLevelSelected(int number) {
         return;
     }
     // An answer that comes after the taps are back still starts the level.
-    const core::Patience patience(Life(), [this, number] { OnStartFailed(number); });
+    const core::Patience patience(Life(), ClientGRPC->AccountLife(), [this, number] { OnStartFailed(number); });
     const auto onAnswer = [this, number, patience](const crossword::ResponseStartLevelDto& data) {
         patience.End();
         CallBackAfterNextLevel(data, number);

@@ -93,7 +93,7 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
         }
     };
     _journal.Sending(charged);
-    _client.UpdateBalance(Life(), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
+    _client.UpdateBalance(core::AcrossLogins(Life()), currency, core::TypeBalance::REDUCE, amount, onAnswer, onFailure);
 }
 
 std::vector<core::LetterPositionData> BoosterPurchase::Pending(const std::string& board) const {
@@ -210,7 +210,7 @@ void BoosterPurchase::Refund(const MoneyRecord& record) {
         }
     };
     engine::Log::Info("[BoosterPurchase] {} is given back", sent.key);
-    _client.UpdateBalance(Life(), currency, core::TypeBalance::PER_LEVEL, sent.Fact<int>("amount"), onAnswer);
+    _client.UpdateBalance(core::AcrossLogins(Life()), currency, core::TypeBalance::PER_LEVEL, sent.Fact<int>("amount"), onAnswer);
 }
 
 }  // namespace play

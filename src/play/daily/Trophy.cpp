@@ -58,17 +58,18 @@ void Trophy::Charge() {
     auto& preferences = Services().Resolve<engine::Preferences>();
     // Any answer is a charge, whatever it holds, and to the account that it was sent for. One that comes after the
     // screen has gone may have filled a tier.
-    const auto onCharged = [this, life = Life(), &player, &client, &preferences, account = player.GetUserId(),
-                            day = _day, rank = _rank](const geniusPoints::ChargeTrophyResult&) {
+    const auto onCharged = [this, life = Life(), in = client.AccountLife(), &player, &client, &preferences,
+                            account = player.GetUserId(), day = _day,
+                            rank = _rank](const geniusPoints::ChargeTrophyResult&) {
         RecordCharged(preferences, account, day, rank);
-        if (life.Alive()) {
+        if (life.Alive() && in.Alive()) {
             _chargedAt = Services().Resolve<TierPayout>().Charged();
             ShowReached();
         } else {
             core::ReloadBalances(client, player);
         }
     };
-    client.ChargeTorphy(player.Life(), onCharged);
+    client.ChargeTorphy(core::AcrossLogins(player.Life()), onCharged);
 }
 
 void Trophy::ShowReached() {

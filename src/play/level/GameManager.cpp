@@ -113,7 +113,7 @@ engine::Task<> GameManager::ShowDollars() {
 // If the level cannot be counted its words are still on the backend, and the cells that were bought on it are still
 // saved, so entering it again completes it.
 void GameManager::CountLevel(int level) {
-    const core::Patience patience(Life(), [this] { ReturnToMap(); });
+    const core::Patience patience(Life(), _client->AccountLife(), [this] { ReturnToMap(); });
     const auto onCounted = [this, patience, level, &player = *_player,
                             &preferences = Services().Resolve<engine::Preferences>()] {
         CrosswordManager::ForgetBoughtCells(preferences, level);

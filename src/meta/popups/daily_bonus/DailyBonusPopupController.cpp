@@ -35,16 +35,12 @@ void DailyBonusPopupController::CollectCallback() {
         return;
     }
     const core::Waiting waiting = Services().Resolve<core::WaitingCover>().ForAnswer([this] { OnClaimStalled(); });
-    // A claim answered after another login is booked in its own account's books, and shows nothing of this one's.
+    // A claim answered after another login is booked in its own account's books, and comes to no screen.
     _client->GetDailyReward(
         Life(),
-        [this, waiting, claimant = _player->GetUserId()](const dailyReward::ResponseDailyRewardDto& claim) {
+        [this, waiting](const dailyReward::ResponseDailyRewardDto& claim) {
             waiting.End();
-            if (_player->GetUserId() == claimant) {
-                OnAcceptReward(claim);
-            } else {
-                Close();
-            }
+            OnAcceptReward(claim);
         },
         [this, waiting] {
             waiting.End();

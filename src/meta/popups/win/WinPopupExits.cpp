@@ -115,7 +115,7 @@ engine::Task<> WinPopupExits::ShowPlaneFlyPopup(std::shared_ptr<PlaneFlyModel> f
 // fails or stays unanswered leads to the map.
 void WinPopupExits::StartNextLevelAfterFlyPlane() {
     _sceneManager->OnSceneLoaded().Subscribe(_staying, [this](int /*scene*/) { _staying.End(); });
-    const core::Patience patience(_staying, [this] { LeaveUnstartedLevel(); });
+    const core::Patience patience(_staying, _client->AccountLife(), [this] { LeaveUnstartedLevel(); });
     const auto onStarted = [this, patience, model = _model](const auto& answer) {
         _playerController->SetHeartValue(answer.balanceheart());
         if (!patience.IsOver()) {
