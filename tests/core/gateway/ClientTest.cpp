@@ -228,6 +228,50 @@ TEST_F(Gateway, CallsInFlightEndInAnyOrderAndLetGoOfTheirCallbacks) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
+// A screen hears only the account that its call was sent for; the keeper of the books hears its account's answers
+// whoever is in, and a login into the same account again ends nothing.
+TEST_F(Gateway, AnAnswerToAnEarlierAccountComesToNoScreenButStillToItsBooks) {
+    LogIn();
+    std::vector<std::string> heard;
+    const auto hear = [&heard](std::string what) {
+        return [&heard, what](const auto&...) { heard.push_back(what); };
+    };
+    const auto askAndLogIn = [&](const std::function<void()>& logIn) {
+        client.GetBalance(life, hear("screen answered"), hear("screen failed"));
+        client.GetBalance(AcrossLogins(life), hear("books answered"), hear("books failed"));
+        EXPECT_TRUE(server.WaitForCalls(rpc::kGetBalance, 2));
+        logIn();
+        Settle(2);
+    };
+
+    server.Hold(rpc::kGetBalance);
+    const engine::LifetimeRef guest = client.AccountLife();
+    askAndLogIn([&] { client.TryLogin(life, [](const auto&) {}); });
+    EXPECT_TRUE(guest.Alive()) << "A login into the same account ended its lifetime";
+    server.ReleaseOne(0);
+    server.ReleaseOne(0);
+    Settle();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("screen answered", "books answered"));
+
+    heard.clear();
+    server.ForgetCalls();
+    askAndLogIn([&] { client.TryLoginFB(life, "social-token", [](const auto&) {}); });
+    EXPECT_FALSE(guest.Alive());
+    EXPECT_TRUE(client.AccountLife().Alive());
+    server.ReleaseOne(0);
+    server.ReleaseOne(0);
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("books answered"));
+
+    heard.clear();
+    server.ForgetCalls();
+    askAndLogIn([&] { client.TryLogin(life, [](const auto&) {}); });
+    server.FailOne(0);
+    server.FailOne(0);
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("books failed"));
+}
+
 // A charge that the backend refused booked nothing; whatever else ends a call leaves its booking unknown, and so does
 // a code that a backend sends for a call it may have gone some way through.
 TEST_F(Gateway, OnlyTheCodesOfARefusalSayThatNothingWasBooked) {
