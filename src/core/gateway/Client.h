@@ -90,8 +90,7 @@ public:
     void GetDailyChallengeMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
                                     OnFailure onFailure = {});
     // Quiet.
-    void GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
-                      OnFailure onFailure = {});
+    void GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure = {});
     // The bonus words of every level.
     void GetDictionary(Hearer life, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure = {});
     void GetDictionaryByLevel(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
@@ -122,11 +121,10 @@ public:
     int GetBalanceFromType(TypeCurrency type) const;
     void CheckPiggyBank(Hearer life, Callback<balance::ResponseCheckPiggyBank> callback, OnFailure onFailure = {});
     void SmashPiggyBank(Hearer life, Callback<balance::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
-    void GetGenerateHeartRemainingTime(Hearer life,
-                                       Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
+    void GetGenerateHeartRemainingTime(Hearer life, Callback<balance::ResponseGenerateHeartsRemainingTimeDto> callback,
                                        OnFailure onFailure = {});
-    void GetCurrencyRate(Hearer life, TypeCurrency typeCurrency,
-                         Callback<balance::ResponseCurrencyRatesDto> callback, OnFailure onFailure = {});
+    void GetCurrencyRate(Hearer life, TypeCurrency typeCurrency, Callback<balance::ResponseCurrencyRatesDto> callback,
+                         OnFailure onFailure = {});
     engine::Task<balance::ResponseCurrencyRatesDto> GetCurrencyRateAsync(TypeCurrency typeCurrency);
     void CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method, const std::string& email,
                              Callback<balance::TicketDto> callback, OnFailure onFailure = {});
@@ -147,20 +145,16 @@ public:
     // The level gift. Quiet in the form that takes onFailure.
     void GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success);
     void GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success, OnFailure onFailure);
-    void ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback,
-                        OnFailure onFailure = {});
+    void ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback, OnFailure onFailure = {});
     void ScratchIncrementAdCounter();
     void ScratchIncrementRewardAdCounter();
-    void GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback,
-                           OnFailure onFailure = {});
+    void GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback, OnFailure onFailure = {});
     // Collects today's reward.
-    void GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback,
-                        OnFailure onFailure = {});
+    void GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback, OnFailure onFailure = {});
     void GetDailyRewardProgress(Hearer life, Callback<dailyReward::DailyRewardProgressDto> callback,
                                 OnFailure onFailure = {});
     // Remembered for the run: once it is known, the callback runs before this returns.
-    void GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback,
-                            OnFailure onFailure = {});
+    void GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback, OnFailure onFailure = {});
 
     // The last answers of the three operations above.
     const std::optional<dailyReward::ResponseDailyRewardDto>& DailyRewardsData() const { return _dailyRewarsData; }

@@ -104,8 +104,8 @@ engine::Task<balance::ResponseCurrencyRatesDto> Client::GetCurrencyRateAsync(Typ
     return _link->Ask(&Rates::get, request);
 }
 
-void Client::CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method,
-                                 const std::string& email, Callback<balance::TicketDto> callback, OnFailure onFailure) {
+void Client::CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method, const std::string& email,
+                                 Callback<balance::TicketDto> callback, OnFailure onFailure) {
     // The player's address stays out of the log.
     engine::Log::Info("Currency {} amount {} method {}", NameOf(currency), amount, method);
     balance::RequestCreateTicketDto request;

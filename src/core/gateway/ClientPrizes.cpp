@@ -31,14 +31,12 @@ void Client::GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCa
     Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), ReplyTo(life, success, OnFailure()), BalancesInDoubt());
 }
 
-void Client::GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success,
-                            OnFailure onFailure) {
+void Client::GetScratchCard(Hearer life, Callback<scratchCard::ResponseScratchCardDto> success, OnFailure onFailure) {
     Deliver(Life(), MovingHearts(_link->Ask(&Cards::get)), ReplyTo(life, success, onFailure), BalancesInDoubt(),
             FailurePattern::CatchAll);
 }
 
-void Client::ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback,
-                            OnFailure onFailure) {
+void Client::ScratchConfirm(Hearer life, Callback<scratchCard::ResponseUserBalanceDto> callback, OnFailure onFailure) {
     Deliver(Life(), MovingHearts(_link->Ask(&Cards::confirm)), ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
@@ -50,13 +48,11 @@ void Client::ScratchIncrementRewardAdCounter() {
     CountAd(*_link, scratchCard::IncrementAdCounter::REWARDED);
 }
 
-void Client::GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback,
-                               OnFailure onFailure) {
+void Client::GetAdShowSettings(Hearer life, Callback<scratchCard::ResponseGetAdDto> callback, OnFailure onFailure) {
     Deliver(Life(), _link->Ask(&AdRules::get), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback,
-                            OnFailure onFailure) {
+void Client::GetDailyReward(Hearer life, Callback<dailyReward::ResponseDailyRewardDto> callback, OnFailure onFailure) {
     // A claim that is answered to nobody is remembered, and the next showing counts its prize; only a failed one leaves
     // the balances in doubt.
     Deliver(Life(), MovingHearts(RememberClaim(_link->Ask(&DailyRewards::get))),
@@ -101,8 +97,7 @@ void Client::ForgetAccountAnswers() {
     _claimsAnsweredBeforeProgress = 0;
 }
 
-void Client::GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback,
-                                OnFailure onFailure) {
+void Client::GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback, OnFailure onFailure) {
     const auto table = _dailyRewardsInfo ? engine::CompletedTask<dailyReward::ResponseRewards>(*_dailyRewardsInfo)
                                          : Remember(&_dailyRewardsInfo, _link->Ask(&DailyRewards::rewards));
     Deliver(Life(), table, ReplyTo(life, callback, onFailure));

@@ -38,8 +38,8 @@ engine::Task<geniusPoints::ResponseGet> AskForWords(BackendLink& link, WordList 
 
 }  // namespace
 
-void Client::CheckWord(Hearer life, const std::string& word, int level,
-                       Callback<geniusPoints::ResponseCheck> callback, OnFailure onFailure) {
+void Client::CheckWord(Hearer life, const std::string& word, int level, Callback<geniusPoints::ResponseCheck> callback,
+                       OnFailure onFailure) {
     if (MayBeBonusWord(word)) {
         Deliver(Life(), _link->Ask(&Words::check, CheckRequest(word, level, false)), ReplyTo(life, callback, onFailure),
                 BalancesInDoubt());
@@ -48,12 +48,12 @@ void Client::CheckWord(Hearer life, const std::string& word, int level,
 
 void Client::CheckMainWord(Hearer life, const std::string& word, int level, bool isLast,
                            Callback<geniusPoints::ResponseCheckMain> callback, OnFailure onFailure) {
-    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)), ReplyTo(life, callback, onFailure),
-            BalancesInDoubt());
+    Deliver(Life(), _link->Ask(&Words::checkMain, CheckRequest(word, level, isLast)),
+            ReplyTo(life, callback, onFailure), BalancesInDoubt());
 }
 
-void Client::CheckDailyChallengeMainWord(Hearer life, const std::string& word, int level, bool isLast,
-                                         Action callback, OnFailure onFailure) {
+void Client::CheckDailyChallengeMainWord(Hearer life, const std::string& word, int level, bool isLast, Action callback,
+                                         OnFailure onFailure) {
     geniusPoints::RequestCheckTier request;
     request.set_word(word);
     request.set_tierlevel(level);
@@ -66,8 +66,7 @@ void Client::GetDailyChallengeMainWords(Hearer life, int level, Callback<geniusP
     Deliver(Life(), AskForWords(*_link, WordList::DailyChallenge, level), ReplyTo(life, callback, onFailure));
 }
 
-void Client::GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback,
-                          OnFailure onFailure) {
+void Client::GetMainWords(Hearer life, int level, Callback<geniusPoints::ResponseGet> callback, OnFailure onFailure) {
     Deliver(Life(), AskForWords(*_link, WordList::Level, level), ReplyTo(life, callback, onFailure),
             FailurePattern::CatchAll);
 }

@@ -124,7 +124,8 @@ void HeartPurchase::Buy(int price) {
         }
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, price, onCharged, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::COIN_CURRENCY, TypeBalance::REDUCE, price, onCharged,
+                          onFailure);
 }
 
 // The heart is asked for at once while its account is in; otherwise it is owed to that account, which is asked for it
@@ -201,7 +202,8 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before, bool quietBefore) {
         });
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::HEART_CURRENCY, TypeBalance::PER_LEVEL, 1, onCredited, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::HEART_CURRENCY, TypeBalance::PER_LEVEL, 1, onCredited,
+                          onFailure);
     _credit = CreditSent{.attempt = sent.attempt,
                          .account = sent.account,
                          .movesSent = _client.HeartMovesSoFar().sent,

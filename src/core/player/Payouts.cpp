@@ -185,11 +185,12 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
         }
     };
     if (request.currency == TypeCurrency::GP_CURRENCY) {
-        _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, TypeBalance::CURRENCY_CONVERT, request.amount,
-                              TypeCurrency::GP_CURRENCY, request.method, request.email, onAnswer, onFailure);
+        _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, TypeBalance::CURRENCY_CONVERT,
+                              request.amount, TypeCurrency::GP_CURRENCY, request.method, request.email, onAnswer,
+                              onFailure);
     } else {
-        _client.CreateCashOutTicket(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, request.amount, request.method, request.email,
-                                    onAnswer, onFailure);
+        _client.CreateCashOutTicket(AcrossLogins(Life()), TypeCurrency::REAL_CURRENCY, request.amount, request.method,
+                                    request.email, onAnswer, onFailure);
     }
 }
 

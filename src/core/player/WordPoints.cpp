@@ -67,7 +67,8 @@ void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
         _journal.Release(sent);
     };
     _journal.Sending(sent);
-    _client.CheckMainWord(AcrossLogins(Life()), word, sent.Fact<int>("level"), sent.Fact<bool>("isLast"), onAnswer, onFailure);
+    _client.CheckMainWord(AcrossLogins(Life()), word, sent.Fact<int>("level"), sent.Fact<bool>("isLast"), onAnswer,
+                          onFailure);
 }
 
 // A credit in doubt stays owed and is asked for again at the next login: the wire has no read that would tell
@@ -84,7 +85,7 @@ void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
         TakeBalances(_client, _player, shown, balances);
         if (_journal.IsAt(sent)) {
             _journal.Settle(sent);
-            if (_journal.IsHere(sent)) {
+            if (shown.account.Alive()) {
                 engine::Invoke(onBooked, points);
             }
         }
@@ -94,7 +95,8 @@ void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
         _journal.Release(sent);
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::GP_CURRENCY, TypeBalance::PER_LEVEL, points, onCredited,
+                          onFailure);
 }
 
 }  // namespace core

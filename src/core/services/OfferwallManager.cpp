@@ -157,7 +157,8 @@ void OfferwallManager::Credit(const MoneyRecord& owed) {
         }
     };
     _journal.Sending(sent);
-    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked, onFailure);
+    _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked,
+                          onFailure);
 }
 
 }  // namespace core

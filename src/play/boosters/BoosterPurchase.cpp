@@ -72,9 +72,10 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
         facts["day"] = *board.day;
     }
     const MoneyRecord charged = _journal.Write(key, kCharge, std::move(facts));
-    const auto paid = [this, charged, level, show = std::move(show), onPaid = std::move(onPaid)] {
+    const auto paid = [this, charged, level, in = _client.AccountLife(), show = std::move(show),
+                       onPaid = std::move(onPaid)] {
         _journal.Landed(charged);
-        Paid(charged, level, show, onPaid);
+        Paid(charged, level, in, show, onPaid);
     };
     const auto onAnswer = [this, paid,
                            shown = core::BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
@@ -135,8 +136,8 @@ void BoosterPurchase::VoidBoard(const std::string& board) {
 
 // The answer, or the failure, of the charge. The record is looked up by its account and key: the board may have been
 // laid out again, or solved, since it was sent, and another account may have come in.
-void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef& level, const Show& show,
-                           const engine::Action& onPaid) {
+void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef& level,
+                           const engine::LifetimeRef& account, const Show& show, const engine::Action& onPaid) {
     const std::optional<MoneyRecord> record = _journal.Find(charged.account, charged.key);
     if (!record || record->stage != kCharge) {
         return;
@@ -146,7 +147,7 @@ void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef
         return;
     }
     const bool kept = Keep(*record);
-    if (level.Alive() && _journal.IsHere(*record)) {
+    if (level.Alive() && account.Alive()) {
         _journal.Settle(*record);
         engine::Invoke(onPaid);
         if (!show()) {
@@ -210,7 +211,8 @@ void BoosterPurchase::Refund(const MoneyRecord& record) {
         }
     };
     engine::Log::Info("[BoosterPurchase] {} is given back", sent.key);
-    _client.UpdateBalance(core::AcrossLogins(Life()), currency, core::TypeBalance::PER_LEVEL, sent.Fact<int>("amount"), onAnswer);
+    _client.UpdateBalance(core::AcrossLogins(Life()), currency, core::TypeBalance::PER_LEVEL, sent.Fact<int>("amount"),
+                          onAnswer);
 }
 
 }  // namespace play

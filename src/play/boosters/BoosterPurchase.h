@@ -57,8 +57,9 @@ public:
     void VoidBoard(const std::string& board);
 
 private:
-    void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const Show& show,
-              const engine::Action& onPaid);
+    // The cells open only on the level that bought them, while the account that paid is in.
+    void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const engine::LifetimeRef& account,
+              const Show& show, const engine::Action& onPaid);
     void Refused(const core::MoneyRecord& charged);
     void InDoubt(const core::MoneyRecord& record);
     // False if the board keeps no cells, or no longer exists.

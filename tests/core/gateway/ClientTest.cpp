@@ -233,9 +233,7 @@ TEST_F(Gateway, CallsInFlightEndInAnyOrderAndLetGoOfTheirCallbacks) {
 TEST_F(Gateway, AnAnswerToAnEarlierAccountComesToNoScreenButStillToItsBooks) {
     LogIn();
     std::vector<std::string> heard;
-    const auto hear = [&heard](std::string what) {
-        return [&heard, what](const auto&...) { heard.push_back(what); };
-    };
+    const auto hear = [&heard](std::string what) { return [&heard, what](const auto&...) { heard.push_back(what); }; };
     const auto askAndLogIn = [&](const std::function<void()>& logIn) {
         client.GetBalance(life, hear("screen answered"), hear("screen failed"));
         client.GetBalance(AcrossLogins(life), hear("books answered"), hear("books failed"));
