@@ -1,5 +1,6 @@
 #include "meta/popups/daily_bonus/DailyBonusPopupController.h"
 
+#include "core/popups/Patience.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/DailyBonusModels.h"
 #include "meta/popups/daily_bonus/DailyBonusItemController.h"
@@ -34,18 +35,21 @@ void DailyBonusPopupController::CollectCallback() {
     if (std::exchange(_collected, true)) {
         return;
     }
-    const core::Waiting waiting = Services().Resolve<core::WaitingCover>().ForAnswer([this] { OnClaimStalled(); });
-    // A claim answered after another login is booked in its own account's books, and comes to no screen.
+    // A claim answered after another login is booked in its own account's books and comes to no screen: the popup
+    // is freed at once, as when the claim fails or outlasts the waiting.
+    const core::Waiting waiting = Services().Resolve<core::WaitingCover>().ForAnswer();
+    const core::Patience patience(Life(), _client->AccountLife(), [this, waiting] {
+        waiting.End();
+        OnClaimStalled();
+    });
     _client->GetDailyReward(
         Life(),
-        [this, waiting](const dailyReward::ResponseDailyRewardDto& claim) {
+        [this, waiting, patience](const dailyReward::ResponseDailyRewardDto& claim) {
+            patience.End();
             waiting.End();
             OnAcceptReward(claim);
         },
-        [this, waiting] {
-            waiting.End();
-            OnClaimStalled();
-        });
+        patience.OnFailure());
 }
 
 void DailyBonusPopupController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
