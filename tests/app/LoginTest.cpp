@@ -153,6 +153,37 @@ TEST(LoginAfterAFailedStart, ASocialLoginThatIsLeftOrWhoseMergeFailsTakesAwayThe
     }
 }
 
+// A social login that the backend refused opened no account, so the next start logs in by the token. One whose
+// outcome is unknown may have opened a new account that the guest was never merged into, and its token is forgotten.
+TEST(LoginByTheSocialButton, ARefusedOneKeepsTheTokenForTheNextStartAndAnUnansweredOneForgetsIt) {
+    for (const auto& [status, refused] :
+         {std::pair{backend::Status::Unauthenticated, true}, {backend::Status::Unavailable, false}}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        test::GameDriver game;
+        game.TolerateFailedCalls();
+        game.Launch();
+        const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+        game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
+        game.SkipAhead(24h);
+        game.Backend().Fail(rpc::kLogin, status);
+        game.Tap("boot/social");
+        game.Tap("loginSheet/accept");
+        game.WaitUntil([&] { return game.CanTap("boot/guest"); });
+        game.Backend().Heal();
+
+        game.Restart();
+        game.Settle();
+        EXPECT_EQ(game.Keychain().Find("AuthToken").has_value(), refused);
+        if (refused) {
+            game.WaitForScene(Scene::Level);
+            EXPECT_EQ(game.Player().GetLevel(), 30);
+        } else {
+            game.WaitUntil([&] { return game.CanTap("boot/social"); });
+            EXPECT_TRUE(game.IsIn(Scene::Boot));
+        }
+    }
+}
+
 TEST_F(Login, ALevelStartAnsweredAfterTheButtonsCameBackDoesNotRaceThem) {
     game.LogInAsGuest();
     game.Backend().Hold(rpc::kStartLevel);

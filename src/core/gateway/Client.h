@@ -129,9 +129,10 @@ public:
     void CreateCashOutTicket(Hearer life, TypeCurrency currency, int amount, int method, const std::string& email,
                              Callback<balance::TicketDto> callback, OnFailure onFailure = {});
     engine::Task<balance::ResponseTicketDto> GetRealMoneyTickets();
-    // A purchase without a token fails at once.
+    // A purchase without a token fails at once. A token that the backend holds for another purchase, mostly another
+    // account's whose answer was lost, is refused as existing: it was booked before, and onBookedBefore hears of it.
     void VerifyInApp(Hearer life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
-                     OnFailure onFailure = {});
+                     Action onBookedBefore, OnFailure onFailure = {});
     // Remembered for the run.
     engine::Task<balance::ResponseSettingsGetDto> GetSettings();
 

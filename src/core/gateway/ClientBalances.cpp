@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 
 #include "core/CurrencyNames.h"
@@ -18,7 +19,8 @@ using Settings = Rpcs<balance::SettingsService>;
 
 constexpr int kPurchaseType = 1;
 
-engine::Task<balance::InAppDto> AskToVerify(BackendLink& link, PurchaseData purchase) {
+// Nothing when the backend holds the token for another purchase already: booked before, to another account.
+engine::Task<std::optional<balance::InAppDto>> AskToVerify(BackendLink& link, PurchaseData purchase) {
     if (purchase.token.empty()) {
         throw std::invalid_argument("A purchase without a token cannot be verified");
     }
@@ -26,7 +28,14 @@ engine::Task<balance::InAppDto> AskToVerify(BackendLink& link, PurchaseData purc
     request.set_productid(purchase.itemId);
     request.set_purchasetoken(purchase.token);
     request.set_type(kPurchaseType);
-    co_return co_await link.Ask(&Purchases::verifyInApp, request);
+    try {
+        co_return co_await link.Ask(&Purchases::verifyInApp, request);
+    } catch (const CallFailed& failed) {
+        if (failed.Code() != static_cast<int>(grpc::StatusCode::ALREADY_EXISTS)) {
+            throw;
+        }
+    }
+    co_return std::nullopt;
 }
 
 // The direction of a change is its reason's, so a negative amount is nonsense, and its absolute value may not fit.
@@ -121,8 +130,11 @@ engine::Task<balance::ResponseTicketDto> Client::GetRealMoneyTickets() {
 }
 
 void Client::VerifyInApp(Hearer life, const PurchaseData& purchase, Callback<balance::InAppDto> callback,
-                         OnFailure onFailure) {
-    Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), ReplyTo(life, callback, onFailure), BalancesInDoubt());
+                         Action onBookedBefore, OnFailure onFailure) {
+    const Callback<std::optional<balance::InAppDto>> onAnswer = [callback, onBookedBefore](const auto& answer) {
+        answer ? engine::Invoke(callback, *answer) : engine::Invoke(onBookedBefore);
+    };
+    Deliver(Life(), MovingHearts(AskToVerify(*_link, purchase)), ReplyTo(life, onAnswer, onFailure), BalancesInDoubt());
 }
 
 engine::Task<balance::ResponseSettingsGetDto> Client::GetSettings() {

@@ -141,13 +141,19 @@ void LoginFlow::AuthCallback(const platform::LoginResult& result, const engine::
     const bool wasPlaying = _scenes.ActiveScene() != static_cast<int>(Scene::Boot);
     _tokens.Store(result.accessToken);
     _tokens.SetUnfinished(Unfinished::Login);
-    _client.TryLoginFB(Life(), result.accessToken,
-                       [this, wasPlaying, onAnswered, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
-                           // An account that is not new is the player's to merge or not, in the popup.
-                           _tokens.SetUnfinished(Unfinished::Nothing);
-                           engine::Invoke(onAnswered);
-                           OnLoginedSuccess(profile, wasPlaying);
-                       });
+    const auto onLoggedIn = [this, wasPlaying, onAnswered, waiting = _cover.ForAnswer()](const auth::Profile& profile) {
+        // An account that is not new is the player's to merge or not, in the popup.
+        _tokens.SetUnfinished(Unfinished::Nothing);
+        engine::Invoke(onAnswered);
+        OnLoginedSuccess(profile, wasPlaying);
+    };
+    // A refusal is an answer: it opened no account, and the next start logs in by the token again.
+    const auto onFailure = [this](Failure failure) {
+        if (failure == Failure::Refused) {
+            _tokens.SetUnfinished(Unfinished::Nothing);
+        }
+    };
+    _client.TryLoginFB(Life(), result.accessToken, onLoggedIn, onFailure);
     ReportSocialLogin();
 }
 

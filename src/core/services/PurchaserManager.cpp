@@ -148,11 +148,9 @@ void PurchaserManager::Verify(const std::string& transactionId) {
     pending.verifiedSince = now;
     const auto onVerified = [this, transactionId, purchase = pending.data,
                              buyer = _player.AccountLife()](const balance::InAppDto&) {
-        if (_pending.erase(transactionId) == 0) {
+        if (!Consume(transactionId)) {
             return;
         }
-        _store.ConfirmPurchase(transactionId);
-        ForgetReported(transactionId);
         // The balances do not carry this flag, and the profile that does comes only with the next login; an account
         // that has come in since has its own.
         if (RemovesAds(purchase.itemId) && buyer.Alive()) {
@@ -160,13 +158,30 @@ void PurchaserManager::Verify(const std::string& transactionId) {
         }
         ReloadBalances(purchase);
     };
+    // Sent again in another account's name, it would be refused at every login for ever. That account's books, its
+    // flags included, are its own, and this one's have not moved.
+    const auto onBookedBefore = [this, transactionId, purchase = pending.data] {
+        if (Consume(transactionId)) {
+            Log::Info("The purchase of {} was booked before, to another account, and is done", purchase.itemId);
+            engine::Guarded([&] { _onPurchaseBooked.Raise(purchase); });
+        }
+    };
     const auto onFailure = [this, transactionId, purchase = pending.data] {
         if (const auto unbooked = _pending.find(transactionId); unbooked != _pending.end()) {
             unbooked->second.verifiedSince.reset();
             _onVerificationFailed.Raise(purchase);
         }
     };
-    _client.VerifyInApp(AcrossLogins(Life()), pending.data, onVerified, onFailure);
+    _client.VerifyInApp(AcrossLogins(Life()), pending.data, onVerified, onBookedBefore, onFailure);
+}
+
+bool PurchaserManager::Consume(const std::string& transactionId) {
+    if (_pending.erase(transactionId) == 0) {
+        return false;
+    }
+    _store.ConfirmPurchase(transactionId);
+    ForgetReported(transactionId);
+    return true;
 }
 
 void PurchaserManager::ReportPaid(const std::string& transactionId, const PurchaseData& purchase) {

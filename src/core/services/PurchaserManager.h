@@ -67,7 +67,8 @@ public:
     const engine::Event<>& OnFailedPurchase() const { return _onFailedPurchase; }
     // It is paid for. One of the next two follows.
     const engine::Event<PurchaseData>& OnSuccessPurchase() const { return _onSuccessPurchase; }
-    // The backend has booked it, and the player's balances have been reloaded if they could be.
+    // The backend has booked it, and the player's balances have been reloaded if they could be. A purchase that it had
+    // booked before, to another account, moves no balance of this one.
     const engine::Event<PurchaseData>& OnPurchaseBooked() const { return _onPurchaseBooked; }
     // It could not be verified, and waits for the next login.
     const engine::Event<PurchaseData>& OnVerificationFailed() const { return _onVerificationFailed; }
@@ -84,6 +85,8 @@ private:
     void ProcessPurchase(const platform::StorePurchase& purchase);
     void Refuse(std::string_view reason);
     void Verify(const std::string& transactionId);
+    // Tells the purchase service that it is done with. False if it was done with already.
+    bool Consume(const std::string& transactionId);
     void ReloadBalances(const PurchaseData& purchase);
     // "af_purchase", once for each purchase even if the purchase service hands it over again in a later run.
     void ReportPaid(const std::string& transactionId, const PurchaseData& purchase);

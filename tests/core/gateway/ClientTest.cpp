@@ -136,7 +136,7 @@ TEST_F(Gateway, ShortWordsAndPurchasesWithoutATokenAreNotSent) {
     for (const char* word : {"", "AT", " \t  ", "ÉÉ"}) {
         client.CheckWord(life, word, 1, kNeverCalled, kNeverCalled);
     }
-    client.VerifyInApp(life, {"", "pack", "receipt"}, kNeverCalled, CountFailure());
+    client.VerifyInApp(life, {"", "pack", "receipt"}, kNeverCalled, kNeverCalled, CountFailure());
     Settle();
 
     EXPECT_EQ(server.CallCount(), 0);
@@ -333,6 +333,38 @@ TEST_F(Gateway, TheBackendsOwnRefusalsAreRefusalsAndALostOrBrokenAnswerIsNot) {
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(server.PlayerBooks().balances.coins, 8);
     EXPECT_EQ(log.Count("Unhandled error"), 5);
+}
+
+// A token that the backend holds already was booked before, in another name: that is an answer, which moves no balance
+// of this account. Every other refusal, and whatever leaves the booking unknown, is a failure as before.
+TEST_F(Gateway, APurchaseThatTheBackendHoldsAlreadyIsNoFailure) {
+    const struct {
+        backend::Status status;
+        const char* heard;
+        bool inDoubt;
+    } kEndings[] = {
+        {backend::Status::AlreadyExists, "booked before", false},
+        {backend::Status::InvalidArgument, "refused", true},
+        {backend::Status::Unauthenticated, "refused", true},
+        {backend::Status::Unavailable, "unknown", true},
+    };
+    LogIn();
+    int inDoubt = 0;
+    client.OnBalancesInDoubt().Subscribe(life, [&] { ++inDoubt; });
+    for (const auto& ending : kEndings) {
+        SCOPED_TRACE(static_cast<int>(ending.status));
+        server.Fail(rpc::kVerifyInApp, ending.status);
+        std::vector<std::string> heard;
+        const int errors = log.Count("Unhandled error");
+        const int doubts = inDoubt;
+        client.VerifyInApp(
+            life, {"paid", "pack", "receipt"}, kNeverCalled, [&] { heard.emplace_back("booked before"); },
+            [&](Failure failure) { heard.emplace_back(failure == Failure::Refused ? "refused" : "unknown"); });
+        Settle();
+        EXPECT_THAT(heard, ElementsAre(ending.heard));
+        EXPECT_EQ(inDoubt - doubts, ending.inDoubt ? 1 : 0);
+        EXPECT_EQ(log.Count("Unhandled error") - errors, ending.inDoubt ? 1 : 0);
+    }
 }
 
 TEST_F(Gateway, QuittingDoesNotWaitForAHangingCall) {

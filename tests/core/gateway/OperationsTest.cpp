@@ -114,7 +114,7 @@ const Operation kOperations[] = {
     {"GetTickets", rpc::kGetTickets, R"(targetId: 7 accessToken: "T")", Task,
      [](Caller& c) { c.Await(c.client.GetRealMoneyTickets()); }},
     {"VerifyInApp", rpc::kVerifyInApp, R"(productId: "pack" purchaseToken: "paid" accessToken: "T" type: 1)", Plain,
-     [](Caller& c) { c.client.VerifyInApp(c.life, {"paid", "pack", "receipt"}, c.Done(), c.Failed()); }},
+     [](Caller& c) { c.client.VerifyInApp(c.life, {"paid", "pack", "receipt"}, c.Done(), nullptr, c.Failed()); }},
     {"GetSettings", rpc::kGetSettings, R"(accessToken: "T")", Task,
      [](Caller& c) { c.Await(c.client.GetSettings()); }},
     {"GetDailyCard", rpc::kGetDailyCard, R"(accessToken: "T")", Plain,

@@ -35,7 +35,7 @@ std::int64_t RoundedQuotient(std::int64_t dividend, std::int64_t divisor) {
 
 }  // namespace
 
-std::optional<std::int64_t> ParseCents(std::string_view dollars) {
+std::optional<TypedDollars> ParseDollars(std::string_view dollars) {
     enum Group { Sign = 1, Whole, Fraction, Exponent };
     static const std::regex kNumber(R"(([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
 
@@ -49,8 +49,14 @@ std::optional<std::int64_t> ParseCents(std::string_view dollars) {
     if (digits.empty() || !exponent) {
         return std::nullopt;
     }
+    const bool isNegative = parts.str(Sign) == "-";
     const std::int64_t cents = LeadingValue(digits, parts.length(Whole) + *exponent + kCentDigits);
-    return parts.str(Sign) == "-" ? -cents : cents;
+    return TypedDollars{.cents = isNegative ? -cents : cents,
+                        .isAboveZero = !isNegative && digits.find_first_not_of('0') != std::string::npos};
+}
+
+bool IsPayable(std::int64_t cents, int balance) {
+    return cents >= kMinCashOutCents && cents <= balance;
 }
 
 std::string GroupThousands(int number) {

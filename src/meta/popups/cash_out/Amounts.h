@@ -10,9 +10,17 @@ namespace meta {
 
 inline constexpr int kMinCashOutCents = 25'000;
 
-// Dollars as typed, such as "256.02" or "2.5e2", in cents; what is less than a cent is cut off. An amount too large
-// for any balance stays too large.
-std::optional<std::int64_t> ParseCents(std::string_view dollars);
+// Dollars as typed, such as "256.02" or "2.5e2".
+struct TypedDollars {
+    // What is less than a cent is cut off, so an amount above zero can come to none. An amount too large for any
+    // balance stays too large.
+    std::int64_t cents = 0;
+    bool isAboveZero = false;
+};
+std::optional<TypedDollars> ParseDollars(std::string_view dollars);
+
+// From the least payout up to the balance. Anything above zero below that, a fraction of a cent too, is not enough.
+bool IsPayable(std::int64_t cents, int balance);
 
 // "10,000".
 std::string GroupThousands(int number);

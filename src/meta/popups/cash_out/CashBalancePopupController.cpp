@@ -22,12 +22,12 @@ void CashBalancePopupController::Hide() {
 }
 
 void CashBalancePopupController::ConfirmCallback(const std::string& dollars) {
-    const std::optional<std::int64_t> cents = ParseCents(dollars);
-    if (!cents) {
+    const std::optional<TypedDollars> amount = ParseDollars(dollars);
+    if (!amount) {
         engine::Log::Warning("[CashBalancePopupController] The text is not an amount");
         return;
     }
-    if (*cents <= 0) {
+    if (!amount->isAboveZero) {
         _view->ShowInvalidText();
         return;
     }
@@ -35,7 +35,7 @@ void CashBalancePopupController::ConfirmCallback(const std::string& dollars) {
     const engine::LifetimeRef read = _balanceRead.Renew();
     const auto endRead = read.Guard([this] { _balanceRead.End(); });
     read.OnEnd([waiting = _waitingCover->ForAnswer(endRead)] { waiting.End(); }).Keep();
-    const auto onBalance = [this, endRead, cents = *cents](const balance::ResponseUserBalanceDto& balances) {
+    const auto onBalance = [this, endRead, cents = amount->cents](const balance::ResponseUserBalanceDto& balances) {
         endRead();
         _playerController->SetRealMoneyValue(balances.balancereal());
         CallBackOnTrueBalance(balances.balancereal(), cents);
@@ -44,7 +44,7 @@ void CashBalancePopupController::ConfirmCallback(const std::string& dollars) {
 }
 
 void CashBalancePopupController::CallBackOnTrueBalance(int balance, std::int64_t cents) {
-    if (cents < kMinCashOutCents || cents > balance) {
+    if (!IsPayable(cents, balance)) {
         _popupManager->ShowPopup(core::PopupNames::NOT_ENOUH_CASH_POPUP, std::make_shared<NotEnoughCashPopupModel>(),
                                  /*hideOthers=*/true);
         return;

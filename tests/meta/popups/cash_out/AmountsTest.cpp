@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/Money.h"
@@ -6,6 +7,11 @@
 
 namespace meta {
 namespace {
+
+std::optional<std::int64_t> ParseCents(std::string_view dollars) {
+    const std::optional<TypedDollars> amount = ParseDollars(dollars);
+    return amount ? std::optional(amount->cents) : std::nullopt;
+}
 
 TEST(Amounts, TypedDollarsAreReadExactly) {
     const std::pair<const char*, std::int64_t> amounts[] = {
@@ -30,6 +36,34 @@ TEST(Amounts, HugeDollarsExceedEveryBalanceAndOtherTextsAreNoAmount) {
     for (const char* text : {"", " ", ".", "-", "250,50", "1,000", "$250", "2 50", "1.2.3", "e5", "1e", "--5", "NaN",
                              "Infinity", "inf", "0x10"}) {
         EXPECT_EQ(ParseCents(text), std::nullopt) << text;
+    }
+}
+
+// What confirming the typed dollars leads to against a balance of $300: a text that is no number does nothing, one of
+// nothing or less says that it is invalid, and any amount above zero is held against the least payout and the balance,
+// with what is less than a cent cut off.
+TEST(Amounts, EveryAmountAboveZeroBelowTheLeastPayoutIsNotEnough) {
+    const auto verdict = [](std::string_view dollars) -> std::string {
+        const std::optional<TypedDollars> amount = ParseDollars(dollars);
+        if (!amount) {
+            return "no number";
+        }
+        if (!amount->isAboveZero) {
+            return "invalid";
+        }
+        return IsPayable(amount->cents, 30'000) ? fmt::format("pays {}", amount->cents) : "not enough";
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.001", "not enough"},   {"1e-3", "not enough"},    {"0.004", "not enough"},   {"0.005", "not enough"},
+        {"0.009", "not enough"},   {"+.0001", "not enough"},  {"1e-9", "not enough"},    {"0.01", "not enough"},
+        {"249.99", "not enough"},  {"249.999", "not enough"}, {"250", "pays 25000"},     {"2.5e2", "pays 25000"},
+        {"250.004", "pays 25000"}, {"250.999", "pays 25099"}, {"300.009", "pays 30000"}, {"300.01", "not enough"},
+        {"0", "invalid"},          {"0.000", "invalid"},      {"0e5", "invalid"},        {"-0", "invalid"},
+        {"-1", "invalid"},         {"-0.001", "invalid"},     {"-250", "invalid"},       {"abc", "no number"},
+        {"", "no number"},         {".", "no number"},        {"0,001", "no number"},
+    };
+    for (const auto& [dollars, expected] : cases) {
+        EXPECT_EQ(verdict(dollars), expected) << dollars;
     }
 }
 

@@ -158,6 +158,21 @@ TEST_F(Payout, WhatIsNoAmountOfCashSendsNothing) {
     EXPECT_EQ(game.Backend().CallCount(rpc::kGetBalance), 0);
 }
 
+TEST_F(Payout, AnAmountBelowACentIsNotEnoughAndBooksNothing) {
+    Start(30'000);
+    AskForCash("0.001");
+    game.WaitFor("notEnoughCash/text");
+    EXPECT_EQ(game.Text("notEnoughCash/text"), "You can cash out any amount from $250.00 up to your balance.");
+    game.Tap("earnMore");
+    game.WaitUntilGone("notEnoughCash");
+
+    EXPECT_FALSE(game.IsOpen(PopupNames::CASH_BALANCE_POPUP));
+    const backend::Books books = game.Books();
+    EXPECT_TRUE(books.tickets.empty());
+    EXPECT_EQ(books.balances.cash, 30'000);
+    EXPECT_EQ(game.Player().GetRealMoneyValue(), 30'000);
+}
+
 TEST_F(Payout, AMistypedNumberOfPointsCannotSendTheOneBefore) {
     Start();
     OpenConversion();

@@ -4,6 +4,7 @@
 #include "core/popups/WaitingCover.h"
 #include "core/services/PurchaserManager.h"
 #include "platform/simulated/SimulatedAttribution.h"
+#include "platform/simulated/SimulatedSocialLogin.h"
 #include "platform/simulated/SimulatedStore.h"
 #include "support/game/GameDriver.h"
 
@@ -110,6 +111,53 @@ TEST_F(StoreLandingTest, AVerificationThatIsNeverAnsweredHoldsUpNoLaterOne) {
     game.Settle();
     EXPECT_EQ(game.Books().balances.coins, 1800);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// The guest's pack is booked and its answer lost. The social account's login finds the token booked before, and the
+// purchase service is told that the purchase is done, rather than have it sent again at every login.
+TEST_F(StoreLandingTest, APackBookedToTheGuestIsDoneWithOnceAnotherAccountFindsItBooked) {
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    const backend::Identity social{backend::Identity::Kind::Social,
+                                   game.Service<platform::SimulatedSocialLogin>().AccessToken()};
+    game.Backend().Seed(social,
+                        [created = game.Backend().Now() - 24h](backend::Books& books) { books.created = created; });
+    backend::Balances guestWithPack = game.Backend().BooksOf(guest).balances;
+    for (const backend::Prize prize : game.Backend().GetRules().products.at(kGold).contents) {
+        guestWithPack.Credit(prize);
+    }
+    const backend::Balances socialBefore = game.Backend().BooksOf(social).balances;
+
+    game.Backend().LoseAnswer(rpc::kVerifyInApp);
+    OpenStore();
+    game.BuyPack("Gold");
+    CloseStore();
+    game.Backend().Heal();
+    ASSERT_EQ(Store().UnconfirmedPurchases().size(), 1);
+
+    game.FindWayToMap();
+    game.Tap("mapTopBar/settings");
+    game.Tap("mapSettings/social");
+    game.Tap("loginSheet/accept");
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.Settle();
+    ASSERT_NE(game.Player().GetUserId(), guest);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kVerifyInApp), 2);
+    EXPECT_TRUE(Store().UnconfirmedPurchases().empty());
+    EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+    EXPECT_EQ(game.ShownBalances(), socialBefore);
+
+    for (int login = 0; login < 2; ++login) {
+        game.Restart();
+        game.WaitForScene(core::Scene::Level);
+        game.Settle();
+    }
+    EXPECT_NE(game.Player().GetUserId(), guest);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kVerifyInApp), 2);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances, guestWithPack);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.coins, socialBefore.coins);
+    EXPECT_EQ(game.Log().Count("was booked before, to another account"), 1);
 }
 
 }  // namespace
