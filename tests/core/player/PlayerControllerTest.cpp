@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/gateway/GatewayFixture.h"
+#include "core/player/BookedPrizes.h"
 #include "core/player/PlayerController.h"
 #include "platform/simulated/SimulatedPush.h"
 
@@ -153,6 +154,34 @@ TEST_F(Player, WhatACallBooksUnheardIsReadBack) {
     Settle();
     EXPECT_EQ(Shown(), server.PlayerBooks().balances);
     EXPECT_EQ(player.GetGPValue(), 75);
+}
+
+// Two accounts may show the very same balances, and an answer sent for the one is nothing of the other all the same;
+// while its own account is in, it is the latest word.
+TEST_F(Player, AnAnswerForAnotherAccountShowsNothingEvenWhereBothAccountsShowTheSameBalances) {
+    player.SetProfileData(LogInWithProgress());
+    const ShownBalances atSending = BalancesShown(player);
+    balance::ResponseUserBalanceDto answer;
+    answer.set_balancereal(kBalances.cash);
+    answer.set_balancecoin(kBalances.coins + 500);
+    answer.set_balanceheart(kBalances.hearts);
+    answer.set_balancegp(kBalances.geniusPoints);
+    answer.set_balanceboosterlightbulb(kBalances.lightBulbs);
+    answer.set_balanceboostertarget(kBalances.targets);
+    answer.set_balanceboosterwand(kBalances.wands);
+    answer.set_balancepiggybank(kBalances.piggyBank);
+
+    server.Seed({backend::Identity::Kind::Social, "social-token"},
+                [](backend::Books& books) { books.balances = kBalances; });
+    client.TryLoginFB(life, "social-token", [this](const auth::Profile& profile) { player.SetProfileData(profile); });
+    Settle();
+    ASSERT_EQ(Shown(), kBalances);
+    TakeBalances(client, player, atSending, answer);
+    Settle();
+    EXPECT_EQ(Shown(), kBalances);
+
+    TakeBalances(client, player, BalancesShown(player), answer);
+    EXPECT_EQ(player.GetCoinsValue(), kBalances.coins + 500);
 }
 
 // Only an answer that makes no sense asks for one, and the backend would be asked for the opposite.
