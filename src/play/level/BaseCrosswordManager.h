@@ -94,6 +94,8 @@ protected:
 
     // Builds a level behind the popups of a win, with the cells that were bought in it on an earlier visit.
     void MoveOnTo(int levelNumber);
+    // For a mode that learns which level it starts with only once its found words are to be asked for.
+    void SetStartingLevel(int levelNumber) { _currentLevelNumber = levelNumber; }
 
 private:
     void InitLevel(int levelNumber);
