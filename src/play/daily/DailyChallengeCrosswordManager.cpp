@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/Scene.h"
+
 namespace play {
 namespace {
 
@@ -59,9 +61,26 @@ std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSa
     return OpenLetterSaveController(preferences, kSavedCellsKey);
 }
 
+void DailyChallengeCrosswordManager::EndDay() {
+    if (!std::exchange(_isDayOver, true)) {
+        engine::Log::Info("[DailyChallenge] The day of level {} is over", CurrentLevel());
+        Services().Resolve<engine::SceneManager>().LoadScene(core::Scene::DailyChallenge);
+    }
+}
+
+// The day, and so the level, is fixed before the found words are asked for.
 void DailyChallengeCrosswordManager::RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer,
                                                        engine::Action onFailure) {
-    _client->GetDailyChallengeMainWords(std::move(life), CurrentLevel(), std::move(onAnswer), std::move(onFailure));
+    const auto askForWords = [this, life, onAnswer = std::move(onAnswer),
+                              onFailure = std::move(onFailure)](std::optional<engine::UtcTime> backendNow) {
+        if (backendNow) {
+            _date = std::chrono::floor<std::chrono::days>(*backendNow);
+            _onBackendClock = true;
+            SetStartingLevel(StartingLevelNumber());
+        }
+        _client->GetDailyChallengeMainWords(life, CurrentLevel(), onAnswer, onFailure);
+    };
+    ReadBackendClock(*_client, life, askForWords);
 }
 
 }  // namespace play

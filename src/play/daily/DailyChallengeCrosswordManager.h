@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/daily/ChallengeDay.h"
 #include "play/level/BaseCrosswordManager.h"
 #include "play/level/LevelLibrary.h"
 
@@ -8,7 +9,8 @@ namespace play {
 // The day of the month times the month, so several dates share a level.
 int DailyLevelNumber(std::chrono::year_month_day date);
 
-// The crossword of the daily challenge: the level of the UTC date on which the screen was opened.
+// The crossword of the daily challenge: the level of the UTC date on which the screen was opened, on the backend's
+// clock if it tells.
 class DailyChallengeCrosswordManager : public play::BaseCrosswordManager {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,12 @@ public:
     // Its cells are kept for the day only.
     BoosterBoard Board() const override;
 
+    // Known once the level is laid out.
+    ChallengeDay Day() const { return {.day = EpochDay(_date), .onBackendClock = _onBackendClock}; }
+    // The level's day is over on the backend's clock. Its trophies can no longer count, so today's level takes its
+    // place, as on a visit made today.
+    void EndDay();
+
 protected:
     void Awake() override { _date = engine::Clock::Current().UtcDate(); }
     // They are the day's, and go with it.
@@ -40,6 +48,8 @@ private:
     engine::Injected<LevelLibrary> _levels{this};
     engine::Injected<core::Client> _client{this};
     std::chrono::year_month_day _date{};
+    bool _onBackendClock = false;
+    bool _isDayOver = false;
 };
 
 }  // namespace play

@@ -4,12 +4,12 @@
 
 namespace play {
 
-void DailyChallengeProgressView::Init(const DailyChallengeProgressModel& model) {
+void DailyChallengeProgressView::Init(const DailyChallengeProgressModel& model, ChallengeDay day) {
     _slider->SetMaximum(model.wordsAmount);
     _slider->SetValue(model.sequenceCounter);
     for (int rank = 0; const int threshold : model.trophies) {
         auto& trophy = Instantiate<Trophy>(_trophyPrefab, *this);
-        trophy.Init(threshold, rank++);
+        trophy.Init(threshold, rank++, day);
         trophy.SetLocalPosition({width() / model.wordsAmount * threshold - width() / 2, trophy.LocalPosition().y});
         _trophies.emplace(threshold, &trophy);
     }
@@ -54,7 +54,7 @@ void DailyChallengeProgressController::OnLevelInited() {
         return;
     }
     _model = DailyChallengeProgressModel(static_cast<int>(_crosswordManager->CurrentLevelData().words.size()));
-    _view->Init(_model);
+    _view->Init(_model, _crosswordManager->Day());
 }
 
 }  // namespace play

@@ -20,7 +20,8 @@ class DailyChallengeProgressView : public engine::Component {
 public:
     using Component::Component;
 
-    void Init(const DailyChallengeProgressModel& model);
+    // The trophies are charged, and counted, on the level's day.
+    void Init(const DailyChallengeProgressModel& model, ChallengeDay day);
     // Moves the bar to that many catches.
     void CheckTorpies(int value, const core::WordData& openedWord);
 

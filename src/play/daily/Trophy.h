@@ -2,11 +2,12 @@
 
 #include "core/gateway/Client.h"
 #include "engine/Engine.h"
+#include "play/daily/ChallengeDay.h"
 #include "play/daily/TierPayout.h"
 
 namespace play {
 
-// A trophy on the progress bar. It counts as reached once the backend has it.
+// A trophy on the progress bar. It counts as reached once the backend has it, on the day of its level.
 class Trophy : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +19,7 @@ public:
     using Component::Component;
 
     // The day's first trophy has rank 0.
-    void Init(int amountInSequence, int rank);
+    void Init(int amountInSequence, int rank, ChallengeDay day);
     void ReachTrophy(bool isSaved);
 
     bool IsReached() const { return _animator->Flag(); }
@@ -28,14 +29,15 @@ public:
     const TierPayout::Charge& ChargedAt() const { return _chargedAt; }
 
 private:
-    void Charge();
+    // Sends the charge for that account when it is called, whether or not the screen is still there.
+    std::function<void()> Charging(int account);
+    void Charged(bool onItsDay, const TierPayout::Charge& mark);
     void ShowReached();
 
     engine::Label* _amountText = nullptr;
     engine::Animator* _animator = nullptr;
     int _rank = 0;
-    // Of the day the screen was opened, counted from the epoch.
-    int _day = 0;
+    ChallengeDay _day;
     bool _isSaved = false;
     TierPayout::Charge _chargedAt;
 };

@@ -157,6 +157,7 @@ int BaseCrosswordManager::CheckWord(const std::string& text, LetterState state) 
     }
     const core::WordData* word = _currentLevel.CheckWord(text, state == LetterState::OPEN_SAVED);
     if (!word) {
+        EnteredAgain(text);
         return 0;
     }
     _panelController->UpdateWordState(*word, state);
@@ -166,6 +167,19 @@ int BaseCrosswordManager::CheckWord(const std::string& text, LetterState state) 
     _onCompleteWord.Raise(*word);
     CompleteIfSolved();
     return letterCount;
+}
+
+// Bought letters may have opened the word that a lesson asks for, which the player can then only enter again.
+void BaseCrosswordManager::EnteredAgain(const std::string& text) {
+    if (_targetWordForTutorial.empty()) {
+        return;
+    }
+    const auto word = std::ranges::find_if(_currentLevel.words, [&text](const core::WordData& each) {
+        return each.IsOpened() && each.MatchesIgnoringCase(text);
+    });
+    if (word != _currentLevel.words.end()) {
+        _onCompleteWord.Raise(*word);
+    }
 }
 
 BoosterBoard BaseCrosswordManager::Board() const {

@@ -34,7 +34,8 @@ public:
     engine::LifetimeRef LevelLife() const { return _levelLife; }
 
     const engine::Event<>& OnCompleteInitLevel() const { return _onCompleteInitLevel; }
-    // A word was entered or restored. The boosters do not raise it.
+    // A word was entered or restored, or the lesson's word entered again once it stood open. The boosters do not
+    // raise it.
     const engine::Event<core::WordData>& OnCompleteWord() const { return _onCompleteWord; }
     // The target has opened this letter.
     const engine::Event<core::LetterModelData>& OnLetterOpen() const { return _onLetterOpen; }
@@ -93,6 +94,8 @@ protected:
 
     // Builds a level behind the popups of a win, with the cells that were bought in it on an earlier visit.
     void MoveOnTo(int levelNumber);
+    // For a mode that learns which level it starts with only once its found words are to be asked for.
+    void SetStartingLevel(int levelNumber) { _currentLevelNumber = levelNumber; }
 
 private:
     void InitLevel(int levelNumber);
@@ -100,6 +103,7 @@ private:
     void OnLoadedSavedWords(const geniusPoints::ResponseGet& foundWords, bool areRead);
     void ReportBoughtWords(const geniusPoints::ResponseGet& foundWords);
     void CheckSavedWord(const std::string& text) { CheckWord(text, core::LetterState::OPEN_SAVED); }
+    void EnteredAgain(const std::string& text);
     std::vector<core::LetterPositionData> SavedCells() const;
     void DeleteSaveOpenLetters();
     void OpenLetter(core::LetterPositionData data);

@@ -39,26 +39,17 @@ core::WordData& BoosterTutorial::TargetWord() const {
     return *std::ranges::min_element(Crossword().CurrentLevelData().words, {}, rank);
 }
 
-void TargetLetterTutorial::OnStartTutorial() {
-    BoosterTutorial::OnStartTutorial();
-    Crossword().OnLetterOpen().Subscribe(Running(),
-                                         [this](const core::LetterModelData& letter) { OnOpenLetter(letter); });
-}
-
-// If the named letter is open already, another of the word stands in for it.
+// If the named letter is open already, another of the word stands in for it. The lesson is learnt by its own
+// button alone: a target that was armed before the lesson came in opens its cell without ending it.
 void TargetLetterTutorial::OnTargetButtonClick() {
     const auto rank = [name = _targetLetter.toStdString()](const core::LetterModelData& letter) {
         return std::pair(letter.state != core::LetterState::CLOSED, letter.Text() != name);
     };
     const core::LetterPositionData cell = std::ranges::min(TargetWord().letters, {}, rank).Position();
     Crossword().OpenTargetLetter(cell, static_cast<core::LetterState>(_openEffect));
+    EndTutorial();
     PlaySound(core::SoundNamed(_sound.toStdString()).value());
     SetAnimationStatus(false);
-}
-
-// Whichever letter the tap has opened, the lesson is learnt.
-void TargetLetterTutorial::OnOpenLetter(const core::LetterModelData& /*letter*/) {
-    EndTutorial();
 }
 
 void WandTutorial::OnStartTutorial() {
@@ -66,8 +57,11 @@ void WandTutorial::OnStartTutorial() {
     AskFor(TargetWord());
 }
 
+// A word that bought letters have opened meanwhile can no longer be opened, so the wand takes the next instead.
 void WandTutorial::OnTargetButtonClick() {
-    Crossword().OpenTargetWord(&TargetWord());
+    core::WordData& word = TargetWord();
+    Crossword().SetTargetWordForTutorial(word.GetWord());
+    Crossword().OpenTargetWord(&word);
     PlaySound(core::SoundsNames::OpenLetterHelp);
     SetAnimationStatus(false);
     EndTutorial();

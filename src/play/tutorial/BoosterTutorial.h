@@ -63,12 +63,9 @@ public:
     using BoosterTutorial::BoosterTutorial;
 
 protected:
-    void OnStartTutorial() override;
     void OnTargetButtonClick() override;
 
 private:
-    void OnOpenLetter(const core::LetterModelData& letter);
-
     QString _targetLetter;
     Effect _openEffect = Target;
     QString _sound;

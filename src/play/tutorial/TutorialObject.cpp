@@ -18,10 +18,12 @@ void TutorialObject::EndTutorial() {
     FireOnCompleteEvent();
 }
 
+// Letters that a booster opens do not end it, even when they complete the word: the word must be entered, and it may
+// be entered again once they have opened it.
 void TutorialObject::AskFor(const core::WordData& word) {
     Crossword().SetTargetWordForTutorial(word.GetWord());
-    Crossword().OnProgress().Subscribe(Running(), [this, &word] {
-        if (word.IsOpened()) {
+    Crossword().OnCompleteWord().Subscribe(Running(), [this, &word](const core::WordData& entered) {
+        if (&entered == &word) {
             EndTutorial();
         }
     });

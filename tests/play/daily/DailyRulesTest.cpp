@@ -23,6 +23,32 @@ TEST(DailyRules, TheLevelIsTheDayTimesTheMonth) {
     EXPECT_EQ(play::DailyLevelNumber(2028y / December / 31), 372);
 }
 
+// A day lasts to its last millisecond on the backend's clock, and a day of the phone's clock is never judged by it.
+TEST(DailyRules, TheLevelsDayLastsUntilTheBackendsMidnight) {
+    using namespace std::chrono;
+    const sys_days march14 = 2025y / March / 14;
+    const int day = static_cast<int>(march14.time_since_epoch().count());
+    const struct {
+        bool onBackendClock;
+        std::optional<engine::UtcTime> backendNow;
+        bool lasts;
+    } cases[] = {
+        {true, march14, true},
+        {true, march14 + days(1) - milliseconds(1), true},
+        {true, march14 + days(1), false},
+        {true, march14 + days(40), false},
+        {true, march14 - hours(1), true},
+        {true, std::nullopt, true},
+        {false, march14 + days(1), true},
+    };
+    for (const auto& [onBackendClock, backendNow, lasts] : cases) {
+        const play::ChallengeDay challenge{.day = day, .onBackendClock = onBackendClock};
+        EXPECT_EQ(challenge.LastsAt(backendNow), lasts)
+            << (backendNow ? fmt::format("{} ms into 14 March", (*backendNow - march14).count()) : "no moment")
+            << (onBackendClock ? "" : ", on the phone's day");
+    }
+}
+
 TEST(DailyRules, TrophiesStandJustPastTheirShareOfTheWords) {
     const std::pair<int, std::set<int>> cases[] = {
         {1, {1}},       {3, {1, 2}},     {4, {1, 2, 3}},  {5, {2, 3, 4}},

@@ -220,6 +220,74 @@ TEST_F(Tutorial, TheWandsLessonComesBackAfterQuittingAndEndsOnASwipeToo) {
     EXPECT_EQ(UsableButtons(), kAllButtons);
 }
 
+// The target is armed while the step is still on its way, and its cell is tapped once the lesson has come: the cell
+// opens for the target's price, and the lesson still waits for what it asks for, which its own button then gives.
+TEST(BoosterLessons, ATargetArmedBeforeTheLessonCameInDoesNotEndIt) {
+    struct Case {
+        int step;
+        const char* asksFor;
+        // Before the step is known.
+        void (*prepare)(GameDriver&);
+        core::LetterPositionData cell;
+        // Rather than with the lesson's button.
+        const char* endedBySwiping = nullptr;
+    };
+    // The target's cell is the last of the word that the wand's lesson asks for.
+    const auto openAllButOneOfSat = [](GameDriver& game) {
+        game.Swipe("STAR");
+        game.Tap("target");
+        game.TapCell(0, 3);
+        game.Wait(3s);
+    };
+    const Case cases[] = {
+        {2, "light bulb", [](GameDriver&) {}, {3, 3}},
+        {4, "wand", openAllButOneOfSat, {0, 4}},
+        {4, "wand", openAllButOneOfSat, {0, 4}, "SAT"},
+    };
+    for (const Case& lesson : cases) {
+        SCOPED_TRACE(lesson.asksFor);
+        GameDriver game;
+        game.Backend().Seed([&](backend::Books& books) {
+            books.levelsCompleted = 2;
+            books.tutorialStep = lesson.step;
+        });
+        game.Backend().Hold(rpc::kGetTutorial);
+        game.ReturnAsGuest();
+        game.WaitForWheel();
+        lesson.prepare(game);
+        game.Tap("target");
+        game.Backend().Release(rpc::kGetTutorial);
+        game.WaitFor("tutorialHint");
+        ASSERT_THAT(game.Text("tutorialHint"), HasSubstr(lesson.asksFor));
+        const int targets = game.Books().balances.targets;
+
+        game.TapCell(lesson.cell.row, lesson.cell.column);
+        game.Wait(3s);
+        auto& level = game.Service<play::CrosswordManager>().CurrentLevelData();
+        EXPECT_EQ(level.GetLetter(lesson.cell), nullptr) << "the target has opened its cell";
+        EXPECT_EQ(game.Books().balances.targets, targets - 1);
+        ASSERT_TRUE(game.IsShown("tutorialHint"));
+        EXPECT_THAT(game.Text("tutorialHint"), HasSubstr(lesson.asksFor));
+        EXPECT_EQ(game.Books().tutorialStep, lesson.step);
+
+        if (lesson.endedBySwiping) {
+            game.Swipe(lesson.endedBySwiping);
+            EXPECT_EQ(game.Books().tutorialStep, lesson.step + 1);
+            continue;
+        }
+        const std::vector<std::string> grid = game.Grid();
+        const auto wordsLeft = [&level] {
+            return std::ranges::count_if(level.words, [](const core::WordData& word) { return !word.IsOpened(); });
+        };
+        const auto wordsLeftBefore = wordsLeft();
+        game.Tap("tutorialButton");
+        game.Wait(3s);
+        EXPECT_NE(game.Grid(), grid) << "the lesson's booster opens something";
+        EXPECT_EQ(wordsLeft(), wordsLeftBefore - (lesson.step == 4 ? 1 : 0));
+        EXPECT_EQ(game.Books().tutorialStep, lesson.step + 1);
+    }
+}
+
 TEST_F(Tutorial, SolvingTheLevelWithoutItLeavesNothingLocked) {
     StartOn(3, 2);
     game.SolveLevel();

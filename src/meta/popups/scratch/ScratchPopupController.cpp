@@ -50,6 +50,8 @@ void ScratchPopupController::Hide() {
     if (const State state = std::exchange(_state, State::Collected);
         state == State::Collecting || state == State::Unconfirmed) {
         CollectUnseen();
+    } else if (state == State::Scratching) {
+        GiveUp();
     }
     Animate(Transition(), *_btnClose).Scale(0, kCloseButtonDuration);
     Animate(Transition(), *_transformPopup).Scale(0, _durationHide).Eased(_curvePopupHide).OnComplete([this] {
@@ -112,6 +114,13 @@ void ScratchPopupController::CollectUnseen() {
         _musicManager->PlayMusic(SoundsNames::GameMusic);
     }
     core::AddBookedPrize(*_playerController, _booked);
+}
+
+// The backend booked the prize with the card, cash alone excepted, and keeps it though the card was given up.
+void ScratchPopupController::GiveUp() {
+    if (_prize.type != TypeCurrency::REAL_CURRENCY) {
+        core::AddBookedPrize(*_playerController, _booked);
+    }
 }
 
 // The backend pays a prize once, however often it is confirmed.

@@ -32,6 +32,7 @@ private:
     void PlayWInSound();
     void OnClickedCollectButton();
     void CollectUnseen();
+    void GiveUp();
     void ConfirmCash(engine::Action onConfirmed, engine::Action onFailure);
     void CollectCash();
     void Congratulate();

@@ -121,6 +121,42 @@ TEST_P(ScratchCard, AForfeitedCardIsGoneUntilTheNextDay) {
     game.WaitFor("scratch");
 }
 
+// The backend books every prize but cash as it hands out the card, and keeps it when the card is given up; a reading
+// of the balances that has brought it in already is not added to.
+TEST_P(ScratchCard, AGivenUpCardLeavesOnTheCountersWhatTheBackendBooked) {
+    struct Case {
+        const char* currency;
+        bool readBeforeGivingUp = false;
+    };
+    const Case cases[] = {{"COIN_CURRENCY"},      {"HEART_CURRENCY"},      {"GP_CURRENCY"},
+                          {"BOOSTER_LIGHT_BULB"}, {"BOOSTER_TARGET"},      {"BOOSTER_WAND"},
+                          {"REAL_CURRENCY"},      {"COIN_CURRENCY", true}, {"BOOSTER_WAND", true}};
+    for (const Case& card : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", card.currency, card.readBeforeGivingUp ? ", read before" : ""));
+        const backend::Currency currency = backend::CurrencyNamed(card.currency).value();
+        test::GameDriver game(Against(Winning(card.currency, 3)));
+        game.ReturnToLevel(2);
+        backend::Balances expected = game.Books().balances;
+        if (currency != backend::Currency::Cash) {
+            expected.Credit({currency, 3});
+        }
+        game.Tap("scratchCard");
+        game.WaitFor("scratch");
+        game.Wait(1s);
+        if (card.readBeforeGivingUp) {
+            game.Player().ReadBalances();
+            game.Settle();
+        }
+        game.Tap("scratch/close");
+        game.Tap("question/yes");
+        game.WaitUntilGone("scratch");
+
+        EXPECT_EQ(game.Books().balances, expected);
+        EXPECT_EQ(game.ShownBalances(), expected);
+        EXPECT_EQ(game.Backend().CallCount(rpc::kConfirmCash), 0);
+    }
+}
+
 TEST_P(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
     test::GameDriver game(Against(Winning("COIN_CURRENCY", 40)));
     OpenTodaysCard(game);
