@@ -216,4 +216,29 @@ TEST_F(StoreTest, AFailedVerificationFreesTheStoreAndIsMadeUpAfterTheNextLogin) 
     EXPECT_EQ(game.Books().balances.coins, 550);
 }
 
+// The guest's pack that removes the ads is verified only once a social account has come in, while the merge popup
+// asks: the account now in keeps its ads, and the guest, come back by the popup's exit, has the pack and is free of
+// them.
+TEST_F(StoreTest, APackWithoutAdsVerifiedAfterAnotherLoginFreesOnlyTheAccountThatBoughtIt) {
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kVerifyInApp);
+    game.BuyPack("Double");
+    game.Wait(1s);
+    CloseStore();
+    const int social = game.LogInToASocialAccountWithProgress();
+    ASSERT_NE(social, guest);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_FALSE(game.Player().GetIsAdDisable()) << "The social account has lost its ads";
+    EXPECT_FALSE(game.Backend().BooksOf(social).adsDisabled);
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_TRUE(game.Player().GetIsAdDisable());
+    EXPECT_TRUE(game.Backend().BooksOf(guest).adsDisabled);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 1300);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(guest).balances);
+}
+
 }  // namespace
