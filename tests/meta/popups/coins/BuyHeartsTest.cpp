@@ -255,6 +255,60 @@ TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
     EXPECT_EQ(game.Text("buyHearts/buy"), "100");
 }
 
+// The owed heart's count is read for a press, and read again for a press after the first reading went unanswered:
+// only the later reading asks for the heart, so the one payment brings one heart, whichever reading comes first.
+TEST_F(BuyHeartsTest, AnOwedHeartPressedForTwiceWhileItsCountIsReadComesOnce) {
+    StartWith(200);
+    BuyAndLoseTheHeart();
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Wait(1s);
+    ExpectBooks(100, 3);
+}
+
+// The guest's charge is refused only once a social account has come in and is buying a heart of its own: the refusal
+// settles the guest's record and frees nothing of the social account's purchase, which waits for its own answer.
+TEST_F(BuyHeartsTest, AChargeRefusedAfterAnotherLoginLeavesThatAccountsPurchaseWaiting) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 50; });
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    game.Tap("hearts");
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 2);
+
+    game.Backend().ReleaseOne(0);
+    game.Wait(1s);
+    EXPECT_FALSE(game.CanTap("buyHearts/buy")) << "The guest's refusal has freed the social account's purchase";
+    game.Backend().Heal();
+    game.WaitUntilGone("buyHearts");
+    game.Settle();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 50);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.hearts, 2);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.coins, 200);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.hearts, 6);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
 TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn) {
     StartWith(300);
     BuyWithTheCreditHeld();
