@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/HeartPurchase.h"
 #include "core/player/MoneyJournal.h"
 #include "core/popups/models/StoreModels.h"
 #include "support/game/GameDriver.h"
@@ -307,6 +308,58 @@ TEST_F(BuyHeartsTest, AChargeRefusedAfterAnotherLoginLeavesThatAccountsPurchaseW
     EXPECT_EQ(game.Backend().BooksOf(social).balances.hearts, 6);
     EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
     EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
+// The heart's credit fails and its judgement's count of the guest's hearts is answered once a social account has come
+// in: it judges nothing there, and the social account's counter keeps its own hearts.
+TEST_F(BuyHeartsTest, AJudgementAnsweredAfterAnotherLoginWritesNothingOfThatAccount) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 1; }, "the count before the credit");
+    game.Backend().ReleaseOne(0);
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 1; }, "the judgement's count");
+    game.Wait(16s);
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+
+    game.Backend().ReleaseOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.ShownBalances().hearts, game.Backend().BooksOf(social).balances.hearts);
+    game.Backend().Heal();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.hearts, 5);
+}
+
+// The guest's heart credit fails once a social account is in: the heart stays owed to the guest, and no count of
+// hearts is read for it in the social account's name.
+TEST_F(BuyHeartsTest, ACreditFailedAfterAnotherLoginSendsNothingInThatAccountsName) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    BuyWithTheCreditHeld();
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    game.Settle();
+
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Backend().FailOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 0) << "The guest's hearts are read in another's name";
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 200);
+    EXPECT_TRUE(game.Service<core::MoneyJournal>().Find(guest, core::HeartPurchase::kKey).has_value());
 }
 
 TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn) {
