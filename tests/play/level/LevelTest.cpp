@@ -177,6 +177,30 @@ TEST_P(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
     EXPECT_THAT(game.Grid(), ElementsAre("DE__", "A  _", "R  _", "E  _"));
 }
 
+// A word's points are owed once their credit fails. A board whose found words then fail to load lets the word be found
+// again, which earns nothing more and leaves the owed points to the next login.
+TEST_P(Level, PointsOwedForAWordOutlastTheWordFoundAgainOnABoardWithoutItsFoundWords) {
+    game.TolerateFailedCalls();
+    game.ReturnToLevel(6);
+    const int points = game.Books().balances.geniusPoints;
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    Leave();
+    game.Backend().Fail(rpc::kGetWords);
+    Enter(6);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    EXPECT_EQ(game.Books().balances.geniusPoints, points);
+
+    game.ReturnAsGuest();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.geniusPoints, points + 8);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
 TEST_P(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {
     game.ReturnToLevel(6);
     game.TolerateFailedCalls();
