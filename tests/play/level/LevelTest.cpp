@@ -384,4 +384,31 @@ TEST(LevelLayout, TheSmallestAndTheLargestGridLieBetweenTheBarAndTheWheelOnAnyPh
     }
 }
 
+// A word's report, or its points' credit, fails: the points are asked for again at the account's next login in the
+// same run, here the guest's own again as the player leaves a social login by the merge popup's exit.
+class WordPointsAtTheNextLogin : public testing::TestWithParam<const char*> {};
+
+TEST_P(WordPointsAtTheNextLogin, AreAskedForOnceTheCallThatFailedHasEnded) {
+    GameDriver game;
+    game.TolerateFailedCalls();
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int points = game.Books().balances.geniusPoints;
+    game.Backend().Fail(GetParam());
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.geniusPoints, points + 8);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(guest).balances);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedCalls, WordPointsAtTheNextLogin,
+                         testing::Values(rpc::kCheckMainWord, rpc::kUpdateBalance),
+                         [](const auto& info) { return info.index == 0 ? "Report" : "Credit"; });
+
 }  // namespace
