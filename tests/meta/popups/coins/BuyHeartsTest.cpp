@@ -362,6 +362,37 @@ TEST_F(BuyHeartsTest, ACreditFailedAfterAnotherLoginSendsNothingInThatAccountsNa
     EXPECT_TRUE(game.Service<core::MoneyJournal>().Find(guest, core::HeartPurchase::kKey).has_value());
 }
 
+// A credit in doubt that could not be judged is judged at the next press, and again at a press after that judgement's
+// count went unanswered: the first count to come settles it, and the other judges nothing, so one payment brings one
+// heart.
+TEST_F(BuyHeartsTest, ACreditInDoubtJudgedTwiceAtOnceBringsOneHeart) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Backend().Fail(rpc::kGetHeartTime);
+    game.Backend().TreatOnly(rpc::kGetHeartTime, 2);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    game.Backend().Heal();
+    ASSERT_EQ(game.Service<core::MoneyJournal>().Find(core::HeartPurchase::kKey)->stage, "credit");
+
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+    game.Backend().ReleaseOne(0);
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 2; }, "the count for the heart");
+    game.Backend().ReleaseOne(1);
+    game.Settle();
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Wait(1s);
+    ExpectBooks(200, 3);
+}
+
 TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn) {
     StartWith(300);
     BuyWithTheCreditHeld();
