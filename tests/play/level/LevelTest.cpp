@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/login/LoginFlow.h"
+#include "core/player/WordPoints.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -199,6 +200,25 @@ TEST_P(Level, PointsOwedForAWordOutlastTheWordFoundAgainOnABoardWithoutItsFoundW
     game.Wait(1s);
     EXPECT_EQ(game.Books().balances.geniusPoints, points + 8);
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// A word's points booked once another account has come in are the finder's, and are told to no caller: what is shown
+// then belongs to the account now in.
+TEST_P(Level, AWordsPointsBookedAfterAnotherLoginAreToldToNoOne) {
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int points = game.Books().balances.geniusPoints;
+    std::vector<int> told;
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Service<core::WordPoints>().Report("DEAR", 6, false, 4, [&told](int booked) { told.push_back(booked); });
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kUpdateBalance) == 1; }, "the points' credit");
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.geniusPoints, points + 8);
 }
 
 TEST_P(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {

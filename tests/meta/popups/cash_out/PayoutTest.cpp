@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "core/player/MoneyJournal.h"
+#include "core/player/Payouts.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/CashOutModels.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -230,6 +231,50 @@ TEST_F(Payout, ARequestInDoubtBlocksOnlyItsOwnRoadAndThePlayerIsToldWhy) {
     EXPECT_EQ(books.balances.cash, 35'000);
     EXPECT_EQ(books.balances.geniusPoints, 10'000);
     EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
+// The tickets of before are read for a request, and read again for a second confirm once the first reading has gone
+// unanswered past the patience: only the later reading sends the request, so one ticket is booked.
+TEST_F(Payout, AConfirmRepeatedWhileTheTicketsAreReadBooksOneTicket) {
+    Start(60'000, 20'000);
+    game.Backend().Hold(rpc::kGetTickets);
+    AskForCash("250");
+    game.EnterEmail(kAddress);
+    game.Tap("confirmEmail/confirm");
+    game.Wait(core::WaitingCover::kPatience);
+    game.Tap("confirmEmail/confirm");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 2);
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    game.Backend().Heal();
+    game.Wait(1s);
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
+// Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
+TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
+    Start(60'000, 20'000);
+    game.Backend().Hold(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    auto& payouts = game.Service<core::Payouts>();
+    ASSERT_TRUE(payouts.IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    payouts.Request({.currency = core::TypeCurrency::REAL_CURRENCY, .amount = 25'000, .email = kAddress});
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kCreateTicket), 1);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
 }
 
 // The ticket list tells whether a request whose answer was lost was booked, at once and without a second press.
