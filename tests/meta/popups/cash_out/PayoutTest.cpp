@@ -234,27 +234,37 @@ TEST_F(Payout, ARequestInDoubtBlocksOnlyItsOwnRoadAndThePlayerIsToldWhy) {
 }
 
 // The tickets of before are read for a request, and read again for a second confirm once the first reading has gone
-// unanswered past the patience: only the later reading sends the request, so one ticket is booked.
-TEST_F(Payout, AConfirmRepeatedWhileTheTicketsAreReadBooksOneTicket) {
-    Start(60'000, 20'000);
-    game.Backend().Hold(rpc::kGetTickets);
-    AskForCash("250");
-    game.EnterEmail(kAddress);
-    game.Tap("confirmEmail/confirm");
-    game.Wait(core::WaitingCover::kPatience);
-    game.Tap("confirmEmail/confirm");
-    game.Wait(1s);
-    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 2);
+// unanswered past the patience: only the later reading sends the request, whatever ends the first, so one ticket is
+// booked.
+TEST(PayoutTickets, AConfirmRepeatedWhileTheyAreReadBooksOneTicket) {
+    for (const bool firstFails : {false, true}) {
+        SCOPED_TRACE(firstFails ? "the first reading fails" : "the first reading is answered");
+        test::GameDriver again;
+        again.TolerateFailedCalls();
+        again.Backend().Seed([](backend::Books& books) { books.balances.cash = 60'000; });
+        again.LogInAsGuest();
+        again.Backend().Hold(rpc::kGetTickets);
+        again.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP,
+                        std::make_shared<core::ChoosePaymentMethodPopupModel>(again.Player().GetRealMoneyValue()));
+        again.Tap("paypal");
+        again.EnterAmount("250");
+        again.EnterEmail(kAddress);
+        again.Tap("confirmEmail/confirm");
+        again.Wait(core::WaitingCover::kPatience);
+        again.Tap("confirmEmail/confirm");
+        again.Wait(1s);
+        ASSERT_EQ(again.Backend().HeldCount(rpc::kGetTickets), 2);
 
-    game.Backend().ReleaseOne(0);
-    game.Settle();
-    game.Backend().Heal();
-    game.Wait(1s);
-    game.FindWayToMap();
-    const backend::Books books = game.Books();
-    EXPECT_EQ(books.tickets.size(), 1);
-    EXPECT_EQ(books.balances.cash, 35'000);
-    EXPECT_EQ(game.ShownBalances(), books.balances);
+        firstFails ? again.Backend().FailOne(0) : again.Backend().ReleaseOne(0);
+        again.Settle();
+        again.Backend().Heal();
+        again.Wait(1s);
+        again.FindWayToMap();
+        const backend::Books books = again.Books();
+        EXPECT_EQ(books.tickets.size(), 1);
+        EXPECT_EQ(books.balances.cash, 35'000);
+        EXPECT_EQ(again.ShownBalances(), books.balances);
+    }
 }
 
 // Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
