@@ -267,6 +267,32 @@ TEST(PayoutTickets, AConfirmRepeatedWhileTheyAreReadBooksOneTicket) {
     }
 }
 
+// The request is booked at once but its answer comes only after every patience; the player opens the cash-out again,
+// and the tickets settle it first. The late answer then pays out nothing more: one congratulation, one report.
+TEST_F(Payout, APayoutThatTheTicketsSettledBeforeItsLateAnswerIsPaidOutOnce) {
+    Start(60'000, 20'000);
+    game.Backend().HoldAnswer(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    OpenCashOut();
+    game.Tap("paypal");
+    game.WaitFor("cashOutDone/text");
+    game.Tap("playMore");
+    game.WaitUntilGone("cashOutDone");
+    game.FindWayToMap();
+
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("cashOutDone")) << "The payout is congratulated twice";
+    EXPECT_EQ(CashOutEvents(), 1);
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
 // Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
 TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
     Start(60'000, 20'000);
