@@ -658,6 +658,8 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
          .social = AskForCashOut,
          .books = payout,
          .after = test::rpc::kCreateTicket},
+        // Answered while nobody else plays on, also while the merge popup asks and the guest's cash-out is still there.
+        {.name = "PayoutAlone", .method = test::rpc::kCreateTicket, .guest = AskForCashOut, .books = payout},
         {.name = "BalanceReading",
          .method = test::rpc::kGetBalance,
          .guest = [](GameDriver& game) { game.Player().ReadBalances(); }},
@@ -1048,6 +1050,7 @@ protected:
                    fmt::format("to level {} from {}", game.Player().GetMapLevel(), mapLevel));
             expect(!game.IsIn(core::Scene::Level), "a level opens", "");
             expect(!game.IsShown("rewardedAd"), "a video is offered", "");
+            expect(!game.IsShown("cashOutDone"), "a cash-out is congratulated", "");
         }
     }
 

@@ -293,6 +293,64 @@ TEST_F(Payout, APayoutThatTheTicketsSettledBeforeItsLateAnswerIsPaidOutOnce) {
     EXPECT_EQ(game.ShownBalances(), books.balances);
 }
 
+// The request is booked at once and answered only after every patience. The cash-out is opened twice while the
+// tickets that settle it are still being read: the first reading pays it out, and the second finds nothing to do.
+TEST_F(Payout, APayoutSettledByTwoReadingsAtOnceIsPaidOutOnce) {
+    Start(60'000, 20'000);
+    game.Backend().HoldAnswer(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    game.Backend().Hold(rpc::kGetTickets);
+    for (int opened = 0; opened < 2; ++opened) {
+        OpenCashOut();
+        game.Tap("paypal");
+        game.Wait(1s);
+        game.FindWayToMap();
+    }
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 2);
+
+    game.Backend().Release(rpc::kGetTickets);
+    game.WaitFor("cashOutDone/text");
+    game.Tap("playMore");
+    game.WaitUntilGone("cashOutDone");
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("cashOutDone")) << "The payout is congratulated twice";
+    EXPECT_EQ(CashOutEvents(), 1);
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+}
+
+// The guest's request fails, booked, once a social account is in: no tickets are read for it in that account's name,
+// and the guest's own tickets settle it at the guest's next login.
+TEST_F(Payout, ARequestFailedAfterAnotherLoginIsSettledByTheGuestsOwnTickets) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+    game.Settle();
+
+    game.Backend().Hold(rpc::kGetTickets);
+    game.Backend().BookOne(0);
+    game.Backend().FailOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 0) << "The guest's tickets are read in another's name";
+    game.Backend().Heal();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.WaitFor("cashOutDone/text");
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
 // Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
 TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
     Start(60'000, 20'000);
