@@ -351,6 +351,31 @@ TEST_F(Payout, ARequestFailedAfterAnotherLoginIsSettledByTheGuestsOwnTickets) {
     EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
 }
 
+// The request fails, and so does the reading of the tickets that would settle it: the guest's next login in the same
+// run, here as the player leaves a social login by the merge popup's exit, reads them again and frees the road.
+TEST_F(Payout, ARequestWhoseTicketsCouldNotBeReadIsSettledAtTheNextLoginOfTheRun) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Fail(rpc::kCreateTicket);
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 2);
+    RequestTheUsualPayout(true);
+    game.Wait(1s);
+    game.Backend().Heal();
+    ASSERT_TRUE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    game.FindWayToMap();
+
+    game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_FALSE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    EXPECT_EQ(game.Books().tickets.size(), 0);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
 // Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
 TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
     Start(60'000, 20'000);
