@@ -1027,6 +1027,9 @@ protected:
                 ADD_FAILURE() << "While the guest's answer lands, " << what << ": " << detail;
             }
         };
+        // What the social player has opened is its own.
+        const bool offeredBefore = game.IsShown("rewardedAd");
+        const bool congratulatedBefore = game.IsShown("cashOutDone");
         for (auto frames = std::lround(kUntilSettled / engine::Clock::kStep); frames > 0; --frames) {
             game.Wait(engine::Clock::kStep);
             const backend::Balances books = game.Backend().BooksOf(social).balances;
@@ -1049,8 +1052,8 @@ protected:
             expect(game.Player().GetMapLevel() == mapLevel, "the map moves",
                    fmt::format("to level {} from {}", game.Player().GetMapLevel(), mapLevel));
             expect(!game.IsIn(core::Scene::Level), "a level opens", "");
-            expect(!game.IsShown("rewardedAd"), "a video is offered", "");
-            expect(!game.IsShown("cashOutDone"), "a cash-out is congratulated", "");
+            expect(offeredBefore || !game.IsShown("rewardedAd"), "a video is offered", "");
+            expect(congratulatedBefore || !game.IsShown("cashOutDone"), "a cash-out is congratulated", "");
         }
     }
 
