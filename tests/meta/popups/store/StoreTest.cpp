@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/popups/WaitingCover.h"
 #include "core/services/PurchaserManager.h"
 #include "meta/popups/store/StoreCatalogue.h"
 #include "platform/simulated/SimulatedAds.h"
@@ -115,6 +116,26 @@ TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
     game.Settle();
     EXPECT_EQ(game.Books().balances.coins, 1800);
     EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
+}
+
+// A verification that is overdue is sent again, and then both are answered: the pack is booked and announced once.
+TEST_F(StoreTest, APackVerifiedTwiceIsAnnouncedOnce) {
+    int announced = 0;
+    auto& purchaser = game.Service<core::PurchaserManager>();
+    purchaser.OnPurchaseBooked().Subscribe(game.Player().Life(), [&announced](const auto&) { ++announced; });
+    game.Backend().Hold(rpc::kVerifyInApp);
+    game.BuyPack("Gold");
+    game.Wait(core::WaitingCover::kPatience);
+    purchaser.VerifyPendingPurchases();
+    game.Settle();
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kVerifyInApp), 2);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
+    EXPECT_TRUE(game.Service<platform::SimulatedStore>().UnconfirmedPurchases().empty());
 }
 
 TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting) {
