@@ -4,6 +4,8 @@
 
 #include "core/player/MoneyJournal.h"
 #include "platform/simulated/SimulatedPush.h"
+#include "play/boosters/BoosterPurchase.h"
+#include "play/level/BaseCrosswordManager.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -266,6 +268,28 @@ TEST(Boosters, TheTargetWaitsForAClosedCellAndCanBeCalledOff) {
     game.TapCell(3, 3);
     game.Wait(2s);
     EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "_  _", "_  D"));
+}
+
+// The same cells are asked for again while their charge is on its way, by whatever calls the road: they are charged
+// once.
+TEST(Boosters, CellsWhoseChargeIsOnItsWayAreNotChargedAgain) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    auto& purchase = game.Service<play::BoosterPurchase>();
+    const std::vector<core::LetterPositionData> cells = crossword.PlanRandomLetter();
+    ASSERT_FALSE(cells.empty());
+    game.Backend().Hold(rpc::kUpdateBalance);
+    for (int asked = 0; asked < 2; ++asked) {
+        purchase.Buy(core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, crossword.Board(), cells, game.Player().Life(),
+                     [] { return true; }, {});
+    }
+    game.Settle();
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.lightBulbs, bulbs - 1);
 }
 
 // The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid
