@@ -361,6 +361,34 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
 }
 
+// The level is solved while the wand's payment is on its way, and is laid out again, by a replay, which gives the coins
+// back; the payment is answered while that refund is still on its way: the coins come back once.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.PlayOnToNextLevel();
+    game.FindWayToMap();
+    game.StartLevel(6);
+    game.Wait(1s);
+    // The charge, the three words' points and the refund.
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 5);
+    const int coins = game.Books().balances.coins;
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
 // The level is solved while the wand's payment is on its way, so the wand has nothing left to open, and the coins
 // come back; when that fails too, they come at the next login.
 TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
