@@ -292,6 +292,39 @@ TEST(Boosters, CellsWhoseChargeIsOnItsWayAreNotChargedAgain) {
     EXPECT_EQ(game.Books().balances.lightBulbs, bulbs - 1);
 }
 
+// A charge answered once another account has come in keeps the cells that it paid for on the guest's board, and
+// opens nothing on the screen of the account now in, whoever is still listening.
+TEST(Boosters, CellsPaidForAfterAnotherLoginAreKeptAndShownToNoOne) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    const play::BoosterBoard board = crossword.Board();
+    const std::vector<core::LetterPositionData> cells = crossword.PlanRandomLetter();
+    ASSERT_FALSE(cells.empty());
+    std::vector<std::string> heard;
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Service<play::BoosterPurchase>().Buy(
+        core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, board, cells, game.Player().Life(),
+        [&heard] {
+            heard.emplace_back("shown");
+            return true;
+        },
+        [&heard] { heard.emplace_back("paid"); });
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs - 1);
+    auto& preferences = game.Service<engine::Preferences>();
+    EXPECT_THAT(preferences.GetString(fmt::format("MoneyJournal.{}", guest)).value_or(""),
+                testing::Not(testing::HasSubstr("booster/")));
+    EXPECT_NE(preferences.GetString(board.store).value_or(""), "");
+}
+
 // The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid
 // for when the cell is tapped, and then nothing pays for it.
 TEST(Boosters, ATargetArmedWithCoinsThatAreSpentBeforeTheCellOpensNothing) {
