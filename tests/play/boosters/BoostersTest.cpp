@@ -325,6 +325,35 @@ TEST(Boosters, CellsPaidForAfterAnotherLoginAreKeptAndShownToNoOne) {
     EXPECT_NE(preferences.GetString(board.store).value_or(""), "");
 }
 
+// The board is solved while the charge is on its way, and the charge is answered once another account has come in:
+// what it took is given back to the guest at the guest's next login, and nothing to the account now in.
+TEST(Boosters, AChargeForASolvedBoardAnsweredAfterAnotherLoginIsGivenBackToItsOwnAccount) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    const play::BoosterBoard board = crossword.Board();
+    auto& purchase = game.Service<play::BoosterPurchase>();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    purchase.Buy(core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, board, crossword.PlanRandomLetter(), game.Player().Life(),
+                 [] { return true; }, {});
+    purchase.VoidBoard(board.name);
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    const backend::Balances socialBefore = game.Backend().BooksOf(social).balances;
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs - 1);
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+}
+
 // The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid
 // for when the cell is tapped, and then nothing pays for it.
 TEST(Boosters, ATargetArmedWithCoinsThatAreSpentBeforeTheCellOpensNothing) {
