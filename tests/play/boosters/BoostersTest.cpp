@@ -423,6 +423,29 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
 }
 
+// The level is solved while the wand's payment is on its way, and the player has gone on to the next level when the
+// payment is answered: nothing is left for the wand to open, so its coins come back.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 1);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.PlayOnToNextLevel();
+    game.FindWayToMap();
+    const int coins = game.Books().balances.coins;
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
 // The level is solved while the wand's payment is on its way, and is laid out again, by a replay, which gives the coins
 // back; the payment is answered while that refund is still on its way: the coins come back once.
 TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
