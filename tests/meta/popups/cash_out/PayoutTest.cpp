@@ -376,6 +376,33 @@ TEST_F(Payout, ARequestWhoseTicketsCouldNotBeReadIsSettledAtTheNextLoginOfTheRun
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
+// A request that failed is in doubt, and the tickets cannot be read as the amount is asked for: they are read again as
+// the e-mail popup opens, which settles the road and lets the player send the payout.
+TEST_F(Payout, ARoadInDoubtThatTheAmountCouldNotSettleIsSettledByTheEmailPopup) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCreateTicket);
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 2);
+    RequestTheUsualPayout(true);
+    game.Backend().Heal();
+    game.FindWayToMap();
+    ASSERT_TRUE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 1);
+    AskForCash("250");
+    game.EnterEmail(kAddress);
+    game.Wait(1s);
+    EXPECT_FALSE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    game.Tap("confirmEmail/confirm");
+    game.Tap("playMore");
+    game.Backend().Heal();
+    game.FindWayToMap();
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+    EXPECT_EQ(game.Books().balances.cash, 35'000);
+}
+
 // Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
 TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
     Start(60'000, 20'000);
