@@ -1,11 +1,17 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <set>
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "core/Money.h"
 #include "core/login/LoginFlow.h"
+#include "core/player/HeartPurchase.h"
 #include "core/player/MoneyJournal.h"
+#include "core/player/WordPoints.h"
 #include "game/Roads.h"
 #include "platform/simulated/SimulatedSocialLogin.h"
 #include "play/level/BaseCrosswordManager.h"
@@ -409,12 +415,13 @@ constexpr Choice kChoices[] = {
 constexpr int kLast = -1;
 
 struct CallOnItsWay {
-    const char* name;
+    std::string name;
     const char* method;
     // Which of the guest's calls of the method is held, 1 being the first: 0 for all of them until the end, and
     // kLast for the last of the guest's steps.
     int held = 1;
-    // From the guest's map.
+    // From the guest's map. The rows of one road share these steps, and between them hold every call that the clean
+    // walk makes of each method that one of them holds.
     void (*guest)(GameDriver&) = nullptr;
     // From the social account's map, while the guest's call is still held or once it has been answered.
     void (*social)(GameDriver&) = nullptr;
@@ -422,8 +429,9 @@ struct CallOnItsWay {
     // Once the guest's call has been answered, the social account's own may still be on its way: the player who has
     // seen nothing come of it tries again.
     bool socialTriesAgain = false;
-    // What the guest's steps book when nothing is held; if nothing is named, what they book in a game without a hold.
-    Row books{};
+    // What the guest's steps book in the end, with what the guest's journal owes; if nothing is named, what they book
+    // in a game without a hold.
+    std::optional<Row> books;
     // Counts the held call among the method's calls from the first call of this method on, instead of from the start.
     const char* after = nullptr;
     // The held call ends unbooked, once everything else has been done.
@@ -435,6 +443,17 @@ struct CallOnItsWay {
     // The guest's map level, and the books of both accounts beyond what every row seeds.
     int guestLevels = 6;
     void (*seed)(Books&, bool isSocial) = nullptr;
+    // The record that the late answer leaves open in the guest's journal, as "key at stage" (a key may end in '/'
+    // for any key under it): what it owes comes at the guest's next login, or with `next` if it waits for a press.
+    const char* owed = nullptr;
+    bool owedUntilPressed = false;
+    // The held call is one that the guest's steps wait for: the player gives up and goes on from the map.
+    bool blocksTheWalk = false;
+    // In the way into the social account, the answer comes while the merge popup still asks.
+    bool answeredWhileTheMergeAsks = false;
+    // In the short form, a row that holds one more call of a road leaves the popup by one way, in turn with the road's
+    // other rows, rather than by all three.
+    bool takesTurns = false;
 };
 
 void ToTheDailyTrophies(GameDriver& game, int level) {
@@ -553,62 +572,216 @@ void HeartsOfTheSocialAccount(GameDriver& game) {
     BuyAHeartForCoins(game);
 }
 
-const CallOnItsWay kCallsOnTheirWay[] = {
-    {.name = "Payout",
-     .method = test::rpc::kCreateTicket,
-     .held = 0,
-     .guest = AskForCashOut,
-     .social = AskForCashOut,
-     .socialTriesAgain = true,
-     .books = ChangeOf({{"cash", -25'000}, {"tickets", 1}, {"ticket amounts", 25'000}})},
-    {.name = "BalanceReading",
-     .method = test::rpc::kGetBalance,
-     .guest = [](GameDriver& game) { game.Player().ReadBalances(); }},
-    {.name = "CoinsCredit",
-     .method = test::rpc::kUpdateBalance,
-     .guest = [](GameDriver& game) { game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL); },
-     .books = ChangeOf({{"coins", 25}})},
-    {.name = "GeniusPointsCredit",
-     .method = test::rpc::kUpdateBalance,
-     .guest = [](GameDriver& game) { game.Player().ChangeGP(25, core::TypeBalance::PER_LEVEL); },
-     .books = ChangeOf({{"genius points", 25}})},
-    {.name = "Trophies",
-     .method = test::rpc::kChargeTrophy,
-     .guest = [](GameDriver& game) { ToTheDailyTrophies(game, 7); },
-     .social = [](GameDriver& game) { ToTheDailyTrophies(game, 31); },
-     .socialWhileHeld = false},
-    {.name = "VideoCoins", .method = test::rpc::kUpdateBalance, .guest = WatchForFreeCoins},
-    // The words' points go first.
-    {.name = "VideoGeniusPoints",
-     .method = test::rpc::kUpdateBalance,
-     .held = kLast,
-     .guest = WinAndWatchForPoints,
-     .guestLevels = 31},
-    // The charge is the first balance change, the heart's credit the second.
-    {.name = "HeartForCoins",
-     .method = test::rpc::kUpdateBalance,
-     .held = 2,
-     .guest = BuyAHeartForCoins,
-     .next = BuyAHeartForCoins},
-    {.name = "HeartForAVideo", .method = test::rpc::kUpdateBalance, .guest = WatchForAHeart, .next = WatchForAHeart},
-    {.name = "GuestsHeartStillOut",
-     .method = test::rpc::kUpdateBalance,
-     .held = 2,
-     .guest = BuyAHeartForCoins,
-     .social = HeartsOfTheSocialAccount,
-     .books = ChangeOf({{"coins", -100}}),
-     .neverAnswered = true},
-    {.name = "OfferwallCoins", .method = test::rpc::kUpdateBalance, .guest = CompleteAnOffer},
-    {.name = "WordPoints", .method = test::rpc::kUpdateBalance, .guest = FindAWord},
-    {.name = "Purchase", .method = test::rpc::kVerifyInApp, .guest = BuyAPack},
-    {.name = "PurchaseReading", .method = test::rpc::kGetBalance, .guest = BuyAPack, .after = test::rpc::kVerifyInApp},
-    {.name = "DailyReward",
-     .method = test::rpc::kCollectDailyReward,
-     .guest = CollectTheDaysReward,
-     .social = CollectTheSocialAccountsReward,
-     .socialEndsIt = true,
-     .seed = SeedRewardDays},
-};
+void ToTheGuestsTrophies(GameDriver& game) {
+    ToTheDailyTrophies(game, 7);
+}
+
+void ToTheSocialAccountsTrophies(GameDriver& game) {
+    ToTheDailyTrophies(game, 31);
+}
+
+// The player taps the next level and, with no answer, gives up waiting.
+void StartALevel(GameDriver& game) {
+    game.TapLevel(7);
+    game.Wait(kPastPatience);
+}
+
+void SmashThePiggyBank(GameDriver& game) {
+    game.Tap("piggyBank");
+    game.WatchVideo();
+}
+
+void SeedPiggyBanks(Books& books, bool isSocial) {
+    books.balances.piggyBank = isSocial ? 20 : 45;
+}
+
+// The words' points come one word after another, and the video's after them all.
+constexpr int kWordsOfLevel32 = 5;
+
+std::vector<CallOnItsWay> CallsOfTheWin() {
+    std::vector<CallOnItsWay> calls = {{.name = "VideoGeniusPoints",
+                                        .method = test::rpc::kUpdateBalance,
+                                        .held = kLast,
+                                        .guest = WinAndWatchForPoints,
+                                        .guestLevels = 31}};
+    for (int word = 1; word <= kWordsOfLevel32; ++word) {
+        calls.push_back({.name = fmt::format("VideoGeniusPointsWord{}Check", word),
+                         .method = test::rpc::kCheckMainWord,
+                         .held = word,
+                         .guest = WinAndWatchForPoints,
+                         .guestLevels = 31,
+                         .owed = "points/ at credit",
+                         .takesTurns = true});
+        calls.push_back({.name = fmt::format("VideoGeniusPointsWord{}Credit", word),
+                         .method = test::rpc::kUpdateBalance,
+                         .held = word,
+                         .guest = WinAndWatchForPoints,
+                         .guestLevels = 31,
+                         .takesTurns = true});
+    }
+    return calls;
+}
+
+std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
+    const Row payout = ChangeOf({{"cash", -25'000}, {"tickets", 1}, {"ticket amounts", 25'000}});
+    std::vector<CallOnItsWay> calls = {
+        {.name = "Payout",
+         .method = test::rpc::kCreateTicket,
+         .held = 0,
+         .guest = AskForCashOut,
+         .social = AskForCashOut,
+         .socialTriesAgain = true,
+         .books = payout},
+        // The cash that the amount is checked against; the player gives up on the popup, and nothing is asked for.
+        {.name = "PayoutCashReading",
+         .method = test::rpc::kGetBalance,
+         .guest = AskForCashOut,
+         .social = AskForCashOut,
+         .books = Row{},
+         .blocksTheWalk = true},
+        // The tickets of before: read after the login, they are the other account's, and the request is not sent.
+        {.name = "PayoutTicketCount",
+         .method = test::rpc::kGetTickets,
+         .guest = AskForCashOut,
+         .social = AskForCashOut,
+         .books = Row{}},
+        // The campaigns' count of what has been paid out, after the payout.
+        {.name = "PayoutTicketReport",
+         .method = test::rpc::kGetTickets,
+         .held = 2,
+         .guest = AskForCashOut,
+         .social = AskForCashOut,
+         .books = payout},
+        {.name = "PayoutReading",
+         .method = test::rpc::kGetBalance,
+         .guest = AskForCashOut,
+         .social = AskForCashOut,
+         .books = payout,
+         .after = test::rpc::kCreateTicket},
+        // Answered while nobody else plays on, also while the merge popup asks and the guest's cash-out is still there.
+        {.name = "PayoutAlone", .method = test::rpc::kCreateTicket, .guest = AskForCashOut, .books = payout},
+        {.name = "BalanceReading",
+         .method = test::rpc::kGetBalance,
+         .guest = [](GameDriver& game) { game.Player().ReadBalances(); }},
+        {.name = "CoinsCredit",
+         .method = test::rpc::kUpdateBalance,
+         .guest = [](GameDriver& game) { game.Player().ChangeCoins(25, core::TypeBalance::PER_LEVEL); },
+         .books = ChangeOf({{"coins", 25}})},
+        {.name = "GeniusPointsCredit",
+         .method = test::rpc::kUpdateBalance,
+         .guest = [](GameDriver& game) { game.Player().ChangeGP(25, core::TypeBalance::PER_LEVEL); },
+         .books = ChangeOf({{"genius points", 25}})},
+        {.name = "Trophies",
+         .method = test::rpc::kChargeTrophy,
+         .guest = ToTheGuestsTrophies,
+         .social = ToTheSocialAccountsTrophies,
+         .socialWhileHeld = false},
+        // What the charged trophies paid, read as the daily screen goes.
+        {.name = "TrophiesReading",
+         .method = test::rpc::kGetBalance,
+         .guest = ToTheGuestsTrophies,
+         .social = ToTheSocialAccountsTrophies,
+         .socialWhileHeld = false,
+         .after = test::rpc::kChargeTrophy},
+        {.name = "VideoCoins", .method = test::rpc::kUpdateBalance, .guest = WatchForFreeCoins},
+        // The charge is the first balance change, then the balances are read, the hearts are counted, and the heart's
+        // credit is the second; the counter's clock counts them again once the heart is in.
+        {.name = "HeartForCoinsCharge",
+         .method = test::rpc::kUpdateBalance,
+         .guest = BuyAHeartForCoins,
+         .next = BuyAHeartForCoins,
+         .owed = "heart at owed",
+         .owedUntilPressed = true,
+         .takesTurns = true},
+        {.name = "HeartForCoinsReading",
+         .method = test::rpc::kGetBalance,
+         .guest = BuyAHeartForCoins,
+         .next = BuyAHeartForCoins,
+         .takesTurns = true},
+        {.name = "HeartForCoinsCount",
+         .method = test::rpc::kGetHeartTime,
+         .guest = BuyAHeartForCoins,
+         .next = BuyAHeartForCoins,
+         .owed = "heart at owed",
+         .owedUntilPressed = true,
+         .takesTurns = true},
+        {.name = "HeartForCoins",
+         .method = test::rpc::kUpdateBalance,
+         .held = 2,
+         .guest = BuyAHeartForCoins,
+         .next = BuyAHeartForCoins},
+        {.name = "HeartForCoinsClock",
+         .method = test::rpc::kGetHeartTime,
+         .held = 2,
+         .guest = BuyAHeartForCoins,
+         .next = BuyAHeartForCoins,
+         .takesTurns = true},
+        {.name = "HeartForAVideoCount",
+         .method = test::rpc::kGetHeartTime,
+         .guest = WatchForAHeart,
+         .next = WatchForAHeart,
+         .owed = "heart at owed",
+         .owedUntilPressed = true,
+         .takesTurns = true},
+        {.name = "HeartForAVideo",
+         .method = test::rpc::kUpdateBalance,
+         .guest = WatchForAHeart,
+         .next = WatchForAHeart},
+        {.name = "HeartForAVideoClock",
+         .method = test::rpc::kGetHeartTime,
+         .held = 2,
+         .guest = WatchForAHeart,
+         .next = WatchForAHeart,
+         .takesTurns = true},
+        {.name = "GuestsHeartStillOut",
+         .method = test::rpc::kUpdateBalance,
+         .held = 2,
+         .guest = BuyAHeartForCoins,
+         .social = HeartsOfTheSocialAccount,
+         .books = ChangeOf({{"coins", -100}}),
+         .neverAnswered = true},
+        {.name = "OfferwallCoins", .method = test::rpc::kUpdateBalance, .guest = CompleteAnOffer},
+        {.name = "WordPointsCheck",
+         .method = test::rpc::kCheckMainWord,
+         .guest = FindAWord,
+         .owed = "points/ at credit",
+         .takesTurns = true},
+        {.name = "WordPoints", .method = test::rpc::kUpdateBalance, .guest = FindAWord},
+        {.name = "Purchase", .method = test::rpc::kVerifyInApp, .guest = BuyAPack},
+        {.name = "PurchaseReading",
+         .method = test::rpc::kGetBalance,
+         .guest = BuyAPack,
+         .after = test::rpc::kVerifyInApp},
+        {.name = "DailyReward",
+         .method = test::rpc::kCollectDailyReward,
+         .guest = CollectTheDaysReward,
+         .social = CollectTheSocialAccountsReward,
+         .socialEndsIt = true,
+         .seed = SeedRewardDays},
+        // The backend takes the level's heart; nothing of the start is the social account's.
+        {.name = "LevelStart", .method = test::rpc::kStartLevel, .guest = StartALevel},
+        {.name = "LevelStartWhileTheMergeAsks",
+         .method = test::rpc::kStartLevel,
+         .guest = StartALevel,
+         .answeredWhileTheMergeAsks = true},
+        {.name = "PiggyBank", .method = test::rpc::kSmashPiggyBank, .guest = SmashThePiggyBank, .seed = SeedPiggyBanks},
+        // Asked whether the piggy bank may be smashed, and answered only after the login: no video is offered.
+        {.name = "PiggyBankCheck",
+         .method = test::rpc::kCheckPiggyBank,
+         .guest = SmashThePiggyBank,
+         .books = Row{},
+         .seed = SeedPiggyBanks,
+         .blocksTheWalk = true,
+         .takesTurns = true},
+    };
+    std::ranges::move(CallsOfTheWin(), std::back_inserter(calls));
+    return calls;
+}
+
+const std::vector<CallOnItsWay>& CallsOnTheirWay() {
+    static const std::vector<CallOnItsWay> calls = MakeCallsOnTheirWay();
+    return calls;
+}
 
 // A row of the table and a way of leaving the merge. A row whose social player plays needs the social account's map.
 struct Switch {
@@ -622,10 +795,18 @@ struct Switch {
 
 std::vector<Switch> Switches() {
     std::vector<Switch> switches;
-    for (const CallOnItsWay& call : kCallsOnTheirWay) {
+    for (std::size_t row = 0; row < CallsOnTheirWay().size(); ++row) {
+        const CallOnItsWay& call = CallsOnTheirWay()[row];
+        std::vector<const Choice*> choices;
         for (const Choice& choice : kChoices) {
-            if (choice.merge == Merge::No || call.social == nullptr) {
-                switches.push_back({&call, &choice});
+            if ((choice.merge == Merge::No || call.social == nullptr) &&
+                !(call.answeredWhileTheMergeAsks && choice.merge != Merge::No)) {
+                choices.push_back(&choice);
+            }
+        }
+        for (std::size_t way = 0; way < choices.size(); ++way) {
+            if (!call.takesTurns || test::IsSoak() || way == row % choices.size()) {
+                switches.push_back({&call, choices[way]});
             }
         }
     }
@@ -644,6 +825,33 @@ std::vector<std::string> OpenRecordsOf(GameDriver& game, int account) {
         }
     }
     return open;
+}
+
+// What the open records of the account's journal owe it, in the columns of the books.
+Row OwedTo(GameDriver& game, int account) {
+    const std::string text =
+        game.Service<engine::Preferences>().GetString(fmt::format("MoneyJournal.{}", account)).value_or("{}");
+    const nlohmann::json journal = nlohmann::json::parse(text, nullptr, false);
+    Row owed{};
+    if (!journal.is_object() || !journal.contains("records") || !journal["records"].is_object()) {
+        return owed;
+    }
+    for (const auto& [key, record] : journal["records"].items()) {
+        const nlohmann::json facts = record.is_object() ? record.value("facts", nlohmann::json::object()) : nullptr;
+        if (key == core::HeartPurchase::kKey) {
+            owed = Sum(owed, ChangeOf({{"hearts bought or spent", 1}}));
+        } else if (key.starts_with(core::WordPoints::kPrefix) && facts.is_object()) {
+            owed = Sum(owed, ChangeOf({{"genius points", facts.value("points", 0)}}));
+        }
+    }
+    return owed;
+}
+
+bool IsOwedRecord(const std::string& open, std::string_view owed) {
+    const std::size_t at = owed.find(" at ");
+    const std::string_view key = owed.substr(0, at);
+    const std::string_view stage = owed.substr(at);
+    return key.ends_with('/') ? open.starts_with(key) && open.ends_with(stage) : open == owed;
 }
 
 class AccountSwitch : public testing::TestWithParam<Switch> {
@@ -716,23 +924,50 @@ protected:
         return Difference(before, RowOf(game.Backend().BooksOf(account)));
     }
 
+    // The number among the calls of its method, in the calls that the clean walk made, of the call that the row holds.
+    static int HeldOrdinal(const CallOnItsWay& call, const std::vector<std::string>& methods) {
+        const std::string method = call.method;
+        if (call.held == kLast) {
+            return static_cast<int>(std::ranges::count(methods, method));
+        }
+        if (call.after == nullptr) {
+            return call.held;
+        }
+        const auto first = std::ranges::find(methods, std::string(call.after));
+        const auto held = std::find(first, methods.end(), method);
+        EXPECT_NE(held, methods.end()) << "No call of " << method << " follows " << call.after;
+        return static_cast<int>(std::count(methods.begin(), std::next(held), method));
+    }
+
+    // The rows of the road, those with the same steps, hold between them every call of their methods that the clean
+    // walk makes.
+    static void ExpectEveryCallHeld(const CallOnItsWay& call, const std::vector<std::string>& methods) {
+        std::set<std::pair<std::string, int>> held;
+        std::set<std::string> heldMethods;
+        for (const CallOnItsWay& row : CallsOnTheirWay()) {
+            if (row.guest == call.guest) {
+                held.emplace(row.method, row.held == 0 ? 0 : HeldOrdinal(row, methods));
+                heldMethods.insert(row.method);
+            }
+        }
+        for (std::map<std::string, int> counts; const std::string& method : methods) {
+            const int ordinal = ++counts[method];
+            if (heldMethods.contains(method) && !held.contains({method, ordinal}) && !held.contains({method, 0})) {
+                ADD_FAILURE() << "No row of the road holds call " << ordinal << " of " << method;
+            }
+        }
+    }
+
     static Clean CleanWalk(const CallOnItsWay& call) {
         GameDriver game(road.Options());
         Approach(game, call);
         const int guest = game.Player().GetUserId();
         game.Backend().ForgetCalls();
-        Clean clean{.change = Measure(game, guest, call.guest), .held = call.held};
-        if (call.held == kLast) {
-            clean.held = game.Backend().CallCount(call.method);
-        }
+        Clean clean{.change = Measure(game, guest, call.guest)};
+        const std::vector<std::string> methods = game.Backend().Methods();
+        clean.held = HeldOrdinal(call, methods);
+        ExpectEveryCallHeld(call, methods);
         clean.returned = Measure(game, guest, [](GameDriver& again) { QuitAndReturn(again); });
-        if (call.after != nullptr) {
-            const std::vector<std::string> methods = game.Backend().Methods();
-            const auto first = std::ranges::find(methods, std::string(call.after));
-            const auto held = std::find(first, methods.end(), std::string(call.method));
-            EXPECT_NE(held, methods.end()) << "No call of " << call.method << " follows " << call.after;
-            clean.held = static_cast<int>(std::count(methods.begin(), std::next(held), std::string(call.method)));
-        }
         return clean;
     }
 
@@ -757,15 +992,68 @@ protected:
         }
     }
 
-    static void EndTheHeldCall(GameDriver& game, const CallOnItsWay& call) {
-        if (call.socialEndsIt && game.Backend().HeldCount(call.method) == 0) {
-            return;
+    static void WalkTheGuest(GameDriver& game, const CallOnItsWay& call) {
+        if (call.blocksTheWalk) {
+            Again(game, call.guest);
+            game.Wait(kPastPatience);
+        } else {
+            call.guest(game);
         }
-        ASSERT_GT(game.Backend().HeldCount(call.method), 0);
+    }
+
+    static bool EndTheHeldCall(GameDriver& game, const CallOnItsWay& call) {
+        if (call.socialEndsIt && game.Backend().HeldCount(call.method) == 0) {
+            return false;
+        }
+        EXPECT_GT(game.Backend().HeldCount(call.method), 0);
+        if (game.Backend().HeldCount(call.method) == 0) {
+            return false;
+        }
         if (call.neverAnswered) {
             game.Backend().FailOne(0);
         } else {
             game.Backend().ReleaseOne(0);
+        }
+        return true;
+    }
+
+    // From the release of the guest's answer until it has had its effect, every frame shows the social account as its
+    // own books and profile have it: its counters, its map, and nothing that the guest asked for.
+    static void WatchTheSocialAccount(GameDriver& game, int social, int mapLevel) {
+        constexpr engine::Seconds kUntilSettled = 2s;
+        std::set<std::string> wrong;
+        const auto expect = [&wrong](bool isRight, const std::string& what, const std::string& detail) {
+            if (!isRight && wrong.insert(what).second) {
+                ADD_FAILURE() << "While the guest's answer lands, " << what << ": " << detail;
+            }
+        };
+        // What the social player has opened is its own.
+        const bool offeredBefore = game.IsShown("rewardedAd");
+        const bool congratulatedBefore = game.IsShown("cashOutDone");
+        for (auto frames = std::lround(kUntilSettled / engine::Clock::kStep); frames > 0; --frames) {
+            game.Wait(engine::Clock::kStep);
+            const backend::Balances books = game.Backend().BooksOf(social).balances;
+            const std::pair<const char*, std::string> counters[] = {
+                {"coins", std::to_string(books.coins)},
+                {"gp", std::to_string(books.geniusPoints)},
+                {"cash", "$" + core::FormatCents(books.cash)},
+                {"hearts", fmt::format("{}/{}", books.hearts, game.Player().GetMaxCountHearts())},
+            };
+            for (const auto& [name, balance] : counters) {
+                if (game.IsShown(name)) {
+                    const std::string shown = game.Text(name);
+                    // A counter that rises hides its figure for a moment behind the rise.
+                    expect(shown.empty() || shown == balance,
+                           fmt::format("the {} counter shows another account's", name),
+                           fmt::format("{} where the books say {}", shown, balance));
+                }
+            }
+            expect(game.Player().GetUserId() == social, "another account is in", "");
+            expect(game.Player().GetMapLevel() == mapLevel, "the map moves",
+                   fmt::format("to level {} from {}", game.Player().GetMapLevel(), mapLevel));
+            expect(!game.IsIn(core::Scene::Level), "a level opens", "");
+            expect(offeredBefore || !game.IsShown("rewardedAd"), "a video is offered", "");
+            expect(congratulatedBefore || !game.IsShown("cashOutDone"), "a cash-out is congratulated", "");
         }
     }
 
@@ -775,11 +1063,27 @@ protected:
         EXPECT_EQ(change, expected) << whose << " books: " << Describe(change) << "\nExpected: " << Describe(expected);
     }
 
-    // Once every call has been answered, nothing of the account is left in doubt.
-    static void ExpectNothingOpen(GameDriver& game, const CallOnItsWay& call, int account, std::string_view whose) {
-        if (!call.neverAnswered) {
-            EXPECT_EQ(OpenRecordsOf(game, account), std::vector<std::string>{}) << "In " << whose << " journal";
+    // Once every call has been answered, nothing of the account is left in doubt but what the row's answer owes it.
+    static void ExpectOpen(GameDriver& game, const CallOnItsWay& call, int account, bool owes, std::string_view whose) {
+        if (call.neverAnswered) {
+            return;
         }
+        const std::vector<std::string> open = OpenRecordsOf(game, account);
+        if (!owes || call.owed == nullptr) {
+            EXPECT_EQ(open, std::vector<std::string>{}) << "In " << whose << " journal";
+            return;
+        }
+        EXPECT_EQ(open.size(), 1U) << "In " << whose << " journal: " << fmt::format("{}", fmt::join(open, ", "));
+        for (const std::string& record : open) {
+            EXPECT_TRUE(IsOwedRecord(record, call.owed)) << "In " << whose << " journal: " << record;
+        }
+    }
+
+    // The guest's books, with what the guest's journal still owes, are what the steps book.
+    static void ExpectGuestsBooks(GameDriver& game, int guest, const Row& before, const Row& expected) {
+        const Row change = Sum(Difference(before, RowOf(game.Backend().BooksOf(guest))), OwedTo(game, guest));
+        EXPECT_EQ(change, expected) << "The guest's books and what is owed: " << Describe(change)
+                                    << "\nExpected: " << Describe(expected);
     }
 
     static inline const Road& road = *std::ranges::find(test::Roads(), std::string_view("CashOut"), &Road::name);
@@ -789,7 +1093,7 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
     const CallOnItsWay& call = *GetParam().call;
     const Choice& choice = *GetParam().choice;
     const Clean clean = CleanWalk(call);
-    const Row booked = call.books == Row{} ? clean.change : call.books;
+    const Row booked = call.books.value_or(clean.change);
     const bool socialPlays = choice.merge == Merge::No && call.social != nullptr;
     const Clean socialClean = choice.merge == Merge::No ? CleanSocialWalk(call, socialPlays) : Clean{};
 
@@ -799,22 +1103,36 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
     const int guest = game.Player().GetUserId();
     const Row guestBefore = RowOf(game.Backend().BooksOf(guest));
     Hold(game, call.method, clean.held);
-    call.guest(game);
+    WalkTheGuest(game, call);
     game.WaitUntil([&] { return game.Backend().HeldCount(call.method) > 0; }, "the guest's call");
+    const auto expectGuestsBooks = [&](const Row& expected) {
+        if (call.neverAnswered) {
+            ExpectBooks(game, guest, guestBefore, expected, "The guest's");
+        } else {
+            ExpectGuestsBooks(game, guest, guestBefore, expected);
+        }
+    };
 
     LogInToSocial(game);
     const int social = game.Player().GetUserId();
     ASSERT_NE(social, guest);
     const Row socialBefore = RowOf(game.Backend().BooksOf(social));
+    const int socialMapLevel = game.Player().GetMapLevel();
 
     if (choice.merge == Merge::No) {
+        const bool answeredFirst = call.answeredWhileTheMergeAsks && EndTheHeldCall(game, call);
+        if (answeredFirst) {
+            WatchTheSocialAccount(game, social, socialMapLevel);
+        }
         game.Tap(choice.button);
         game.WaitUntilGone("mapSettings");
         game.FindWayToMap();
         if (socialPlays && call.socialWhileHeld) {
             call.social(game);
         }
-        EndTheHeldCall(game, call);
+        if (!answeredFirst && EndTheHeldCall(game, call)) {
+            WatchTheSocialAccount(game, social, game.Player().GetMapLevel());
+        }
         game.Settle();
         ExpectScreenAgreesWithBooks(game);
         if (socialPlays && !call.socialWhileHeld) {
@@ -829,12 +1147,12 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
         for (const bool restarted : {false, true}) {
             SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
             EXPECT_EQ(game.Player().GetUserId(), social);
-            ExpectBooks(game, guest, guestBefore, booked, "The guest's");
+            expectGuestsBooks(booked);
             ExpectBooks(game, social, socialBefore,
                         restarted ? Sum(socialClean.change, socialClean.returned) : socialClean.change,
                         "The social account's");
-            ExpectNothingOpen(game, call, guest, "the guest's");
-            ExpectNothingOpen(game, call, social, "the social account's");
+            ExpectOpen(game, call, guest, true, "the guest's");
+            ExpectOpen(game, call, social, false, "the social account's");
             if (!restarted) {
                 QuitAndReturn(game);
                 ExpectScreenAgreesWithBooks(game);
@@ -844,7 +1162,9 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
     }
 
     // The answer comes while the social account is in, and then the player goes back to the guest.
-    EndTheHeldCall(game, call);
+    if (EndTheHeldCall(game, call)) {
+        WatchTheSocialAccount(game, social, socialMapLevel);
+    }
     game.Settle();
     game.Tap(choice.button);
     game.WaitUntil([&] { return game.Player().GetUserId() == guest && game.IsIn(core::Scene::WorldMap); },
@@ -852,25 +1172,28 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
     game.Backend().Heal();
     game.FindWayToMap();
     ExpectScreenAgreesWithBooks(game);
-    ExpectBooks(game, guest, guestBefore, booked, "The guest's");
+    expectGuestsBooks(booked);
     ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
-    ExpectNothingOpen(game, call, guest, "the guest's");
+    ExpectOpen(game, call, guest, call.owedUntilPressed, "the guest's");
 
     QuitAndReturn(game);
     ASSERT_EQ(game.Player().GetUserId(), guest);
     ExpectScreenAgreesWithBooks(game);
-    ExpectNothingOpen(game, call, guest, "the guest's");
+    ExpectOpen(game, call, guest, call.owedUntilPressed, "the guest's");
     Row expected = Sum(booked, clean.returned);
     if (call.next != nullptr) {
-        // Nothing is owed any more: the next heart is paid for like the first.
+        // Nothing is owed any more, or what is owed comes with the press: the next heart is paid for like the first.
         call.next(game);
         game.Settle();
         ExpectScreenAgreesWithBooks(game);
-        expected = Sum(expected, booked);
+        if (!call.owedUntilPressed) {
+            expected = Sum(expected, booked);
+        }
+        ExpectOpen(game, call, guest, false, "the guest's");
     }
-    ExpectBooks(game, guest, guestBefore, expected, "The guest's");
+    expectGuestsBooks(expected);
     ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
-    ExpectNothingOpen(game, call, guest, "the guest's");
+    ExpectOpen(game, call, guest, call.next == nullptr && call.owedUntilPressed, "the guest's");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMoneyRoad, AccountSwitch, testing::ValuesIn(Switches()),

@@ -92,27 +92,18 @@ void HeartPurchase::Buy(int price) {
         Deliver();
         return;
     }
-    if (_journal.IsOut(kKey)) {
-        Stop();
-        return;
-    }
     const MoneyRecord sent = _journal.Write(kKey, kCharge, {{"price", price}});
     const auto onCharged = [this, sent](const balance::ResponseUserBalanceDto& balances) {
         _journal.Landed(sent);
         if (_journal.IsHere(sent)) {
             _player.SetCoinsValue(balances.balancecoin());
         }
-        if (_journal.IsAt(sent)) {
-            Paid(sent);
-        }
+        Paid(sent);
     };
     // No read tells whether these coins were taken, so they count as taken, and the heart comes all the same; unless
     // the backend refused them, and then no heart is owed.
     const auto onFailure = [this, sent](Failure failure) {
         _journal.Landed(sent);
-        if (!_journal.IsAt(sent)) {
-            return;
-        }
         if (failure != Failure::Refused) {
             Paid(sent);
         } else {
@@ -159,7 +150,7 @@ void HeartPurchase::AskForOwedHeart() {
     ReadHearts([this, owed, asked](const HeartsSeen& before) {
         // A reading that took so long that the player asked again belongs to the later request, and one of another
         // account's tells nothing of this one's hearts.
-        if (_journal.IsAt(owed) && _journal.IsHere(owed) && !_journal.IsOut(owed)) {
+        if (_journal.IsAt(owed) && _journal.IsHere(owed)) {
             AskForHeart(before, asked.out == 0 && _client.HeartMovesSoFar().sent == asked.sent);
         }
     });
@@ -169,28 +160,16 @@ void HeartPurchase::AskForHeart(const HeartsSeen& before, bool quietBefore) {
     const MoneyRecord sent = _journal.Write(kKey, kCredit, FactsOf(before));
     const auto onCredited = [this, sent](const balance::ResponseUserBalanceDto& balances) {
         _journal.Landed(sent);
-        const std::optional<MoneyRecord> now = _journal.Find(sent.account, kKey);
-        // A late answer to a credit that was taken for lost still brings the heart that is owed.
-        const bool brings = _journal.IsAt(sent) || (now && now->stage == kOwed);
-        if (brings) {
-            _journal.Settle(sent);
-        }
+        _journal.Settle(sent);
         // An answer that comes after another login is nothing of the new account, not even its owed heart.
         if (!_journal.IsHere(sent)) {
             return;
         }
         _player.SetCoinsValue(balances.balancecoin());
-        if (brings) {
-            Added(balances.balanceheart());
-        } else {
-            _player.SetHeartValue(balances.balanceheart());
-        }
+        Added(balances.balanceheart());
     };
     const auto onFailure = [this, sent] {
         _journal.Landed(sent);
-        if (!_journal.IsAt(sent)) {
-            return;
-        }
         // Another account's hearts cannot judge it: its own account's next login takes it for owed.
         if (!_journal.IsHere(sent)) {
             _journal.MoveOn(sent, kCredit, sent.facts);

@@ -138,9 +138,7 @@ void Payouts::Request(PayoutRequest request) {
         _underWay.erase(_underWay.find(MarkOf(counting)));
         if (_journal.IsAt(counting)) {
             _journal.Settle(counting);
-            if (_journal.IsHere(counting)) {
-                Changed(RequestIn(counting).currency);
-            }
+            Changed(RequestIn(counting).currency);
         }
     };
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
@@ -168,18 +166,16 @@ void Payouts::Send(const MoneyRecord& sent, const PayoutRequest& request) {
         }
         if (_journal.IsAt(sent)) {
             Paid(sent, request);
-        } else if (_journal.IsHere(sent)) {
+        } else {
             Changed(request.currency);
         }
     };
     // A refusal is an answer: nothing was booked, and the ticket list need not tell.
     const auto onFailure = [this, sent, ended](Failure failure) {
         ended();
-        if (failure == Failure::Refused && _journal.IsAt(sent)) {
+        if (failure == Failure::Refused) {
             _journal.Settle(sent);
-            if (_journal.IsHere(sent)) {
-                Changed(RequestIn(sent).currency);
-            }
+            Changed(RequestIn(sent).currency);
         } else {
             Judge(sent);
         }
@@ -228,9 +224,7 @@ void Payouts::Judge(const MoneyRecord& record) {
     const auto onFailure = [this, record, request] {
         _underWay.erase(_underWay.find(MarkOf(record)));
         _journal.Release(record);
-        if (_journal.IsHere(record)) {
-            Changed(request.currency);
-        }
+        Changed(request.currency);
     };
     _client.GetRealMoneyTickets().Then(Life(), onTickets, onFailure);
 }

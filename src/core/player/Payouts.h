@@ -49,7 +49,8 @@ public:
 
     // The backend has booked the payout; the balances are read again after it.
     const engine::Event<PayoutRequest>& OnPaidOut() const { return _onPaidOut; }
-    // A step has ended, paid out or not: the road may be free, or still in doubt.
+    // A step has ended, paid out or not: the road may be free, or still in doubt. A screen then looks again at the road
+    // of the account that is in, so the step of another account's changes nothing there.
     const engine::Event<TypeCurrency>& OnChanged() const { return _onChanged; }
 
 private:

@@ -51,16 +51,12 @@ void VideoCredits::Send(const MoneyRecord& sent) {
     const auto onBooked = [this, sent,
                            shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
         _journal.Landed(sent);
-        if (_journal.IsAt(sent)) {
-            _journal.Settle(sent);
-        }
+        _journal.Settle(sent);
         TakeBalances(_client, _player, shown, balances);
     };
     const auto onFailure = [this, sent] {
         _journal.Landed(sent);
-        if (_journal.IsAt(sent)) {
-            _journal.MoveOn(sent, kOwed, sent.facts);
-        }
+        _journal.MoveOn(sent, kOwed, sent.facts);
     };
     _journal.Sending(sent);
     _client.UpdateBalance(AcrossLogins(Life()), currency, TypeBalance::PER_LEVEL, amount, onBooked, onFailure);

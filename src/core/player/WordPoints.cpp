@@ -47,9 +47,6 @@ void WordPoints::Check(const MoneyRecord& sent, OnBooked onBooked) {
     }
     const auto onAnswer = [this, sent, onBooked](const geniusPoints::ResponseCheckMain& answer) {
         _journal.Landed(sent);
-        if (!_journal.IsAt(sent)) {
-            return;
-        }
         const int points = SaturatingMultiply(sent.Fact<int>("letters"), answer.gp_per_letter());
         if (points <= 0) {
             _journal.Settle(sent);
@@ -83,11 +80,9 @@ void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
                              shown = BalancesShown(_player)](const balance::ResponseUserBalanceDto& balances) {
         _journal.Landed(sent);
         TakeBalances(_client, _player, shown, balances);
-        if (_journal.IsAt(sent)) {
-            _journal.Settle(sent);
-            if (shown.account.Alive()) {
-                engine::Invoke(onBooked, points);
-            }
+        _journal.Settle(sent);
+        if (shown.account.Alive()) {
+            engine::Invoke(onBooked, points);
         }
     };
     const auto onFailure = [this, sent] {

@@ -122,7 +122,8 @@ bool OfferwallManager::IsOverdueAnswer() {
 // coins twice, but never loses them. A spending that the kit did not answer before the game quit counts as made.
 void OfferwallManager::CreditOwed() {
     for (const MoneyRecord& record : _journal.FindAll(kKeyPrefix)) {
-        const bool spending = _spending && _spending->account == record.account && _spending->key == record.key;
+        // A key carries the moment of its spending, so no other account's record has the key of the one in hand.
+        const bool spending = _spending && _spending->key == record.key;
         if (!spending && !_journal.IsOut(record)) {
             Credit(record);
         }
@@ -145,16 +146,12 @@ void OfferwallManager::Credit(const MoneyRecord& owed) {
     const auto onBooked = [this, sent,
                            shown = BalancesShown(_playerController)](const balance::ResponseUserBalanceDto& balances) {
         _journal.Landed(sent);
-        if (_journal.IsAt(sent)) {
-            _journal.Settle(sent);
-        }
+        _journal.Settle(sent);
         TakeBalances(_client, _playerController, shown, balances);
     };
     const auto onFailure = [this, sent] {
         _journal.Landed(sent);
-        if (_journal.IsAt(sent)) {
-            _journal.MoveOn(sent, kOwed, sent.facts);
-        }
+        _journal.MoveOn(sent, kOwed, sent.facts);
     };
     _journal.Sending(sent);
     _client.UpdateBalance(AcrossLogins(Life()), TypeCurrency::COIN_CURRENCY, TypeBalance::PER_LEVEL, coins, onBooked,

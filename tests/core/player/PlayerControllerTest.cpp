@@ -127,6 +127,67 @@ TEST_F(Player, CreditsAnsweredOutOfOrderLeaveTheBooksShown) {
     EXPECT_EQ(Shown(), server.PlayerBooks().balances);
 }
 
+// A reading made for one account is still out when another comes in: it holds back none of the new account's, and its
+// late answer shows nothing of it.
+TEST_F(Player, AReadingForAnotherAccountHoldsBackNoneOfTheAccountNowIn) {
+    player.SetProfileData(LogInWithProgress());
+    server.Hold(rpc::kGetBalance);
+    server.TreatOnly(rpc::kGetBalance, 1);
+    player.ReadBalances();
+    test::RunEventsUntil([this] { return server.HeldCount(rpc::kGetBalance) == 1; }, "the first account's reading");
+    client.TryLoginFB(life, "another player's token",
+                      [this](const auth::Profile& profile) { player.SetProfileData(profile); });
+    Settle(1);
+    server.Seed([](backend::Books& books) { books.balances.coins = 999; });
+
+    player.ReadBalances();
+    Settle(1);
+    EXPECT_EQ(player.GetCoinsValue(), 999);
+    server.Heal();
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
+// The new account's reading fails while the old account's is still out: the old one's late answer says nothing of the
+// new account, whose balances are read again at the next scene.
+TEST_F(Player, AnotherAccountsLateReadingLeavesAFailedReadingToBeMadeAgain) {
+    player.SetProfileData(LogInWithProgress());
+    server.Hold(rpc::kGetBalance);
+    server.TreatOnly(rpc::kGetBalance, 1);
+    player.ReadBalances();
+    test::RunEventsUntil([this] { return server.HeldCount(rpc::kGetBalance) == 1; }, "the first account's reading");
+    client.TryLoginFB(life, "another player's token",
+                      [this](const auth::Profile& profile) { player.SetProfileData(profile); });
+    Settle(1);
+    server.Fail(rpc::kGetBalance);
+    player.ReadBalances();
+    Settle(1);
+    server.Heal();
+    Settle();
+
+    const int readings = server.CallCount(rpc::kGetBalance);
+    player.ReadBalancesIfUnread();
+    Settle();
+    EXPECT_EQ(server.CallCount(rpc::kGetBalance), readings + 1);
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
+// Two credits are booked, and only the first is answered: its balances are older than the books, so the books are read
+// rather than its balances shown.
+TEST_F(Player, ACreditAnsweredWhileAnotherIsOutHasTheBooksRead) {
+    player.SetProfileData(LogInWithProgress());
+    server.HoldAnswer(rpc::kUpdateBalance);
+    player.ChangeCoins(50, TypeBalance::PER_LEVEL);
+    player.ChangeGP(8, TypeBalance::PER_LEVEL);
+    test::RunEventsUntil([this] { return server.HeldCount(rpc::kUpdateBalance) == 2; }, "both credits");
+
+    server.ReleaseOne(0);
+    Settle(1);
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+    server.Heal();
+    Settle();
+}
+
 // The counter shows the credit at once, without overflowing, and what the backend holds once the credit has failed.
 TEST_F(Player, ACreditThatCannotBeBookedNeverOverflowsAndIsReadBack) {
     player.SetProfileData(LogInWithProgress());

@@ -185,5 +185,31 @@ TEST_F(OfferwallManagerTest, ALateAnswerToAnOverdueSpendingIsNotTakenForTheNextO
     EXPECT_EQ(Coins(), before + 190);
 }
 
+// The kit answers a spending once another account has come in: its coins are the spender's, owed until its next
+// login, and nothing is credited in the other account's name.
+TEST_F(OfferwallManagerTest, ASpendingAnsweredAfterAnotherLoginIsCreditedAtItsOwnAccountsNextLogin) {
+    LogIn();
+    const int guest = Get<PlayerController>().GetUserId();
+    const int before = BookedCoins();
+    kit.SetBalance(150);
+    kit.script.spendIsUnanswered = true;
+    Convert();
+    Get<Client>().TryLoginFB(game.Life(), "another player's token",
+                             [this](const auth::Profile& profile) { Get<PlayerController>().SetProfileData(profile); });
+    game.Settle();
+    const int other = Get<PlayerController>().GetUserId();
+    ASSERT_NE(other, guest);
+    const int othersBefore = server.BooksOf(other).balances.coins;
+
+    kit.notifications.spent.Raise(platform::SimulatedOfferwall::kCurrency, 0);
+    game.Settle();
+    EXPECT_EQ(server.BooksOf(other).balances.coins, othersBefore);
+    EXPECT_EQ(server.BooksOf(guest).balances.coins, before);
+    LogIn();
+    ASSERT_EQ(Get<PlayerController>().GetUserId(), guest);
+    EXPECT_EQ(server.BooksOf(guest).balances.coins, before + 150);
+    EXPECT_EQ(Coins(), before + 150);
+}
+
 }  // namespace
 }  // namespace core

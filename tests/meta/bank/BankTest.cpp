@@ -116,6 +116,30 @@ TEST_F(BankTest, AClaimIsNewerThanTheProgressHeardBeforeIt) {
     EXPECT_EQ(game.Backend().CallCount(rpc::kCollectDailyReward), 1);
 }
 
+// The guest leaves the bank with the day's claim unanswered, and logs in to a social account: the claim's late answer
+// is booked in the guest's books, and the account now in is shown nothing of it.
+TEST_F(BankTest, AClaimAnsweredAfterAnotherLoginShowsItsPrizeToNoOtherAccount) {
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kCollectDailyReward);
+    game.Tap("bankDaily");
+    game.Tap("bank/day7/collect");
+    game.Wait(1s);
+    Leave();
+    const int social = game.LogInToASocialAccountWithProgress();
+    ASSERT_NE(social, guest);
+
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.cash, 100);
+    EXPECT_EQ(game.Backend().BooksOf(guest).rewardDaysCollected, 7);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.cash, 0);
+}
+
 TEST_F(BankTest, AFailedClaimCanBeRepeated) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kCollectDailyReward);

@@ -4,6 +4,8 @@
 
 #include "core/player/MoneyJournal.h"
 #include "platform/simulated/SimulatedPush.h"
+#include "play/boosters/BoosterPurchase.h"
+#include "play/level/BaseCrosswordManager.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -268,6 +270,90 @@ TEST(Boosters, TheTargetWaitsForAClosedCellAndCanBeCalledOff) {
     EXPECT_THAT(game.Grid(), ElementsAre("DEAR", "_  _", "_  _", "_  D"));
 }
 
+// The same cells are asked for again while their charge is on its way, by whatever calls the road: they are charged
+// once.
+TEST(Boosters, CellsWhoseChargeIsOnItsWayAreNotChargedAgain) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    auto& purchase = game.Service<play::BoosterPurchase>();
+    const std::vector<core::LetterPositionData> cells = crossword.PlanRandomLetter();
+    ASSERT_FALSE(cells.empty());
+    game.Backend().Hold(rpc::kUpdateBalance);
+    for (int asked = 0; asked < 2; ++asked) {
+        purchase.Buy(core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, crossword.Board(), cells, game.Player().Life(),
+                     [] { return true; }, {});
+    }
+    game.Settle();
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 1);
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.lightBulbs, bulbs - 1);
+}
+
+// A charge answered once another account has come in keeps the cells that it paid for on the guest's board, and
+// opens nothing on the screen of the account now in, whoever is still listening.
+TEST(Boosters, CellsPaidForAfterAnotherLoginAreKeptAndShownToNoOne) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    const play::BoosterBoard board = crossword.Board();
+    const std::vector<core::LetterPositionData> cells = crossword.PlanRandomLetter();
+    ASSERT_FALSE(cells.empty());
+    std::vector<std::string> heard;
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Service<play::BoosterPurchase>().Buy(
+        core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, board, cells, game.Player().Life(),
+        [&heard] {
+            heard.emplace_back("shown");
+            return true;
+        },
+        [&heard] { heard.emplace_back("paid"); });
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs - 1);
+    auto& preferences = game.Service<engine::Preferences>();
+    EXPECT_THAT(preferences.GetString(fmt::format("MoneyJournal.{}", guest)).value_or(""),
+                testing::Not(testing::HasSubstr("booster/")));
+    EXPECT_NE(preferences.GetString(board.store).value_or(""), "");
+}
+
+// The board is solved while the charge is on its way, and the charge is answered once another account has come in:
+// what it took is given back to the guest at the guest's next login, and nothing to the account now in.
+TEST(Boosters, AChargeForASolvedBoardAnsweredAfterAnotherLoginIsGivenBackToItsOwnAccount) {
+    GameDriver game;
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int bulbs = game.Books().balances.lightBulbs;
+    auto& crossword = game.Service<play::BaseCrosswordManager>();
+    const play::BoosterBoard board = crossword.Board();
+    auto& purchase = game.Service<play::BoosterPurchase>();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    purchase.Buy(core::TypeCurrency::BOOSTER_LIGHT_BULB, 1, board, crossword.PlanRandomLetter(), game.Player().Life(),
+                 [] { return true; }, {});
+    purchase.VoidBoard(board.name);
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    const backend::Balances socialBefore = game.Backend().BooksOf(social).balances;
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs - 1);
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+}
+
 // The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid
 // for when the cell is tapped, and then nothing pays for it.
 TEST(Boosters, ATargetArmedWithCoinsThatAreSpentBeforeTheCellOpensNothing) {
@@ -335,6 +421,57 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     game.Wait(5s);
     EXPECT_EQ(game.Player().GetMapLevel(), 7);
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
+}
+
+// The level is solved while the wand's payment is on its way, and the player has gone on to the next level when the
+// payment is answered: nothing is left for the wand to open, so its coins come back.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 1);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.PlayOnToNextLevel();
+    game.FindWayToMap();
+    const int coins = game.Books().balances.coins;
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
+// The level is solved while the wand's payment is on its way, and is laid out again, by a replay, which gives the coins
+// back; the payment is answered while that refund is still on its way: the coins come back once.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("wand");
+    for (const char* word : {"DEAR", "DARE", "READ"}) {
+        game.Swipe(word);
+    }
+    game.PlayOnToNextLevel();
+    game.FindWayToMap();
+    game.StartLevel(6);
+    game.Wait(1s);
+    // The charge, the three words' points and the refund.
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 5);
+    const int coins = game.Books().balances.coins;
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
 }
 
 // The level is solved while the wand's payment is on its way, so the wand has nothing left to open, and the coins

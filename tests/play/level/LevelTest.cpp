@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/login/LoginFlow.h"
+#include "core/player/WordPoints.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/signals/Signals.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -175,6 +176,49 @@ TEST_P(Level, ItCanBePlayedIfItsFoundWordsFailOrNeverCome) {
     game.Backend().Release(rpc::kGetWords);
     game.Wait(1s);
     EXPECT_THAT(game.Grid(), ElementsAre("DE__", "A  _", "R  _", "E  _"));
+}
+
+// A word's points are owed once their credit fails. A board whose found words then fail to load lets the word be found
+// again, which earns nothing more and leaves the owed points to the next login.
+TEST_P(Level, PointsOwedForAWordOutlastTheWordFoundAgainOnABoardWithoutItsFoundWords) {
+    game.TolerateFailedCalls();
+    game.ReturnToLevel(6);
+    const int points = game.Books().balances.geniusPoints;
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    Leave();
+    game.Backend().Fail(rpc::kGetWords);
+    Enter(6);
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    EXPECT_EQ(game.Books().balances.geniusPoints, points);
+
+    game.ReturnAsGuest();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.geniusPoints, points + 8);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// A word's points booked once another account has come in are the finder's, and are told to no caller: what is shown
+// then belongs to the account now in.
+TEST_P(Level, AWordsPointsBookedAfterAnotherLoginAreToldToNoOne) {
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int points = game.Books().balances.geniusPoints;
+    std::vector<int> told;
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Service<core::WordPoints>().Report("DEAR", 6, false, 4, [&told](int booked) { told.push_back(booked); });
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kUpdateBalance) == 1; }, "the points' credit");
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.geniusPoints, points + 8);
 }
 
 TEST_P(Level, IfCountingFailsThePlayerReturnsToTheMapAndEnteringAgainCompletesIt) {
@@ -359,5 +403,32 @@ TEST(LevelLayout, TheSmallestAndTheLargestGridLieBetweenTheBarAndTheWheelOnAnyPh
         }
     }
 }
+
+// A word's report, or its points' credit, fails: the points are asked for again at the account's next login in the
+// same run, here the guest's own again as the player leaves a social login by the merge popup's exit.
+class WordPointsAtTheNextLogin : public testing::TestWithParam<const char*> {};
+
+TEST_P(WordPointsAtTheNextLogin, AreAskedForOnceTheCallThatFailedHasEnded) {
+    GameDriver game;
+    game.TolerateFailedCalls();
+    game.ReturnToLevel(6);
+    const int guest = game.Player().GetUserId();
+    const int points = game.Books().balances.geniusPoints;
+    game.Backend().Fail(GetParam());
+    game.Swipe("DEAR");
+    game.Wait(1s);
+    game.Backend().Heal();
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.geniusPoints, points + 8);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(guest).balances);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedCalls, WordPointsAtTheNextLogin,
+                         testing::Values(rpc::kCheckMainWord, rpc::kUpdateBalance),
+                         [](const auto& info) { return info.index == 0 ? "Report" : "Credit"; });
 
 }  // namespace

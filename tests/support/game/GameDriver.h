@@ -71,6 +71,9 @@ public:
     void TapLevel(int level);
     // Taps the level and waits for its screen.
     void StartLevel(int level);
+    // From the map's settings into a social account that was opened the day before and has 30 levels and its own
+    // books, up to the merge popup, which asks once that account is in. Returns the social account.
+    int LogInToASocialAccountWithProgress();
 
     // Launches the game as a guest who has done the tutorials, collected today's bonus and reached that level.
     void ReturnToLevel(int level);

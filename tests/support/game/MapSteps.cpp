@@ -1,5 +1,6 @@
 #include "core/map/MapDataHolder.h"
 #include "meta/map/world/GlobalMapView.h"
+#include "platform/simulated/SimulatedSocialLogin.h"
 #include "support/game/GameDriver.h"
 
 namespace test {
@@ -53,6 +54,24 @@ void GameDriver::TapLevel(int level) {
 void GameDriver::StartLevel(int level) {
     TapLevel(level);
     WaitForScene(core::Scene::Level);
+}
+
+int GameDriver::LogInToASocialAccountWithProgress() {
+    const backend::Instant now = _backend.Now();
+    _backend.Seed({backend::Identity::Kind::Social, Service<platform::SimulatedSocialLogin>().AccessToken()},
+                  [now](backend::Books& books) {
+                      books.created = now - 24h;
+                      books.today = std::chrono::floor<std::chrono::days>(now);
+                      books.rewardCollectedToday = true;
+                      books.tutorialStep = 5;
+                      books.levelsCompleted = 30;
+                      books.balances = {.coins = 300, .hearts = 5};
+                  });
+    Tap("mapTopBar/settings");
+    Tap("mapSettings/social");
+    Tap("loginSheet/accept");
+    WaitFor("merge/no");
+    return Player().GetUserId();
 }
 
 }  // namespace test

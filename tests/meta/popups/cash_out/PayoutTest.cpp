@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "core/player/MoneyJournal.h"
+#include "core/player/Payouts.h"
 #include "core/popups/WaitingCover.h"
 #include "core/popups/models/CashOutModels.h"
 #include "platform/simulated/SimulatedAttribution.h"
@@ -245,6 +246,196 @@ TEST_F(Payout, ARequestInDoubtBlocksOnlyItsOwnRoadAndThePlayerIsToldWhy) {
     EXPECT_EQ(books.balances.cash, 35'000);
     EXPECT_EQ(books.balances.geniusPoints, 10'000);
     EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
+// The tickets of before are read for a request, and read again for a second confirm once the first reading has gone
+// unanswered past the patience: only the later reading sends the request, whatever ends the first, so one ticket is
+// booked.
+TEST(PayoutTickets, AConfirmRepeatedWhileTheyAreReadBooksOneTicket) {
+    for (const bool firstFails : {false, true}) {
+        SCOPED_TRACE(firstFails ? "the first reading fails" : "the first reading is answered");
+        test::GameDriver again;
+        again.TolerateFailedCalls();
+        again.Backend().Seed([](backend::Books& books) { books.balances.cash = 60'000; });
+        again.LogInAsGuest();
+        again.Backend().Hold(rpc::kGetTickets);
+        again.ShowPopup(PopupNames::CHOOSE_PAYMENT_POPUP,
+                        std::make_shared<core::ChoosePaymentMethodPopupModel>(again.Player().GetRealMoneyValue()));
+        again.Tap("paypal");
+        again.EnterAmount("250");
+        again.EnterEmail(kAddress);
+        again.Tap("confirmEmail/confirm");
+        again.Wait(core::WaitingCover::kPatience);
+        again.Tap("confirmEmail/confirm");
+        again.Wait(1s);
+        ASSERT_EQ(again.Backend().HeldCount(rpc::kGetTickets), 2);
+
+        firstFails ? again.Backend().FailOne(0) : again.Backend().ReleaseOne(0);
+        again.Settle();
+        again.Backend().Heal();
+        again.Wait(1s);
+        again.FindWayToMap();
+        const backend::Books books = again.Books();
+        EXPECT_EQ(books.tickets.size(), 1);
+        EXPECT_EQ(books.balances.cash, 35'000);
+        EXPECT_EQ(again.ShownBalances(), books.balances);
+    }
+}
+
+// The request is booked at once but its answer comes only after every patience; the player opens the cash-out again,
+// and the tickets settle it first. The late answer then pays out nothing more: one congratulation, one report.
+TEST_F(Payout, APayoutThatTheTicketsSettledBeforeItsLateAnswerIsPaidOutOnce) {
+    Start(60'000, 20'000);
+    game.Backend().HoldAnswer(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    OpenCashOut();
+    game.Tap("paypal");
+    game.WaitFor("cashOutDone/text");
+    game.Tap("playMore");
+    game.WaitUntilGone("cashOutDone");
+    game.FindWayToMap();
+
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("cashOutDone")) << "The payout is congratulated twice";
+    EXPECT_EQ(CashOutEvents(), 1);
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
+// The request is booked at once and answered only after every patience. The cash-out is opened twice while the
+// tickets that settle it are still being read: the first reading pays it out, and the second finds nothing to do.
+TEST_F(Payout, APayoutSettledByTwoReadingsAtOnceIsPaidOutOnce) {
+    Start(60'000, 20'000);
+    game.Backend().HoldAnswer(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    game.Backend().Hold(rpc::kGetTickets);
+    for (int opened = 0; opened < 2; ++opened) {
+        OpenCashOut();
+        game.Tap("paypal");
+        game.Wait(1s);
+        game.FindWayToMap();
+    }
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 2);
+
+    game.Backend().Release(rpc::kGetTickets);
+    game.WaitFor("cashOutDone/text");
+    game.Tap("playMore");
+    game.WaitUntilGone("cashOutDone");
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("cashOutDone")) << "The payout is congratulated twice";
+    EXPECT_EQ(CashOutEvents(), 1);
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+}
+
+// The guest's request fails, booked, once a social account is in: no tickets are read for it in that account's name,
+// and the guest's own tickets settle it at the guest's next login.
+TEST_F(Payout, ARequestFailedAfterAnotherLoginIsSettledByTheGuestsOwnTickets) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    game.FindWayToMap();
+    game.LogInToASocialAccountWithProgress();
+    game.Settle();
+
+    game.Backend().Hold(rpc::kGetTickets);
+    game.Backend().BookOne(0);
+    game.Backend().FailOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kGetTickets), 0) << "The guest's tickets are read in another's name";
+    game.Backend().Heal();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.WaitFor("cashOutDone/text");
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
+// The request fails, and so does the reading of the tickets that would settle it: the guest's next login in the same
+// run, here as the player leaves a social login by the merge popup's exit, reads them again and frees the road.
+TEST_F(Payout, ARequestWhoseTicketsCouldNotBeReadIsSettledAtTheNextLoginOfTheRun) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Fail(rpc::kCreateTicket);
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 2);
+    RequestTheUsualPayout(true);
+    game.Wait(1s);
+    game.Backend().Heal();
+    ASSERT_TRUE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    game.FindWayToMap();
+
+    game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_FALSE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    EXPECT_EQ(game.Books().tickets.size(), 0);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+}
+
+// A request that failed is in doubt, and the tickets cannot be read as the amount is asked for: they are read again as
+// the e-mail popup opens, which settles the road and lets the player send the payout.
+TEST_F(Payout, ARoadInDoubtThatTheAmountCouldNotSettleIsSettledByTheEmailPopup) {
+    Start(60'000, 20'000);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kCreateTicket);
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 2);
+    RequestTheUsualPayout(true);
+    game.Backend().Heal();
+    game.FindWayToMap();
+    ASSERT_TRUE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+
+    game.Backend().Fail(rpc::kGetTickets);
+    game.Backend().TreatOnly(rpc::kGetTickets, 1);
+    AskForCash("250");
+    game.EnterEmail(kAddress);
+    game.Wait(1s);
+    EXPECT_FALSE(game.Service<core::Payouts>().IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    game.Tap("confirmEmail/confirm");
+    game.Tap("playMore");
+    game.Backend().Heal();
+    game.FindWayToMap();
+    EXPECT_EQ(game.Books().tickets.size(), 1);
+    EXPECT_EQ(game.Books().balances.cash, 35'000);
+}
+
+// Whoever asks the road for a payout while its last request is in doubt has the road settled, and nothing more sent.
+TEST_F(Payout, ARequestWhileTheRoadIsInDoubtSendsNothingMore) {
+    Start(60'000, 20'000);
+    game.Backend().Hold(rpc::kCreateTicket);
+    RequestTheUsualPayout(true);
+    game.Wait(core::WaitingCover::kPatience);
+    auto& payouts = game.Service<core::Payouts>();
+    ASSERT_TRUE(payouts.IsInDoubt(core::TypeCurrency::REAL_CURRENCY));
+    payouts.Request({.currency = core::TypeCurrency::REAL_CURRENCY, .amount = 25'000, .email = kAddress});
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().CallCount(rpc::kCreateTicket), 1);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    game.FindWayToMap();
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
 }
 
 // The ticket list tells whether a request whose answer was lost was booked, at once and without a second press.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/HeartPurchase.h"
 #include "core/player/MoneyJournal.h"
 #include "core/popups/models/StoreModels.h"
 #include "support/game/GameDriver.h"
@@ -253,6 +254,143 @@ TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
     ExpectBooks(200, 3);
     Open();
     EXPECT_EQ(game.Text("buyHearts/buy"), "100");
+}
+
+// The owed heart's count is read for a press, and read again for a press after the first reading went unanswered:
+// only the later reading asks for the heart, so the one payment brings one heart, whichever reading comes first.
+TEST_F(BuyHeartsTest, AnOwedHeartPressedForTwiceWhileItsCountIsReadComesOnce) {
+    StartWith(200);
+    BuyAndLoseTheHeart();
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+
+    game.Backend().ReleaseOne(0);
+    game.Settle();
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Wait(1s);
+    ExpectBooks(100, 3);
+}
+
+// The guest's charge is refused only once a social account has come in and is buying a heart of its own: the refusal
+// settles the guest's record and frees nothing of the social account's purchase, which waits for its own answer.
+TEST_F(BuyHeartsTest, AChargeRefusedAfterAnotherLoginLeavesThatAccountsPurchaseWaiting) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    game.Backend().Seed([](backend::Books& books) { books.balances.coins = 50; });
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    game.Tap("hearts");
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 2);
+
+    game.Backend().ReleaseOne(0);
+    game.Wait(1s);
+    EXPECT_FALSE(game.CanTap("buyHearts/buy")) << "The guest's refusal has freed the social account's purchase";
+    game.Backend().Heal();
+    game.WaitUntilGone("buyHearts");
+    game.Settle();
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 50);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.hearts, 2);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.coins, 200);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.hearts, 6);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
+// The heart's credit fails and its judgement's count of the guest's hearts is answered once a social account has come
+// in: it judges nothing there, and the social account's counter keeps its own hearts.
+TEST_F(BuyHeartsTest, AJudgementAnsweredAfterAnotherLoginWritesNothingOfThatAccount) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 1; }, "the count before the credit");
+    game.Backend().ReleaseOne(0);
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 1; }, "the judgement's count");
+    game.Wait(16s);
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+
+    game.Backend().ReleaseOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.ShownBalances().hearts, game.Backend().BooksOf(social).balances.hearts);
+    game.Backend().Heal();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(social).balances.hearts, 5);
+}
+
+// The guest's heart credit fails once a social account is in: the heart stays owed to the guest, and no count of
+// hearts is read for it in the social account's name.
+TEST_F(BuyHeartsTest, ACreditFailedAfterAnotherLoginSendsNothingInThatAccountsName) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    const int guest = game.Player().GetUserId();
+    BuyWithTheCreditHeld();
+    game.FindWayToMap();
+    const int social = game.LogInToASocialAccountWithProgress();
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    game.Settle();
+
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Backend().FailOne(0);
+    game.Wait(1s);
+    EXPECT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 0) << "The guest's hearts are read in another's name";
+    game.Backend().Heal();
+    game.Settle();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 200);
+    EXPECT_TRUE(game.Service<core::MoneyJournal>().Find(guest, core::HeartPurchase::kKey).has_value());
+}
+
+// A credit in doubt that could not be judged is judged at the next press, and again at a press after that judgement's
+// count went unanswered: the first count to come settles it, and the other judges nothing, so one payment brings one
+// heart.
+TEST_F(BuyHeartsTest, ACreditInDoubtJudgedTwiceAtOnceBringsOneHeart) {
+    StartWith(300);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kUpdateBalance);
+    game.Backend().TreatOnly(rpc::kUpdateBalance, 2);
+    game.Backend().Fail(rpc::kGetHeartTime);
+    game.Backend().TreatOnly(rpc::kGetHeartTime, 2);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    game.Backend().Heal();
+    ASSERT_EQ(game.Service<core::MoneyJournal>().Find(core::HeartPurchase::kKey)->stage, "credit");
+
+    game.Backend().Hold(rpc::kGetHeartTime);
+    game.Tap("buyHearts/buy");
+    game.Wait(16s);
+    game.Tap("buyHearts/buy");
+    game.Wait(1s);
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+    game.Backend().ReleaseOne(0);
+    game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 2; }, "the count for the heart");
+    game.Backend().ReleaseOne(1);
+    game.Settle();
+    game.Backend().ReleaseOne(0);
+    game.Backend().Heal();
+    game.Wait(1s);
+    ExpectBooks(200, 3);
 }
 
 TEST_F(BuyHeartsTest, ACreditBookedAfterTheGameHasQuitIsOnTheCounterAtTheReturn) {

@@ -156,6 +156,33 @@ TEST_P(DailyBonusTest, AnUnansweredClaimCanBeLeftAndItsLateAnswerStillPays) {
     EXPECT_EQ(game.Backend().CallCount(rpc::kCollectDailyReward), 1);
 }
 
+// A claim left unanswered, answered once a social account has come in: the prize is the guest's, booked in the guest's
+// books, and the account now in is shown nothing of it.
+TEST_P(DailyBonusTest, AClaimAnsweredAfterAnotherLoginShowsItsPrizeToNoOtherAccount) {
+    StartAfter(0);
+    const int guest = game.Player().GetUserId();
+    const int coinsBefore = game.Books().balances.coins;
+    game.Backend().Hold(rpc::kCollectDailyReward);
+    game.Tap("dailyBonus/collect");
+    game.Wait(1s);
+    game.Tap("dailyBonus/close");
+    game.WaitUntilGone("dailyBonus");
+    const int social = game.LogInToASocialAccountWithProgress();
+    ASSERT_NE(social, guest);
+
+    game.Backend().Heal();
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("dailyReward")) << "The guest's prize is offered to the social account";
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(social).balances);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, coinsBefore + 50);
+    EXPECT_EQ(game.Backend().BooksOf(guest).rewardDaysCollected, 1);
+    EXPECT_EQ(game.Backend().BooksOf(social).rewardDaysCollected, 0);
+}
+
 QUILLORY_AGAINST_BOTH_BACKENDS(DailyBonusTest);
 
 }  // namespace

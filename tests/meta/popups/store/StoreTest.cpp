@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/popups/WaitingCover.h"
 #include "core/services/PurchaserManager.h"
 #include "meta/popups/store/StoreCatalogue.h"
 #include "platform/simulated/SimulatedAds.h"
@@ -117,6 +118,26 @@ TEST_F(StoreTest, APackArrivesAlsoIfTheStoreIsClosedBeforeItsVerification) {
     EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
 }
 
+// A verification that is overdue is sent again, and then both are answered: the pack is booked and announced once.
+TEST_F(StoreTest, APackVerifiedTwiceIsAnnouncedOnce) {
+    int announced = 0;
+    auto& purchaser = game.Service<core::PurchaserManager>();
+    purchaser.OnPurchaseBooked().Subscribe(game.Player().Life(), [&announced](const auto&) { ++announced; });
+    game.Backend().Hold(rpc::kVerifyInApp);
+    game.BuyPack("Gold");
+    game.Wait(core::WaitingCover::kPatience);
+    purchaser.VerifyPendingPurchases();
+    game.Settle();
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kVerifyInApp), 2);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(game.Books().balances.coins, 1800);
+    EXPECT_EQ(game.Player().GetCoinsValue(), 1800);
+    EXPECT_TRUE(game.Service<platform::SimulatedStore>().UnconfirmedPurchases().empty());
+}
+
 TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndLeavesAStoreThatIsWaiting) {
     game.TapPack("Gold");
     game.WaitFor("purchaseSheet/accept");
@@ -214,6 +235,31 @@ TEST_F(StoreTest, AFailedVerificationFreesTheStoreAndIsMadeUpAfterTheNextLogin) 
     game.ReturnAsGuest();
     game.WaitUntil([&] { return game.Player().GetCoinsValue() == 550; });
     EXPECT_EQ(game.Books().balances.coins, 550);
+}
+
+// The guest's pack that removes the ads is verified only once a social account has come in, while the merge popup
+// asks: the account now in keeps its ads, and the guest, come back by the popup's exit, has the pack and is free of
+// them.
+TEST_F(StoreTest, APackWithoutAdsVerifiedAfterAnotherLoginFreesOnlyTheAccountThatBoughtIt) {
+    const int guest = game.Player().GetUserId();
+    game.Backend().Hold(rpc::kVerifyInApp);
+    game.BuyPack("Double");
+    game.Wait(1s);
+    CloseStore();
+    const int social = game.LogInToASocialAccountWithProgress();
+    ASSERT_NE(social, guest);
+
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_FALSE(game.Player().GetIsAdDisable()) << "The social account has lost its ads";
+    EXPECT_FALSE(game.Backend().BooksOf(social).adsDisabled);
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
+    game.FindWayToMap();
+    EXPECT_TRUE(game.Player().GetIsAdDisable());
+    EXPECT_TRUE(game.Backend().BooksOf(guest).adsDisabled);
+    EXPECT_EQ(game.Backend().BooksOf(guest).balances.coins, 1300);
+    EXPECT_EQ(game.ShownBalances(), game.Backend().BooksOf(guest).balances);
 }
 
 }  // namespace
