@@ -1,6 +1,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -691,8 +692,7 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
          .guest = BuyAHeartForCoins,
          .next = BuyAHeartForCoins,
          .owed = "heart at owed",
-         .owedUntilPressed = true,
-         .takesTurns = true},
+         .owedUntilPressed = true},
         {.name = "HeartForCoinsReading",
          .method = test::rpc::kGetBalance,
          .guest = BuyAHeartForCoins,
@@ -703,8 +703,7 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
          .guest = BuyAHeartForCoins,
          .next = BuyAHeartForCoins,
          .owed = "heart at owed",
-         .owedUntilPressed = true,
-         .takesTurns = true},
+         .owedUntilPressed = true},
         {.name = "HeartForCoins",
          .method = test::rpc::kUpdateBalance,
          .held = 2,
@@ -744,8 +743,7 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
         {.name = "WordPointsCheck",
          .method = test::rpc::kCheckMainWord,
          .guest = FindAWord,
-         .owed = "points/ at credit",
-         .takesTurns = true},
+         .owed = "points/ at credit"},
         {.name = "WordPoints", .method = test::rpc::kUpdateBalance, .guest = FindAWord},
         {.name = "Purchase", .method = test::rpc::kVerifyInApp, .guest = BuyAPack},
         {.name = "PurchaseReading",
@@ -771,8 +769,7 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
          .guest = SmashThePiggyBank,
          .books = Row{},
          .seed = SeedPiggyBanks,
-         .blocksTheWalk = true,
-         .takesTurns = true},
+         .blocksTheWalk = true},
     };
     std::ranges::move(CallsOfTheWin(), std::back_inserter(calls));
     return calls;
@@ -795,8 +792,7 @@ struct Switch {
 
 std::vector<Switch> Switches() {
     std::vector<Switch> switches;
-    for (std::size_t row = 0; row < CallsOnTheirWay().size(); ++row) {
-        const CallOnItsWay& call = CallsOnTheirWay()[row];
+    for (const CallOnItsWay& call : CallsOnTheirWay()) {
         std::vector<const Choice*> choices;
         for (const Choice& choice : kChoices) {
             if ((choice.merge == Merge::No || call.social == nullptr) &&
@@ -804,8 +800,10 @@ std::vector<Switch> Switches() {
                 choices.push_back(&choice);
             }
         }
+        // By the name, so that a new row leaves the ways of the others as they were.
+        const auto turn = static_cast<std::size_t>(std::accumulate(call.name.begin(), call.name.end(), 0));
         for (std::size_t way = 0; way < choices.size(); ++way) {
-            if (!call.takesTurns || test::IsSoak() || way == row % choices.size()) {
+            if (!call.takesTurns || test::IsSoak() || way == turn % choices.size()) {
                 switches.push_back({&call, choices[way]});
             }
         }

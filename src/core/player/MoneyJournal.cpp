@@ -137,7 +137,8 @@ void MoneyJournal::AddSettler(std::string prefix, Settler settler) {
 
 void MoneyJournal::SettleAll() {
     for (const MoneyRecord& record : FindAll("")) {
-        if (IsOut(record) || !_inHandThisRun.emplace(record.account, record.key).second) {
+        // A call is only ever sent for a record in hand, which is let go only once the call has ended.
+        if (!_inHandThisRun.emplace(record.account, record.key).second) {
             continue;
         }
         const auto road =

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/MoneyJournal.h"
+#include "core/settings/BalanceSettings.h"
 #include "platform/simulated/SimulatedPush.h"
 #include "play/boosters/BoosterPurchase.h"
 #include "play/level/BaseCrosswordManager.h"
@@ -352,6 +353,51 @@ TEST(Boosters, AChargeForASolvedBoardAnsweredAfterAnotherLoginIsGivenBackToItsOw
     game.FindWayToMap();
     EXPECT_EQ(game.Backend().BooksOf(guest).balances.lightBulbs, bulbs);
     EXPECT_EQ(game.Backend().BooksOf(social).balances, socialBefore);
+}
+
+// The last light bulb is on its way to be spent when the player taps for another: that one is paid with coins, and both
+// open their letter.
+TEST(Boosters, ALightBulbTappedWhileTheLastOneIsBeingSpentIsPaidWithCoins) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 300, .hearts = 5, .lightBulbs = 1}; });
+    game.ReturnToLevel(6);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("lightBulb");
+    game.Wait(0.5s);
+    game.Tap("lightBulb");
+    game.Settle();
+    ASSERT_EQ(game.Backend().HeldCount(rpc::kUpdateBalance), 2);
+    game.Backend().Heal();
+    game.Wait(2s);
+
+    int letters = 0;
+    for (const std::string& row : game.Grid()) {
+        letters += static_cast<int>(std::ranges::count_if(row, [](char cell) { return cell != ' ' && cell != '_'; }));
+    }
+    EXPECT_EQ(letters, 2);
+    const backend::Books books = game.Books();
+    EXPECT_EQ(books.balances.lightBulbs, 0);
+    EXPECT_EQ(books.balances.coins, 300 - std::abs(game.Service<core::BalanceSettings>().GetUseOpenLetterCoins()));
+    EXPECT_EQ(game.ShownBalances(), books.balances);
+}
+
+// The coins cover one light bulb, and it is on its way to be paid when the player taps for another: no charge goes that
+// the coins left cannot cover.
+TEST(Boosters, ALightBulbTappedWhileTheLastCoinsAreBeingSpentSendsNoCharge) {
+    GameDriver game;
+    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 50, .hearts = 5}; });
+    game.ReturnToLevel(6);
+    ASSERT_EQ(std::abs(game.Service<core::BalanceSettings>().GetUseOpenLetterCoins()), 50);
+    game.Backend().Hold(rpc::kUpdateBalance);
+    game.Tap("lightBulb");
+    game.Wait(0.5s);
+    game.Tap("lightBulb");
+    game.Settle();
+    EXPECT_EQ(game.Backend().CallCount(rpc::kUpdateBalance), 1);
+    game.Backend().Heal();
+    game.FindWayToMap();
+    EXPECT_EQ(game.Books().balances.coins, 0);
+    EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
 // The coins that covered the target when it was armed go on a light bulb before a cell is tapped. The target is paid

@@ -203,6 +203,21 @@ TEST_P(DailyChallenge, WithoutItsFoundWordsTheLevelStartsEmptyButKeepsItsTrophie
     EXPECT_EQ(Charges(), 1);
 }
 
+// Neither the found words nor the player's tier can be read on the way back in: the trophy that this device saw
+// charged today is reached again without a second charge.
+TEST_P(DailyChallenge, ATrophyChargedTodayIsNotChargedAgainWhenNothingOfTheDayCanBeRead) {
+    Open();
+    game.CatchBirds(3);
+    game.TolerateFailedCalls();
+    game.Backend().Fail(rpc::kGetWords);
+    game.Backend().Fail(rpc::kGetUserTier);
+    Reopen();
+    game.CatchBirds(3);
+    EXPECT_EQ(WonTrophies(), 1);
+    EXPECT_EQ(Charges(), 1);
+    EXPECT_EQ(game.Books().challenge.trophiesToday, 1);
+}
+
 TEST_P(DailyChallenge, OnlyAWholeWordThroughItsCellCatchesTheBird) {
     Open();
     const core::LetterPositionData perch = BirdCell();
