@@ -43,6 +43,17 @@ ShownBalances BalancesShown(const PlayerController& player) {
             .account = player.AccountLife()};
 }
 
+BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending) {
+    static constexpr std::array kOrder{TypeCurrency::REAL_CURRENCY,      TypeCurrency::COIN_CURRENCY,
+                                       TypeCurrency::HEART_CURRENCY,     TypeCurrency::GP_CURRENCY,
+                                       TypeCurrency::BOOSTER_LIGHT_BULB, TypeCurrency::BOOSTER_TARGET,
+                                       TypeCurrency::BOOSTER_WAND};
+    const auto found = std::ranges::find(kOrder, currency);
+    const int before = found == kOrder.end() ? 0 : atSending.balances.at(found - kOrder.begin());
+    const int prize = std::max(amount, 0);
+    return {currency, prize, SaturatingAdd(before, prize)};
+}
+
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer) {
     if (!atSending.account.Alive()) {

@@ -64,6 +64,9 @@ struct ShownBalances {
     engine::LifetimeRef account;
 };
 ShownBalances BalancesShown(const PlayerController& player);
+// A prize that the backend booked with an answer to a call sent while these balances were shown: a reading that has
+// come in since the call went may hold it already.
+BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
 // older than what is shown, and they are read anew. An answer that comes after another login is nothing of the new
 // account, whose login brought in its own balances.

@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/gateway/Client.h"
+#include "core/player/PlayerController.h"
 #include "core/popups/WaitingCover.h"
 #include "engine/Engine.h"
 
@@ -29,6 +30,7 @@ private:
     engine::Injected<core::Client> _client{this};
     engine::Injected<core::MusicManager> _musicManager{this};
     engine::Injected<core::PopupManager> _popupManager{this};
+    engine::Injected<core::PlayerController> _player{this};
     engine::Injected<core::WaitingCover> _waitingCover{this};
     engine::Button* _button = nullptr;
     engine::Animator* _look = nullptr;

@@ -2,6 +2,7 @@
 
 #include <protocol/scratch_card.pb.h>
 
+#include "core/player/BookedPrizes.h"
 #include "core/popups/BasePopupModel.h"
 #include "engine/base/Event.h"
 
@@ -25,6 +26,9 @@ struct ScratchPopupModel : BasePopupModel {
     bool IsShowWinBackground;
     // Runs when the popup itself is destroyed, which a hiding does not do.
     engine::Action DestroyCallback;
+    // The balances shown as the card was asked for: the backend booked its prize with the draw, and a reading since
+    // may have brought it in already.
+    std::optional<ShownBalances> ShownAtDraw;
 };
 
 }  // namespace core

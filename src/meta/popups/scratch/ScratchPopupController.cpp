@@ -25,7 +25,8 @@ void ScratchPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMode
     engine::Log::Info("[ScratchPopupController] {}", answer);
     _rewards = ParsePayload(_model->ScratchData);
     _prize = PrizeOf(_model->ScratchData);
-    _booked = core::BookedPrize::From(_prize.type, _prize.count, *_playerController);
+    _booked = _model->ShownAtDraw ? core::PrizeBookedOver(_prize.type, _prize.count, *_model->ShownAtDraw)
+                                  : core::BookedPrize::From(_prize.type, _prize.count, *_playerController);
     SetState(State::Scratching);
 
     _view->Init(_rewards, _model->IsShowWinBackground);
