@@ -469,18 +469,26 @@ TEST(Boosters, ThreeWandsAtOnceOpenTwoWordsWinOnceAndGiveTheThirdsCoinsBack) {
     EXPECT_TRUE(game.Backend().Calls<geniusPoints::RequestCheck>(rpc::kCheckMainWord).back().islastword());
 }
 
-// The level is solved while the wand's payment is on its way, and the player has gone on to the next level when the
-// payment is answered: nothing is left for the wand to open, so its coins come back.
-TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack) {
-    GameDriver game;
+// Level 6 is solved by hand while the wand's payment is held on its way, and so is every balance change after it,
+// unless only the payment is held.
+void SolveWhileTheWandsPaymentIsOnItsWay(GameDriver& game, bool onlyThePayment) {
     game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
     game.ReturnToLevel(6);
     game.Backend().Hold(rpc::kUpdateBalance);
-    game.Backend().TreatOnly(rpc::kUpdateBalance, 1);
+    if (onlyThePayment) {
+        game.Backend().TreatOnly(rpc::kUpdateBalance, 1);
+    }
     game.Tap("wand");
     for (const char* word : {"DEAR", "DARE", "READ"}) {
         game.Swipe(word);
     }
+}
+
+// The level is solved while the wand's payment is on its way, and the player has gone on to the next level when the
+// payment is answered: nothing is left for the wand to open, so its coins come back.
+TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack) {
+    GameDriver game;
+    SolveWhileTheWandsPaymentIsOnItsWay(game, true);
     game.PlayOnToNextLevel();
     game.FindWayToMap();
     const int coins = game.Books().balances.coins;
@@ -496,13 +504,7 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack)
 // back; the payment is answered while that refund is still on its way: the coins come back once.
 TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
     GameDriver game;
-    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
-    game.ReturnToLevel(6);
-    game.Backend().Hold(rpc::kUpdateBalance);
-    game.Tap("wand");
-    for (const char* word : {"DEAR", "DARE", "READ"}) {
-        game.Swipe(word);
-    }
+    SolveWhileTheWandsPaymentIsOnItsWay(game, false);
     game.PlayOnToNextLevel();
     game.FindWayToMap();
     game.StartLevel(6);
@@ -524,13 +526,7 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
 // come back; when that fails too, they come at the next login.
 TEST(Boosters, AWandPaidForAsTheLevelIsSolvedIsGivenBack) {
     GameDriver game;
-    game.Backend().Seed([](backend::Books& books) { books.balances = {.coins = 200, .hearts = 5}; });
-    game.ReturnToLevel(6);
-    game.Backend().Hold(rpc::kUpdateBalance);
-    game.Tap("wand");
-    for (const char* word : {"DEAR", "DARE", "READ"}) {
-        game.Swipe(word);
-    }
+    SolveWhileTheWandsPaymentIsOnItsWay(game, false);
     game.TolerateFailedCalls();
     game.Backend().Release(rpc::kUpdateBalance);
     game.Backend().Fail(rpc::kUpdateBalance);

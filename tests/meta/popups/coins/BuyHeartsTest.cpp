@@ -46,6 +46,17 @@ protected:
         game.Backend().Heal();
     }
 
+    // The owed heart is pressed for, and pressed for again once the first reading of its count has outlasted the
+    // waiting.
+    void PressTwiceWhileTheCountIsRead() {
+        game.Backend().Hold(rpc::kGetHeartTime);
+        game.Tap("buyHearts/buy");
+        game.Wait(16s);
+        game.Tap("buyHearts/buy");
+        game.Wait(1s);
+        ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+    }
+
     // The coins are taken, and the heart's credit waits.
     void BuyWithTheCreditHeld() {
         game.Backend().Hold(rpc::kUpdateBalance);
@@ -261,12 +272,7 @@ TEST_F(BuyHeartsTest, AChargeAnsweredAfterThePatienceIsPaidOnceForOneHeart) {
 TEST_F(BuyHeartsTest, AnOwedHeartPressedForTwiceWhileItsCountIsReadComesOnce) {
     StartWith(200);
     BuyAndLoseTheHeart();
-    game.Backend().Hold(rpc::kGetHeartTime);
-    game.Tap("buyHearts/buy");
-    game.Wait(16s);
-    game.Tap("buyHearts/buy");
-    game.Wait(1s);
-    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+    ASSERT_NO_FATAL_FAILURE(PressTwiceWhileTheCountIsRead());
 
     game.Backend().ReleaseOne(0);
     game.Settle();
@@ -377,12 +383,7 @@ TEST_F(BuyHeartsTest, ACreditInDoubtJudgedTwiceAtOnceBringsOneHeart) {
     game.Backend().Heal();
     ASSERT_EQ(game.Service<core::MoneyJournal>().Find(core::HeartPurchase::kKey)->stage, "credit");
 
-    game.Backend().Hold(rpc::kGetHeartTime);
-    game.Tap("buyHearts/buy");
-    game.Wait(16s);
-    game.Tap("buyHearts/buy");
-    game.Wait(1s);
-    ASSERT_EQ(game.Backend().HeldCount(rpc::kGetHeartTime), 2);
+    ASSERT_NO_FATAL_FAILURE(PressTwiceWhileTheCountIsRead());
     game.Backend().ReleaseOne(0);
     game.WaitUntil([&] { return game.Backend().HeldCount(rpc::kGetHeartTime) == 2; }, "the count for the heart");
     game.Backend().ReleaseOne(1);
