@@ -45,6 +45,14 @@ struct Player : test::GatewayFixture {
                 .piggyBank = player.GetPendingCoins()};
     }
 
+    // Both credits are booked at once, and their answers wait.
+    void CreditTwiceWithTheAnswersHeld() {
+        server.HoldAnswer(rpc::kUpdateBalance);
+        player.ChangeCoins(50, TypeBalance::PER_LEVEL);
+        player.ChangeGP(8, TypeBalance::PER_LEVEL);
+        test::RunEventsUntil([this] { return server.HeldCount(rpc::kUpdateBalance) == 2; }, "both credits");
+    }
+
     platform::SimulatedPush push;
     engine::Preferences preferences{folder.Path()};
     PlayerController player{client, push, preferences};
@@ -115,10 +123,7 @@ TEST_F(Player, ACreditShowsAtOnceAndItsAnswerOverwritesEveryBalance) {
 // An answer carries every balance as the backend held it then, so one that comes after a later call's is stale.
 TEST_F(Player, CreditsAnsweredOutOfOrderLeaveTheBooksShown) {
     player.SetProfileData(LogInWithProgress());
-    server.HoldAnswer(rpc::kUpdateBalance);
-    player.ChangeCoins(50, TypeBalance::PER_LEVEL);
-    player.ChangeGP(8, TypeBalance::PER_LEVEL);
-    test::RunEventsUntil([this] { return server.HeldCount(rpc::kUpdateBalance) == 2; }, "both credits");
+    CreditTwiceWithTheAnswersHeld();
 
     server.ReleaseOne(1);
     Settle(1);
@@ -176,10 +181,7 @@ TEST_F(Player, AnotherAccountsLateReadingLeavesAFailedReadingToBeMadeAgain) {
 // rather than its balances shown.
 TEST_F(Player, ACreditAnsweredWhileAnotherIsOutHasTheBooksRead) {
     player.SetProfileData(LogInWithProgress());
-    server.HoldAnswer(rpc::kUpdateBalance);
-    player.ChangeCoins(50, TypeBalance::PER_LEVEL);
-    player.ChangeGP(8, TypeBalance::PER_LEVEL);
-    test::RunEventsUntil([this] { return server.HeldCount(rpc::kUpdateBalance) == 2; }, "both credits");
+    CreditTwiceWithTheAnswersHeld();
 
     server.ReleaseOne(0);
     Settle(1);

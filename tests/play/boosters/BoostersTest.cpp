@@ -484,6 +484,15 @@ void SolveWhileTheWandsPaymentIsOnItsWay(GameDriver& game, bool onlyThePayment) 
     }
 }
 
+// Once every call is answered, the books and the counter hold these coins, and nothing is left owed.
+void ExpectTheCoinsOnceEveryCallIsAnswered(GameDriver& game, int coins) {
+    game.Backend().Heal();
+    game.Wait(1s);
+    EXPECT_EQ(game.Books().balances.coins, coins);
+    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
+    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+}
+
 // The level is solved while the wand's payment is on its way, and the player has gone on to the next level when the
 // payment is answered: nothing is left for the wand to open, so its coins come back.
 TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack) {
@@ -493,11 +502,7 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndAnsweredOnceItIsLeftIsGivenBack)
     game.FindWayToMap();
     const int coins = game.Books().balances.coins;
 
-    game.Backend().Heal();
-    game.Wait(1s);
-    EXPECT_EQ(game.Books().balances.coins, coins);
-    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
-    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    ExpectTheCoinsOnceEveryCallIsAnswered(game, coins);
 }
 
 // The level is solved while the wand's payment is on its way, and is laid out again, by a replay, which gives the coins
@@ -515,11 +520,7 @@ TEST(Boosters, AWandPaidForAsTheLevelIsSolvedAndReplayedIsGivenBackOnce) {
 
     game.Backend().ReleaseOne(0);
     game.Settle();
-    game.Backend().Heal();
-    game.Wait(1s);
-    EXPECT_EQ(game.Books().balances.coins, coins);
-    EXPECT_EQ(game.Player().GetCoinsValue(), coins);
-    EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
+    ExpectTheCoinsOnceEveryCallIsAnswered(game, coins);
 }
 
 // The level is solved while the wand's payment is on its way, so the wand has nothing left to open, and the coins

@@ -16,6 +16,15 @@ namespace rpc = test::rpc;
 
 constexpr const char* kAddress = "ada@example.com";
 
+// The $250.00 of $600.00 has been paid out once, and the counters show it.
+void ExpectPaidOutOnce(test::GameDriver& driver) {
+    driver.FindWayToMap();
+    const backend::Books books = driver.Books();
+    EXPECT_EQ(books.tickets.size(), 1);
+    EXPECT_EQ(books.balances.cash, 35'000);
+    EXPECT_EQ(driver.ShownBalances(), books.balances);
+}
+
 class Payout : public testing::Test {
 protected:
     void Start(int cents = 25'614, int points = 15'000) {
@@ -54,6 +63,14 @@ protected:
         game.EnterEmail(kAddress);
         game.Tap("confirmEmail/confirm");
         game.Wait(1s);
+    }
+
+    // The usual cash payout is booked at once, and its answer comes only after every patience.
+    void RequestTheUsualPayoutAnsweredLate() {
+        game.Backend().HoldAnswer(rpc::kCreateTicket);
+        RequestTheUsualPayout(true);
+        game.Wait(core::WaitingCover::kPatience);
+        game.FindWayToMap();
     }
 
     // Tells whether the amount just entered led on to the e-mail popup, and leaves the road.
@@ -274,11 +291,7 @@ TEST(PayoutTickets, AConfirmRepeatedWhileTheyAreReadBooksOneTicket) {
         again.Settle();
         again.Backend().Heal();
         again.Wait(1s);
-        again.FindWayToMap();
-        const backend::Books books = again.Books();
-        EXPECT_EQ(books.tickets.size(), 1);
-        EXPECT_EQ(books.balances.cash, 35'000);
-        EXPECT_EQ(again.ShownBalances(), books.balances);
+        ExpectPaidOutOnce(again);
     }
 }
 
@@ -286,10 +299,7 @@ TEST(PayoutTickets, AConfirmRepeatedWhileTheyAreReadBooksOneTicket) {
 // and the tickets settle it first. The late answer then pays out nothing more: one congratulation, one report.
 TEST_F(Payout, APayoutThatTheTicketsSettledBeforeItsLateAnswerIsPaidOutOnce) {
     Start(60'000, 20'000);
-    game.Backend().HoldAnswer(rpc::kCreateTicket);
-    RequestTheUsualPayout(true);
-    game.Wait(core::WaitingCover::kPatience);
-    game.FindWayToMap();
+    RequestTheUsualPayoutAnsweredLate();
     OpenCashOut();
     game.Tap("paypal");
     game.WaitFor("cashOutDone/text");
@@ -301,21 +311,14 @@ TEST_F(Payout, APayoutThatTheTicketsSettledBeforeItsLateAnswerIsPaidOutOnce) {
     game.Wait(2s);
     EXPECT_FALSE(game.IsShown("cashOutDone")) << "The payout is congratulated twice";
     EXPECT_EQ(CashOutEvents(), 1);
-    game.FindWayToMap();
-    const backend::Books books = game.Books();
-    EXPECT_EQ(books.tickets.size(), 1);
-    EXPECT_EQ(books.balances.cash, 35'000);
-    EXPECT_EQ(game.ShownBalances(), books.balances);
+    ExpectPaidOutOnce(game);
 }
 
 // The request is booked at once and answered only after every patience. The cash-out is opened twice while the
 // tickets that settle it are still being read: the first reading pays it out, and the second finds nothing to do.
 TEST_F(Payout, APayoutSettledByTwoReadingsAtOnceIsPaidOutOnce) {
     Start(60'000, 20'000);
-    game.Backend().HoldAnswer(rpc::kCreateTicket);
-    RequestTheUsualPayout(true);
-    game.Wait(core::WaitingCover::kPatience);
-    game.FindWayToMap();
+    RequestTheUsualPayoutAnsweredLate();
     game.Backend().Hold(rpc::kGetTickets);
     for (int opened = 0; opened < 2; ++opened) {
         OpenCashOut();
@@ -358,11 +361,7 @@ TEST_F(Payout, ARequestFailedAfterAnotherLoginIsSettledByTheGuestsOwnTickets) {
     game.Tap("merge/close");
     game.WaitUntil([&] { return game.Player().GetUserId() == guest; }, "the guest");
     game.WaitFor("cashOutDone/text");
-    game.FindWayToMap();
-    const backend::Books books = game.Books();
-    EXPECT_EQ(books.tickets.size(), 1);
-    EXPECT_EQ(books.balances.cash, 35'000);
-    EXPECT_EQ(game.ShownBalances(), books.balances);
+    ExpectPaidOutOnce(game);
     EXPECT_THAT(game.Service<core::MoneyJournal>().FindAll(""), testing::IsEmpty());
 }
 
