@@ -398,19 +398,25 @@ void AskForCashOut(GameDriver& game) {
 }
 
 // How the player leaves the merge popup that a social login to an account with progress brings. Only "No" leads on
-// into the social account; the exit and "Yes" bring the guest back in the same run.
-enum class Merge { No, Exit, Yes };
+// into the social account; the exit and "Yes" bring the guest back in the same run, and so does a social account that
+// is new, which is merged without asking.
+enum class Merge { No, Exit, Yes, Unasked };
 
 struct Choice {
     const char* name;
     Merge merge;
     const char* button;
+    // The guest's answer lands once the guest is back, rather than while the social account is in.
+    bool answeredAfterTheReturn = false;
 };
 
 constexpr Choice kChoices[] = {
     {"IntoTheSocialAccount", Merge::No, "merge/no"},
     {"BackByTheExit", Merge::Exit, "merge/close"},
     {"BackByKeepingTheGuestsProgress", Merge::Yes, "merge/yes"},
+    {"AnsweredBackAfterTheExit", Merge::Exit, "merge/close", true},
+    {"AnsweredBackAfterKeepingTheGuestsProgress", Merge::Yes, "merge/yes", true},
+    {"AnsweredBackAfterTheUnaskedMerge", Merge::Unasked, nullptr, true},
 };
 
 constexpr int kLast = -1;
@@ -530,6 +536,11 @@ void WinAndWatchForPoints(GameDriver& game) {
 void BuyAPack(GameDriver& game) {
     game.Tap("mapTopBar/coins");
     game.BuyPack("Silver");
+}
+
+void BuyAPackWithoutAds(GameDriver& game) {
+    game.Tap("mapTopBar/coins");
+    game.BuyPack("Double");
 }
 
 // The guest has collected two days of the daily rewards, and the social account four.
@@ -746,6 +757,7 @@ std::vector<CallOnItsWay> MakeCallsOnTheirWay() {
          .owed = "points/ at credit"},
         {.name = "WordPoints", .method = test::rpc::kUpdateBalance, .guest = FindAWord},
         {.name = "Purchase", .method = test::rpc::kVerifyInApp, .guest = BuyAPack},
+        {.name = "PurchaseWithoutAds", .method = test::rpc::kVerifyInApp, .guest = BuyAPackWithoutAds},
         {.name = "PurchaseReading",
          .method = test::rpc::kGetBalance,
          .guest = BuyAPack,
@@ -863,8 +875,8 @@ protected:
         books.balances.hearts = 5;
     }
 
-    // The guest has played 6 levels, and the social account 30 on the day before.
-    static void Approach(GameDriver& game, const CallOnItsWay& call) {
+    // The guest has played 6 levels, and the social account 30 on the day before, unless it is opened by the login.
+    static void Approach(GameDriver& game, const CallOnItsWay& call, bool socialIsNew = false) {
         const backend::Instant now = game.Backend().Now();
         game.Backend().Seed([now, &call](Books& books) {
             SeedPlayer(books, now);
@@ -877,6 +889,9 @@ protected:
         });
         game.LogInAsGuest();
         game.Wait(3s);
+        if (socialIsNew) {
+            return;
+        }
         const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
         game.Backend().Seed({backend::Identity::Kind::Social, token}, [now, &call](Books& books) {
             SeedPlayer(books, now - 24h);
@@ -896,6 +911,24 @@ protected:
         game.Tap("mapSettings/social");
         game.Tap("loginSheet/accept");
         game.WaitFor("merge/no");
+    }
+
+    // A new social account is merged into the guest's without a question, and the guest is back on its map.
+    static void LogInToANewSocialAccount(GameDriver& game, int guest) {
+        game.FindWayToMap();
+        const int logins = game.Backend().CallCount(test::rpc::kLogin);
+        game.Tap("mapTopBar/settings");
+        game.Tap("mapSettings/social");
+        game.Tap("loginSheet/accept");
+        // The login by the token, and the merge.
+        game.WaitUntil(
+            [&] {
+                return game.Backend().CallCount(test::rpc::kLogin) == logins + 2 &&
+                       game.Player().GetUserId() == guest && game.IsIn(core::Scene::WorldMap) &&
+                       !game.IsShown("mapSettings");
+            },
+            "the guest's map after the merge");
+        EXPECT_FALSE(game.IsShown("merge"));
     }
 
     static void SwitchToSocial(GameDriver& game) {
@@ -1084,6 +1117,12 @@ protected:
                                     << "\nExpected: " << Describe(expected);
     }
 
+    static void ExpectTheGuestsOwnAnswer(GameDriver& game, const CallOnItsWay& call, int guest);
+    static void ExpectTheGuestsBooksAfterTheReturn(GameDriver& game, const CallOnItsWay& call,
+                                                   bool answeredAfterTheReturn, int guest, const Row& booked,
+                                                   const Clean& clean,
+                                                   const std::function<void(const Row&)>& expectGuestsBooks);
+
     static inline const Road& road = *std::ranges::find(test::Roads(), std::string_view("CashOut"), &Road::name);
 };
 
@@ -1097,7 +1136,7 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
 
     GameDriver game(road.Options());
     game.TolerateFailedCalls();
-    Approach(game, call);
+    Approach(game, call, choice.merge == Merge::Unasked);
     const int guest = game.Player().GetUserId();
     const Row guestBefore = RowOf(game.Backend().BooksOf(guest));
     Hold(game, call.method, clean.held);
@@ -1110,6 +1149,14 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
             ExpectGuestsBooks(game, guest, guestBefore, expected);
         }
     };
+
+    if (choice.merge == Merge::Unasked) {
+        LogInToANewSocialAccount(game, guest);
+        ExpectTheGuestsOwnAnswer(game, call, guest);
+        ExpectTheGuestsBooksAfterTheReturn(game, call, choice.answeredAfterTheReturn, guest, booked, clean,
+                                           expectGuestsBooks);
+        return;
+    }
 
     LogInToSocial(game);
     const int social = game.Player().GetUserId();
@@ -1159,39 +1206,70 @@ TEST_P(AccountSwitch, TheLateAnswerSettlesTheGuestsBooksAndNothingOfTheOtherAcco
         return;
     }
 
-    // The answer comes while the social account is in, and then the player goes back to the guest.
-    if (EndTheHeldCall(game, call)) {
+    // The answer comes while the social account is in, and then the player goes back to the guest; or it comes once
+    // the guest is back.
+    if (!choice.answeredAfterTheReturn && EndTheHeldCall(game, call)) {
         WatchTheSocialAccount(game, social, socialMapLevel);
     }
     game.Settle();
     game.Tap(choice.button);
     game.WaitUntil([&] { return game.Player().GetUserId() == guest && game.IsIn(core::Scene::WorldMap); },
                    "the guest's map");
+    if (choice.answeredAfterTheReturn) {
+        ExpectTheGuestsOwnAnswer(game, call, guest);
+    }
+    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
+    ExpectTheGuestsBooksAfterTheReturn(game, call, choice.answeredAfterTheReturn, guest, booked, clean,
+                                       expectGuestsBooks);
+    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
+}
+
+// Once back in the guest's account, the guest's answer lands on the guest's screen as if it had never been away: the
+// counters and the no-ads flag are the guest's books, without a visit or a reading to bring them there.
+void AccountSwitch::ExpectTheGuestsOwnAnswer(GameDriver& game, const CallOnItsWay& call, int guest) {
+    game.Settle();
+    if (!EndTheHeldCall(game, call)) {
+        return;
+    }
+    game.Settle();
+    game.Wait(2s);
+    ASSERT_EQ(game.Player().GetUserId(), guest);
+    ExpectScreenAgreesWithBooks(game);
+    EXPECT_EQ(game.Player().GetIsAdDisable(), game.Backend().BooksOf(guest).adsDisabled) << "The no-ads flag";
+    game.Wait(1min);
+    ExpectScreenAgreesWithBooks(game);
+}
+
+void AccountSwitch::ExpectTheGuestsBooksAfterTheReturn(GameDriver& game, const CallOnItsWay& call,
+                                                       bool answeredAfterTheReturn, int guest, const Row& booked,
+                                                       const Clean& clean,
+                                                       const std::function<void(const Row&)>& expectGuestsBooks) {
+    // An answer that lands while the guest is back delivers at once what one that lands elsewhere leaves owed.
+    const bool owedUntilPressed = call.owedUntilPressed && !answeredAfterTheReturn;
     game.Backend().Heal();
     game.FindWayToMap();
     ExpectScreenAgreesWithBooks(game);
     expectGuestsBooks(booked);
-    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
-    ExpectOpen(game, call, guest, call.owedUntilPressed, "the guest's");
+    ExpectOpen(game, call, guest, owedUntilPressed, "the guest's");
 
     QuitAndReturn(game);
     ASSERT_EQ(game.Player().GetUserId(), guest);
     ExpectScreenAgreesWithBooks(game);
-    ExpectOpen(game, call, guest, call.owedUntilPressed, "the guest's");
+    ExpectOpen(game, call, guest, owedUntilPressed, "the guest's");
     Row expected = Sum(booked, clean.returned);
     if (call.next != nullptr) {
         // Nothing is owed any more, or what is owed comes with the press: the next heart is paid for like the first.
         call.next(game);
         game.Settle();
         ExpectScreenAgreesWithBooks(game);
-        if (!call.owedUntilPressed) {
+        if (!owedUntilPressed) {
             expected = Sum(expected, booked);
         }
         ExpectOpen(game, call, guest, false, "the guest's");
     }
     expectGuestsBooks(expected);
-    ExpectBooks(game, social, socialBefore, Row{}, "The social account's");
-    ExpectOpen(game, call, guest, call.next == nullptr && call.owedUntilPressed, "the guest's");
+    ExpectOpen(game, call, guest, call.next == nullptr && owedUntilPressed, "the guest's");
+    EXPECT_EQ(game.Player().GetIsAdDisable(), game.Backend().BooksOf(guest).adsDisabled) << "The no-ads flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMoneyRoad, AccountSwitch, testing::ValuesIn(Switches()),

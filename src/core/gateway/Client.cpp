@@ -85,8 +85,8 @@ void Client::LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>
 }
 
 void Client::TakeAccount(const auth::Profile& profile) {
-    if (_accountId != profile.id()) {
-        _accountId = profile.id();
+    if (*_accountIn != profile.id()) {
+        *_accountIn = profile.id();
         _account.Renew();
     }
 }

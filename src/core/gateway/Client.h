@@ -44,9 +44,11 @@ public:
     // Builds the channels. It is meant for a worker thread, and no operation may start until it is done.
     void InitServices();
 
-    // The lifetime of the account that is in: it ends when a login brings in another account's profile, and with it
-    // every answer that a screen is still waiting for from the account before.
+    // The account's stay since it last came in: it ends when a login brings in another account's profile, and with it
+    // every wait of a screen for an answer of the account before.
     LifetimeRef AccountLife() const { return _account; }
+    // The account that is in now, to tell later whether it is in again.
+    AccountRef CurrentAccount() const { return AccountRef(_accountIn); }
 
     // A call that can move a balance has failed, or was answered to nobody: the backend may have booked what the
     // screen does not show.
@@ -197,12 +199,12 @@ private:
                     afterFailure();
                 }};
     }
-    // A screen's answer is bound to the account that is in as its call goes.
+    // A screen's answer is bound to the account that is in as its call goes, not to its login.
     template <class OnAnswer>
     Reply<OnAnswer> ReplyTo(const Hearer& hearer, OnAnswer onAnswer, OnFailure onFailure) const {
         Reply<OnAnswer> reply{hearer.Life(), std::move(onAnswer), std::move(onFailure)};
         if (!hearer.OutlivesAccount()) {
-            reply.account = AccountLife();
+            reply.account = CurrentAccount();
         }
         return reply;
     }
@@ -247,7 +249,7 @@ private:
     std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
     std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
     engine::Lifetime _account;
-    std::optional<int> _accountId;
+    const std::shared_ptr<std::optional<int>> _accountIn = std::make_shared<std::optional<int>>();
     // The logins answered in this run.
     int _logins = 0;
     int _claimsAnswered = 0;

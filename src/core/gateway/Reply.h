@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -70,10 +71,23 @@ private:
     std::function<void(Failure)> _hear;
 };
 
+// The account that was in as a call went. An answer belongs to an account, not to a login: it is in whenever that
+// account is, also once it has come back after another.
+class AccountRef {
+public:
+    explicit AccountRef(std::shared_ptr<const std::optional<int>> in) : _in(std::move(in)), _id(*_in) {}
+
+    bool IsIn() const { return *_in == _id; }
+
+private:
+    std::shared_ptr<const std::optional<int>> _in;
+    std::optional<int> _id;
+};
+
 // Who hears a call's answer. A screen hears it while it lives and while the account that the call was sent for is
-// still in: an answer that lands after another account's profile has been taken writes nothing on any screen, the
-// counters, the map or progress. The keeper of an account's books hears its answers whoever is in by then, and
-// settles them in that account's journal.
+// in: an answer that lands while another account is in writes nothing on any screen, the counters, the map or
+// progress, and one that lands once its account has come back is heard as if it had never gone. The keeper of an
+// account's books hears its answers whoever is in by then, and settles them in that account's journal.
 class Hearer {
 public:
     Hearer(engine::LifetimeRef screen) : _life(std::move(screen)) {}
@@ -96,16 +110,16 @@ inline Hearer AcrossLogins(engine::LifetimeRef keeper) {
     return hearer;
 }
 
-// Who hears how a call has ended. Either callback may be absent, and neither runs once the lifetime has ended, nor once
-// the account that the call was sent for, if it names one, has gone.
+// Who hears how a call has ended. Either callback may be absent, and neither runs once the lifetime has ended, nor
+// while another account than the one the call was sent for, if it names one, is in.
 template <class OnAnswer>
 struct Reply {
     engine::LifetimeRef life;
     OnAnswer onAnswer;
     OnFailure onFailure;
-    std::optional<engine::LifetimeRef> account = std::nullopt;
+    std::optional<AccountRef> account = std::nullopt;
 
-    bool IsHeard() const { return life.Alive() && (!account || account->Alive()); }
+    bool IsHeard() const { return life.Alive() && (!account || account->IsIn()); }
 
     // A callback without a parameter only learns that the answer has come.
     template <class Answer>
@@ -130,7 +144,7 @@ struct Reply {
 template <class OnAnswer>
 Reply(engine::LifetimeRef, OnAnswer, OnFailure) -> Reply<OnAnswer>;
 template <class OnAnswer>
-Reply(engine::LifetimeRef, OnAnswer, OnFailure, std::optional<engine::LifetimeRef>) -> Reply<OnAnswer>;
+Reply(engine::LifetimeRef, OnAnswer, OnFailure, std::optional<AccountRef>) -> Reply<OnAnswer>;
 
 // What becomes of a failure once the caller has been told. A callback that throws is a failure too.
 enum class FailurePattern {

@@ -40,7 +40,8 @@ ShownBalances BalancesShown(const PlayerController& player) {
     return {.balances = {player.GetRealMoneyValue(), player.GetCoinsValue(), player.GetHeartValue(),
                          player.GetGPValue(), player.GetBalanceBoosterLightBulb(), player.GetBalanceBoosterTarget(),
                          player.GetBalanceBoosterWand(), player.GetPendingCoins()},
-            .account = player.AccountLife()};
+            .account = player.CurrentAccount(),
+            .stay = player.AccountLife()};
 }
 
 BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending) {
@@ -56,10 +57,10 @@ BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalanc
 
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer) {
-    if (!atSending.account.Alive()) {
+    if (!atSending.account.IsIn()) {
         return;
     }
-    if (BalancesShown(player).balances == atSending.balances) {
+    if (atSending.stay.Alive() && BalancesShown(player).balances == atSending.balances) {
         player.SetBalances(answer);
     } else {
         ReloadBalances(client, player);

@@ -61,15 +61,19 @@ void ReloadBalances(Client& client, PlayerController& player);
 // on them.
 struct ShownBalances {
     std::array<int, 8> balances{};
-    engine::LifetimeRef account;
+    AccountRef account;
+    // The account's stay in which they were shown: once it has left and come back, its login brought balances of its
+    // own, which may be newer than the answer or older.
+    engine::LifetimeRef stay;
 };
 ShownBalances BalancesShown(const PlayerController& player);
 // A prize that the backend booked with an answer to a call sent while these balances were shown: a reading that has
 // come in since the call went may hold it already.
 BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
-// older than what is shown, and they are read anew. An answer that comes after another login is nothing of the new
-// account, whose login brought in its own balances.
+// older than what is shown, and they are read anew. An answer that lands while another account is in is nothing of
+// that account, whose login brought in its own balances; one that lands once its account has come back cannot be
+// held against the balances that the return brought, and has them read anew.
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,
                   const balance::ResponseUserBalanceDto& answer);
 

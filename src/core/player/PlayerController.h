@@ -36,6 +36,8 @@ public:
     int GetUserId() const { return _model.UserId(); }
     // Ends when another account's profile is taken.
     engine::LifetimeRef AccountLife() const { return _client.AccountLife(); }
+    // Is in again whenever this account comes back.
+    AccountRef CurrentAccount() const { return _client.CurrentAccount(); }
 
     // These send nothing: they copy in what the backend has answered.
     void SetCoinsValue(int value) { _model.SetCoins(value); }

@@ -81,7 +81,7 @@ void WordPoints::Credit(const MoneyRecord& sent, OnBooked onBooked) {
         _journal.Landed(sent);
         TakeBalances(_client, _player, shown, balances);
         _journal.Settle(sent);
-        if (shown.account.Alive()) {
+        if (shown.account.IsIn()) {
             engine::Invoke(onBooked, points);
         }
     };

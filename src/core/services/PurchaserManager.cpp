@@ -147,13 +147,13 @@ void PurchaserManager::Verify(const std::string& transactionId) {
     }
     pending.verifiedSince = now;
     const auto onVerified = [this, transactionId, purchase = pending.data,
-                             buyer = _player.AccountLife()](const balance::InAppDto&) {
+                             buyer = _player.CurrentAccount()](const balance::InAppDto&) {
         if (!Consume(transactionId)) {
             return;
         }
         // The balances do not carry this flag, and the profile that does comes only with the next login; an account
-        // that has come in since has its own.
-        if (RemovesAds(purchase.itemId) && buyer.Alive()) {
+        // that is in instead has its own. The buyer's own return brought a profile from before the booking.
+        if (RemovesAds(purchase.itemId) && buyer.IsIn()) {
             _player.DisableAds();
         }
         ReloadBalances(purchase);

@@ -72,7 +72,7 @@ void BoosterPurchase::Buy(TypeCurrency currency, int amount, const BoosterBoard&
         facts["day"] = *board.day;
     }
     const MoneyRecord charged = _journal.Write(key, kCharge, std::move(facts));
-    const auto paid = [this, charged, level, in = _client.AccountLife(), show = std::move(show),
+    const auto paid = [this, charged, level, in = _client.CurrentAccount(), show = std::move(show),
                        onPaid = std::move(onPaid)] {
         _journal.Landed(charged);
         Paid(charged, level, in, show, onPaid);
@@ -137,7 +137,7 @@ void BoosterPurchase::VoidBoard(const std::string& board) {
 // The answer, or the failure, of the charge. The record is looked up by its account and key: the board may have been
 // laid out again, or solved, since it was sent, and another account may have come in.
 void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef& level,
-                           const engine::LifetimeRef& account, const Show& show, const engine::Action& onPaid) {
+                           const core::AccountRef& account, const Show& show, const engine::Action& onPaid) {
     const std::optional<MoneyRecord> record = _journal.Find(charged.account, charged.key);
     if (!record || record->stage != kCharge) {
         return;
@@ -147,7 +147,7 @@ void BoosterPurchase::Paid(const MoneyRecord& charged, const engine::LifetimeRef
         return;
     }
     const bool kept = Keep(*record);
-    if (level.Alive() && account.Alive()) {
+    if (level.Alive() && account.IsIn()) {
         _journal.Settle(*record);
         engine::Invoke(onPaid);
         if (!show()) {

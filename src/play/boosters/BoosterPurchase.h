@@ -58,7 +58,7 @@ public:
 
 private:
     // The cells open only on the level that bought them, while the account that paid is in.
-    void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const engine::LifetimeRef& account,
+    void Paid(const core::MoneyRecord& charged, const engine::LifetimeRef& level, const core::AccountRef& account,
               const Show& show, const engine::Action& onPaid);
     void Refused(const core::MoneyRecord& charged);
     void InDoubt(const core::MoneyRecord& record);

@@ -228,8 +228,8 @@ TEST_F(Gateway, CallsInFlightEndInAnyOrderAndLetGoOfTheirCallbacks) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
-// A screen hears only the account that its call was sent for; the keeper of the books hears its account's answers
-// whoever is in, and a login into the same account again ends nothing.
+// A screen hears only the account that its call was sent for, whenever it is in; the keeper of the books hears its
+// account's answers whoever is in, and a login into the same account again ends nothing.
 TEST_F(Gateway, AnAnswerToAnEarlierAccountComesToNoScreenButStillToItsBooks) {
     LogIn();
     std::vector<std::string> heard;
@@ -268,6 +268,19 @@ TEST_F(Gateway, AnAnswerToAnEarlierAccountComesToNoScreenButStillToItsBooks) {
     server.FailOne(0);
     Settle();
     EXPECT_THAT(heard, ElementsAre("books failed"));
+
+    // The guest's answers, landing once the guest is back after the social account, are the guest's again.
+    heard.clear();
+    server.ForgetCalls();
+    askAndLogIn([&] {
+        client.TryLoginFB(life, "social-token", [](const auto&) {});
+        Settle(2);
+        client.TryLogin(life, [](const auto&) {});
+    });
+    server.ReleaseOne(0);
+    server.FailOne(0);
+    Settle();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("screen answered", "books failed"));
 }
 
 // A charge that the backend refused booked nothing; whatever else ends a call leaves its booking unknown, and so does

@@ -247,6 +247,27 @@ TEST_F(Player, AnAnswerForAnotherAccountShowsNothingEvenWhereBothAccountsShowThe
     EXPECT_EQ(player.GetCoinsValue(), kBalances.coins + 500);
 }
 
+// Back in the account that a call was sent for, its answer is heard again; but the return brought balances of its own,
+// which may be newer than the answer though they look the same as when it went, and the books are read.
+TEST_F(Player, AnAnswerThatLandsOnceItsAccountIsBackHasTheBooksRead) {
+    player.SetProfileData(LogInWithProgress());
+    const ShownBalances atSending = BalancesShown(player);
+    balance::ResponseUserBalanceDto older;
+    older.set_balancecoin(kBalances.coins + 500);
+
+    server.Seed({backend::Identity::Kind::Social, "social-token"},
+                [](backend::Books& books) { books.balances.coins = 1; });
+    client.TryLoginFB(life, "social-token", [this](const auth::Profile& profile) { player.SetProfileData(profile); });
+    Settle();
+    client.TryLogin(life, [this](const auth::Profile& profile) { player.SetProfileData(profile); });
+    Settle();
+    ASSERT_EQ(BalancesShown(player).balances, atSending.balances);
+
+    TakeBalances(client, player, atSending, older);
+    Settle();
+    EXPECT_EQ(Shown(), server.PlayerBooks().balances);
+}
+
 // Only an answer that makes no sense asks for one, and the backend would be asked for the opposite.
 TEST_F(Player, ACreditOfLessThanNothingIsNeitherShownNorSent) {
     player.SetProfileData(LogInWithProgress());
