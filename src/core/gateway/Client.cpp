@@ -75,7 +75,6 @@ void Client::MergeToGuest(LifetimeRef life, const std::string& fbToken, Callback
 void Client::LogIn(auth::AuthLogin request, const Reply<Callback<auth::Profile>>& reply, FailurePattern pattern) {
     const Callback<auth::Profile> onLoggedIn = [this, reply](const auth::Profile& profile) {
         TakeAccount(profile);
-        ForgetAccountAnswers();
         reply.Succeed(profile);
         _attribution.SendEvent("af_login");
         engine::Log::Info("CURRENT USER ID -> {}", profile.id());

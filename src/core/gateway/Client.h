@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,14 +160,20 @@ public:
     // Remembered for the run: once it is known, the callback runs before this returns.
     void GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback, OnFailure onFailure = {});
 
-    // The last answers of the three operations above.
-    const std::optional<dailyReward::ResponseDailyRewardDto>& DailyRewardsData() const { return _dailyRewarsData; }
+    // The last answers of the three operations above. The claim and the progress are those of the account that is in,
+    // kept for each account through the run, whichever login asked for them.
+    const std::optional<dailyReward::ResponseDailyRewardDto>& DailyRewardsData() const {
+        return DailyOfTheAccount().claim;
+    }
     const std::optional<dailyReward::DailyRewardProgressDto>& DailyRewardsProgres() const {
-        return _dailyRewardsProgres;
+        return DailyOfTheAccount().progress;
     }
     const std::optional<dailyReward::ResponseRewards>& DailyRewardsInfo() const { return _dailyRewardsInfo; }
     // A claim answered after the stored progress was asked for is the newer word on what is collected.
-    bool IsDailyClaimNewer() const { return _dailyRewarsData && _claimsAnswered > _claimsAnsweredBeforeProgress; }
+    bool IsDailyClaimNewer() const {
+        const DailyAnswers& daily = DailyOfTheAccount();
+        return daily.claim && daily.claimsAnswered > daily.claimsAnsweredBeforeProgress;
+    }
 
 private:
     // Counted from the sending to the end, so that a reading of the hearts knows what else was on its way beside it.
@@ -221,8 +228,15 @@ private:
         engine::Task<dailyReward::ResponseDailyRewardDto> call);
     engine::Task<dailyReward::DailyRewardProgressDto> RememberProgress(
         engine::Task<dailyReward::DailyRewardProgressDto> call);
-    // At every login: the daily claim and progress kept so far are another login's, perhaps another account's.
-    void ForgetAccountAnswers();
+    // An account's last daily claim and progress.
+    struct DailyAnswers {
+        std::optional<dailyReward::ResponseDailyRewardDto> claim;
+        std::optional<dailyReward::DailyRewardProgressDto> progress;
+        int claimsAnswered = 0;
+        // Of the stored progress, as its call went.
+        int claimsAnsweredBeforeProgress = 0;
+    };
+    const DailyAnswers& DailyOfTheAccount() const;
 
     // Each package's "host:port".
     const std::string _server_auth;
@@ -246,15 +260,10 @@ private:
     std::optional<geniusPoints::TiersResponse> _tiersResponse;
     std::optional<balance::ResponseSettingsGetDto> _balanceSettings;
     std::optional<dailyReward::ResponseRewards> _dailyRewardsInfo;
-    std::optional<dailyReward::ResponseDailyRewardDto> _dailyRewarsData;
-    std::optional<dailyReward::DailyRewardProgressDto> _dailyRewardsProgres;
+    std::map<std::optional<int>, DailyAnswers> _daily;
     engine::Lifetime _account;
     const std::shared_ptr<std::optional<int>> _accountIn = std::make_shared<std::optional<int>>();
     // The logins answered in this run.
-    int _logins = 0;
-    int _claimsAnswered = 0;
-    // Of the stored progress, as its call went.
-    int _claimsAnsweredBeforeProgress = 0;
 };
 
 }  // namespace core

@@ -64,37 +64,33 @@ void Client::GetDailyRewardProgress(Hearer life, Callback<dailyReward::DailyRewa
     Deliver(Life(), RememberProgress(_link->Ask(&DailyRewards::getProgress)), ReplyTo(life, callback, onFailure));
 }
 
-// What is kept belongs to the account of the login it was asked under: one answered after another login is not kept.
+// What is kept belongs to the account that the call was sent for, whoever is in when it is answered.
 engine::Task<dailyReward::ResponseDailyRewardDto> Client::RememberClaim(
     engine::Task<dailyReward::ResponseDailyRewardDto> call) {
-    const int login = _logins;
+    const std::optional<int> account = *_accountIn;
     dailyReward::ResponseDailyRewardDto claim = co_await call;
-    if (login == _logins) {
-        _dailyRewarsData = claim;
-        ++_claimsAnswered;
-    }
+    DailyAnswers& daily = _daily[account];
+    daily.claim = claim;
+    ++daily.claimsAnswered;
     co_return claim;
 }
 
 // A progress that was asked for before a claim was answered may be older than the claim, whenever it arrives.
 engine::Task<dailyReward::DailyRewardProgressDto> Client::RememberProgress(
     engine::Task<dailyReward::DailyRewardProgressDto> call) {
-    const int login = _logins;
-    const int claimsBefore = _claimsAnswered;
+    const std::optional<int> account = *_accountIn;
+    const int claimsBefore = _daily[account].claimsAnswered;
     dailyReward::DailyRewardProgressDto progress = co_await call;
-    if (login == _logins) {
-        _dailyRewardsProgres = progress;
-        _claimsAnsweredBeforeProgress = claimsBefore;
-    }
+    DailyAnswers& daily = _daily[account];
+    daily.progress = progress;
+    daily.claimsAnsweredBeforeProgress = claimsBefore;
     co_return progress;
 }
 
-void Client::ForgetAccountAnswers() {
-    ++_logins;
-    _dailyRewarsData.reset();
-    _dailyRewardsProgres.reset();
-    _claimsAnswered = 0;
-    _claimsAnsweredBeforeProgress = 0;
+const Client::DailyAnswers& Client::DailyOfTheAccount() const {
+    static const DailyAnswers kNone;
+    const auto found = _daily.find(*_accountIn);
+    return found == _daily.end() ? kNone : found->second;
 }
 
 void Client::GetDailyRewardInfo(Hearer life, Callback<dailyReward::ResponseRewards> callback, OnFailure onFailure) {

@@ -140,6 +140,44 @@ TEST_F(BankTest, AClaimAnsweredAfterAnotherLoginShowsItsPrizeToNoOtherAccount) {
     EXPECT_EQ(game.Backend().BooksOf(social).balances.cash, 0);
 }
 
+// The guest goes into a social account and back by the merge's exit, and opens the bank before any new answer: the
+// day is the guest's own, as the progress heard before the social login had it.
+TEST_F(BankTest, AnAccountThatComesBackFindsItsOwnDayAtOnce) {
+    const int guest = game.Player().GetUserId();
+    game.OpenDailyBonus();
+    game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_BONUS_POUP);
+    game.Settle();
+    game.LogInToASocialAccountWithProgress();
+    game.Backend().Hold(rpc::kGetDailyProgress);
+    game.Tap("merge/close");
+    game.WaitUntil([&] { return game.Player().GetUserId() == guest && game.IsIn(core::Scene::WorldMap); },
+                   "the guest's map");
+    game.PlaceBankDoors();
+    game.Tap("bankDaily");
+    game.WaitFor("bank/day7/collect");
+    EXPECT_FALSE(game.IsShown("bank/day1/collect"));
+    game.Tap("bank/day7/collect");
+    game.WaitFor("bank/day7/collected");
+    EXPECT_EQ(game.Backend().BooksOf(guest).rewardDaysCollected, 7);
+}
+
+// The social account, which the guest's progress says nothing of, is not offered the guest's day.
+TEST_F(BankTest, AnotherAccountIsNotShownTheDayOfTheAccountBefore) {
+    game.OpenDailyBonus();
+    game.Service<core::PopupManager>().HidePopup(PopupNames::DAILY_BONUS_POUP);
+    game.Settle();
+    const int social = game.LogInToASocialAccountWithProgress();
+    game.Backend().Hold(rpc::kGetDailyProgress);
+    game.Tap("merge/no");
+    game.WaitUntilGone("mapSettings");
+    game.FindWayToMap();
+    ASSERT_EQ(game.Player().GetUserId(), social);
+    game.PlaceBankDoors();
+    game.Tap("bankDaily");
+    game.WaitFor("bank/day1");
+    EXPECT_FALSE(game.IsShown("bank/day7/collect"));
+}
+
 TEST_F(BankTest, AFailedClaimCanBeRepeated) {
     game.TolerateFailedCalls();
     game.Backend().Fail(rpc::kCollectDailyReward);
