@@ -61,22 +61,30 @@ TEST_F(Login, ANewSocialAccountIsMergedUnaskedAndItsTokenStaysOutOfLogAndPrefere
     EXPECT_TRUE(game.IsIn(Scene::Level));
 }
 
-TEST_F(Login, AGuestWhoseUnaskedMergeFailsIsNotLeftInTheEmptyAccount) {
-    game.TolerateFailedCalls();
-    game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 4; });
-    game.LogInAsGuest();
-    game.Backend().Hold(rpc::kLogin);
-    game.Service<core::LoginFlow>().LogInSocially();
-    game.Tap("loginSheet/accept");
-    game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
+// Whether or not the merge was made, the device's id leads to the guest's progress, and the token into an account that
+// may hold none of it.
+TEST(LoginUnaskedMerge, AGuestWhoseMergeFailsOrIsRefusedIsNotLeftInTheEmptyAccount) {
+    for (const backend::Status status : {backend::Status::Unavailable, backend::Status::FailedPrecondition}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        test::GameDriver game;
+        game.TolerateFailedCalls();
+        game.Backend().Seed([](backend::Books& books) { books.levelsCompleted = 4; });
+        game.LogInAsGuest();
+        game.Backend().Hold(rpc::kLogin);
+        game.Service<core::LoginFlow>().LogInSocially();
+        game.Tap("loginSheet/accept");
+        game.WaitUntil([&] { return game.Backend().HeldCount() == 1; });
 
-    game.Backend().Fail(rpc::kLogin);
-    game.Backend().ReleaseOne();
-    game.Wait(1s);
-    game.Backend().Heal();
-    game.Restart();
+        game.Backend().Fail(rpc::kLogin, status);
+        game.Backend().TreatOnly(rpc::kLogin, 1);
+        game.Backend().ReleaseOne();
+        game.Wait(1s);
+        EXPECT_EQ(game.Player().GetLevel(), 4) << "in this run too";
+        EXPECT_FALSE(game.Keychain().Find("AuthToken"));
+        game.Restart();
 
-    EXPECT_EQ(game.Player().GetLevel(), 4);
+        EXPECT_EQ(game.Player().GetLevel(), 4);
+    }
 }
 
 TEST_F(Login, YesKeepsTheDevicesProgressAndTheMapOffersNoMore) {

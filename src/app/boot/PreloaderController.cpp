@@ -76,14 +76,18 @@ engine::Task<> PreloaderController::LogInAutomatically(engine::LifetimeRef road)
     const auto onSuccess = [this](const auth::Profile& profile) { OnAutoLoginSuccess(profile); };
     const auto offerButtons = [this] { OfferButtons(); };
     const bool wantsTestScene = Services().TryResolve<TestSceneRequest>();
+    const auto asGuest = [this, road, onSuccess, offerButtons, wantsTestScene] {
+        if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
+            _client->TryLogin(road, onSuccess, offerButtons);
+        } else {
+            offerButtons();
+        }
+    };
     const std::optional<std::string> token = co_await *_storedToken;
-    if (token && !wantsTestScene && _loginFlow->LogInByStoredToken(road, *token, onSuccess, offerButtons)) {
-        co_return;
-    }
-    if (wantsTestScene || _preferences->HasKey(core::LoginFlow::GuestTokenKey)) {
-        _client->TryLogin(road, onSuccess, offerButtons);
+    if (token && !wantsTestScene) {
+        _loginFlow->LogInByStoredToken(road, *token, onSuccess, offerButtons, asGuest);
     } else {
-        offerButtons();
+        asGuest();
     }
 }
 

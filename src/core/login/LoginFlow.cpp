@@ -71,48 +71,69 @@ void LoginFlow::ReportSocialLogin() {
 }
 
 engine::Task<> LoginFlow::Merge(Keep keep, Client::Callback<auth::Profile> onMerged, engine::Action onFailure) {
-    return MergeAs(keep, keep, std::move(onMerged), std::move(onFailure));
+    const Unfinished mark = keep == Keep::Guest ? Unfinished::MergeKeepingGuest : Unfinished::MergeKeepingSocial;
+    return MergeAs(keep, mark, std::move(onMerged), std::move(onFailure));
 }
 
-// Until the merge is answered, the next start makes it again instead of entering the social account by its token.
-engine::Task<> LoginFlow::MergeAs(Keep keep, Keep atNextStart, Client::Callback<auth::Profile> onMerged,
+// Until the merge is answered, the next start makes it again instead of entering the social account by its token. A
+// refusal is an answer: nothing was merged, and no start may make the merge on the player's behalf later.
+engine::Task<> LoginFlow::MergeAs(Keep keep, Unfinished mark, Client::Callback<auth::Profile> onMerged,
                                   engine::Action onFailure) {
     const Waiting waiting = _cover.ForAnswer();
     const std::optional<std::string> token = co_await _tokens.Read();
     if (!token) {
         co_return;
     }
-    _tokens.SetUnfinished(atNextStart == Keep::Guest ? Unfinished::MergeKeepingGuest : Unfinished::MergeKeepingSocial);
+    _tokens.SetUnfinished(mark);
     const auto merged = [this, onMerged, waiting](const auth::Profile& profile) {
         _tokens.SetUnfinished(Unfinished::Nothing);
         TakeProfile(profile);
         onMerged(profile);
     };
-    SendMerge(Life(), keep, *token, merged, onFailure);
+    const auto failed = [this, onFailure](Failure failure) {
+        if (failure == Failure::Refused) {
+            _tokens.SetUnfinished(Unfinished::Nothing);
+        }
+        engine::Invoke(onFailure);
+    };
+    SendMerge(Life(), keep, *token, merged, failed);
 }
 
-bool LoginFlow::LogInByStoredToken(const engine::LifetimeRef& life, const std::string& token,
-                                   const Client::Callback<auth::Profile>& onLoggedIn, const engine::Action& onFailure) {
+void LoginFlow::LogInByStoredToken(const engine::LifetimeRef& life, const std::string& token,
+                                   const Client::Callback<auth::Profile>& onLoggedIn, const engine::Action& onFailure,
+                                   const engine::Action& asGuest) {
     const Unfinished step = _tokens.GetUnfinished();
     if (step == Unfinished::Login) {
         engine::Log::Info("[LoginFlow] The last login by token was not answered, and the guest goes on");
         _tokens.Remove();
-        return false;
+        engine::Invoke(asGuest);
+        return;
     }
     if (step == Unfinished::Nothing) {
         _client.TryLoginFB(life, token, onLoggedIn, onFailure);
-        return true;
+        return;
     }
     const auto merged = [this, onLoggedIn](const auth::Profile& profile) {
         _tokens.SetUnfinished(Unfinished::Nothing);
         onLoggedIn(profile);
     };
-    SendMerge(life, step == Unfinished::MergeKeepingGuest ? Keep::Guest : Keep::Social, token, merged, onFailure);
-    return true;
+    const auto failed = [this, life, token, onLoggedIn, onFailure, asGuest, step](Failure failure) {
+        if (failure == Failure::Unknown) {
+            engine::Invoke(onFailure);
+        } else if (step == Unfinished::MergeIntoNewAccount) {
+            engine::Log::Info("[LoginFlow] The merge into the new account was refused, and the guest goes on");
+            _tokens.Remove();
+            engine::Invoke(asGuest);
+        } else {
+            _tokens.SetUnfinished(Unfinished::Nothing);
+            _client.TryLoginFB(life, token, onLoggedIn, onFailure);
+        }
+    };
+    SendMerge(life, step == Unfinished::MergeKeepingSocial ? Keep::Social : Keep::Guest, token, merged, failed);
 }
 
 void LoginFlow::SendMerge(const engine::LifetimeRef& life, Keep keep, const std::string& token,
-                          const Client::Callback<auth::Profile>& onMerged, const engine::Action& onFailure) {
+                          const Client::Callback<auth::Profile>& onMerged, const OnFailure& onFailure) {
     if (keep == Keep::Guest) {
         _client.MergeToGuest(life, token, onMerged, onFailure);
     } else {
@@ -162,13 +183,16 @@ void LoginFlow::OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying) 
     // Without a merge the player is a guest again at the next start, and must not play on in the other account.
     const engine::Action onExit = wasPlaying ? engine::Action([this] { LogInAsGuest(); }) : nullptr;
     if (IsNewAccount(profile)) {
+        const auto onMerged = [this](const auth::Profile& merged) { OnMergeSuccess(merged); };
+        // Failed or refused, merged or not: the device's id leads to the guest's progress, and the token into an
+        // account that may hold none of it.
         const auto stayGuest = [this, onExit] {
             _tokens.Remove();
             engine::Invoke(onExit);
         };
         // It has nothing to keep, so a merge that the next start has to make again keeps the guest's progress by name:
         // by then the backend no longer takes the account for new.
-        MergeAs(Keep::Social, Keep::Guest, [this](const auth::Profile& merged) { OnMergeSuccess(merged); }, stayGuest);
+        MergeAs(Keep::Social, Unfinished::MergeIntoNewAccount, onMerged, stayGuest);
         return;
     }
     _popups.ShowPopup(PopupNames::MERGE_CURRENT_PROGRESS,

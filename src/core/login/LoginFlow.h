@@ -40,10 +40,12 @@ public:
     engine::Task<> Merge(Keep keep, Client::Callback<auth::Profile> onMerged, engine::Action onFailure = {});
 
     // At the start of a run, by the stored token: makes again a merge that was left unanswered, or else logs in by the
-    // token. False, with the token removed, if the last login by it was left unanswered, since it may have opened a
-    // new account that the guest was never merged into: the guest then goes on as before.
-    bool LogInByStoredToken(const engine::LifetimeRef& life, const std::string& token,
-                            const Client::Callback<auth::Profile>& onLoggedIn, const engine::Action& onFailure);
+    // token. A merge refused there was not made, and the start logs in by the token instead. The token is removed, and
+    // asGuest runs, if the last login by it was left unanswered or the merge into a new account is refused: that
+    // account may hold nothing of the guest's, who then goes on as before.
+    void LogInByStoredToken(const engine::LifetimeRef& life, const std::string& token,
+                            const Client::Callback<auth::Profile>& onLoggedIn, const engine::Action& onFailure,
+                            const engine::Action& asGuest);
 
     // What follows every login once the account is settled.
     void TakeAccountSettings(const auth::Profile& profile);
@@ -52,10 +54,10 @@ public:
     void EnterMap();
 
 private:
-    engine::Task<> MergeAs(Keep keep, Keep atNextStart, Client::Callback<auth::Profile> onMerged,
+    engine::Task<> MergeAs(Keep keep, SocialTokenStore::Unfinished mark, Client::Callback<auth::Profile> onMerged,
                            engine::Action onFailure);
     void SendMerge(const engine::LifetimeRef& life, Keep keep, const std::string& token,
-                   const Client::Callback<auth::Profile>& onMerged, const engine::Action& onFailure);
+                   const Client::Callback<auth::Profile>& onMerged, const OnFailure& onFailure);
     void OnLoginedGuestSucces(const auth::Profile& profile);
     void AuthCallback(const platform::LoginResult& result, const engine::Action& onAnswered);
     void OnLoginedSuccess(const auth::Profile& profile, bool wasPlaying);

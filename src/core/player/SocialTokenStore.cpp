@@ -36,7 +36,8 @@ SocialTokenStore::Unfinished SocialTokenStore::GetUnfinished() const {
     switch (const int step = _preferences.GetInt(UnfinishedKey); step) {
         case static_cast<int>(Unfinished::Login):
         case static_cast<int>(Unfinished::MergeKeepingGuest):
-        case static_cast<int>(Unfinished::MergeKeepingSocial): return static_cast<Unfinished>(step);
+        case static_cast<int>(Unfinished::MergeKeepingSocial):
+        case static_cast<int>(Unfinished::MergeIntoNewAccount): return static_cast<Unfinished>(step);
         default: return Unfinished::Nothing;
     }
 }

@@ -24,6 +24,8 @@ public:
         // A merge was sent, keeping the progress of one side.
         MergeKeepingGuest = 2,
         MergeKeepingSocial = 3,
+        // The merge of an account that was new at its login, which keeps the guest's progress.
+        MergeIntoNewAccount = 4,
     };
 
     SocialTokenStore(platform::ProtectedStorage& storage, engine::Preferences& preferences)
@@ -35,7 +37,7 @@ public:
     // The token with it.
     void Remove();
 
-    // Written at once, and kept until a merge has been answered or the token is removed.
+    // Written at once, and kept until a merge has been answered or refused, or the token is removed.
     void SetUnfinished(Unfinished step);
     Unfinished GetUnfinished() const;
 

@@ -95,6 +95,21 @@ TEST_F(MapBars, AGuestIsAskedToLogInBeforeInvitingAndOnlyOnce) {
     EXPECT_FALSE(game.IsShown("loginRequest"));
 }
 
+// The cards behind the request were built for the guest, and would offer the guest's levels to the account that came
+// in.
+TEST_F(MapBars, ALoginIntoAnotherAccountAtTheRequestBuildsTheMapAgainForIt) {
+    const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
+    game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
+    game.Tap("invite");
+    game.Tap("loginRequest/logIn");
+    game.Tap("loginSheet/accept");
+    game.Tap("invitationSheet/cancel");
+
+    game.OpenCityOf(31);
+
+    EXPECT_TRUE(game.CanTap("worldMap/level31"));
+}
+
 TEST_F(MapBars, WhatTheOfferwallPaysHasBecomeCoinsWhenTheMapNextStarts) {
     game.Tap("mapBottomBar/offers");
     game.Tap("offerwall/complete");
