@@ -14,7 +14,8 @@ constexpr double kBlockReach = 0.75;
 }  // namespace
 
 void LevelsMap::Awake() {
-    _mapProgressManager = std::make_unique<PreferencesMapProgressManager>(Services().Resolve<engine::Preferences>());
+    _mapProgressManager = std::make_unique<PreferencesMapProgressManager>(
+        Services().Resolve<engine::Preferences>(), [&player = *_playerController] { return player.GetUserId(); });
     LayOutPath();
     _mapCamera->ViewChanged().Subscribe(Life(), [this] { KeepBlocksNearCamera(); });
     _waypointsMover.Position().Subscribe(Life(), [this](engine::Vec2 position) { MoveCharacter(position); });

@@ -1,6 +1,7 @@
 #include "play/boosters/BoosterPurchase.h"
 
 #include "core/Money.h"
+#include "core/player/AccountKey.h"
 #include "core/player/BookedPrizes.h"
 #include "engine/base/Log.h"
 #include "engine/time/Clock.h"
@@ -177,11 +178,16 @@ void BoosterPurchase::InDoubt(const MoneyRecord& record) {
     }
 }
 
+// The cells go to the store of the account that paid for them, whoever is in. A store named by an earlier version
+// names no account; the record's journal says whose it is.
 bool BoosterPurchase::Keep(const MoneyRecord& record) {
-    const auto store = record.Fact<std::string>("store");
+    auto store = record.Fact<std::string>("store");
     const auto day = record.facts.find("day");
     if (store.empty() || (day != record.facts.end() && *day != EpochDay(engine::Clock::Current().UtcDate()))) {
         return false;
+    }
+    if (!core::NamesAccount(store)) {
+        store = core::AccountKey(record.account, store);
     }
     OpenLetterSaveController saved(_preferences, store);
     for (const core::LetterPositionData cell : CellsOf(record)) {

@@ -18,7 +18,8 @@ int EpochDay(std::chrono::year_month_day date);
 struct BoosterBoard {
     // One for each level, or day, that is played.
     std::string name;
-    // The preferences key of the board's saved cells; empty if the board keeps none.
+    // The preferences key of the board's saved cells, which names the account whose board it is; empty if the board
+    // keeps none.
     std::string store;
     // For a board that lasts one day: its epoch day.
     std::optional<int> day;

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "core/Scene.h"
+#include "core/player/AccountKey.h"
 
 namespace play {
 namespace {
 
+// Each account keeps its own, under its key of these names; earlier versions kept one for the device, under the names
+// alone.
 constexpr const char* kSavedCellsKey = "SaveOpenLetterInDailyChallenge";
 // The day to which the saved cells belong, counted from the epoch.
 constexpr const char* kSavedDayKey = "SaveOpenLetterInDailyChallengeDay";
@@ -19,6 +22,18 @@ std::set<int> ClosedWordLengths(const core::LevelData& level) {
         }
     }
     return lengths;
+}
+
+// Earlier versions kept one board's cells, and their day, for every account of the device. The account that reads them
+// first takes the day as its own, if it has none, and the cells with it if they are of its day.
+void TakeDeviceWideDay(engine::Preferences& preferences, const std::string& dayKey) {
+    if (preferences.HasKey(kSavedDayKey) && !preferences.HasKey(dayKey)) {
+        preferences.SetInt(dayKey, preferences.GetInt(kSavedDayKey));
+    }
+    if (!preferences.HasKey(kSavedDayKey) || preferences.GetInt(kSavedDayKey) != preferences.GetInt(dayKey)) {
+        preferences.DeleteKey(kSavedCellsKey);
+    }
+    preferences.DeleteKey(kSavedDayKey);
 }
 
 }  // namespace
@@ -43,7 +58,7 @@ void DailyChallengeCrosswordManager::ReportWord(const std::string& word, bool is
 
 BoosterBoard DailyChallengeCrosswordManager::Board() const {
     const int day = EpochDay(_date);
-    return {.name = fmt::format("daily/{}", day), .store = kSavedCellsKey, .day = day};
+    return {.name = fmt::format("daily/{}", day), .store = BaseCrosswordManager::Board().store, .day = day};
 }
 
 std::optional<core::LevelData> DailyChallengeCrosswordManager::LoadLevel(int levelNumber) const {
@@ -53,12 +68,15 @@ std::optional<core::LevelData> DailyChallengeCrosswordManager::LoadLevel(int lev
 std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSaveController(
     int /*levelNumber*/) const {
     auto& preferences = Services().Resolve<engine::Preferences>();
+    const int account = Services().Resolve<core::PlayerController>().GetUserId();
+    const std::string dayKey = core::AccountKey(account, kSavedDayKey);
+    TakeDeviceWideDay(preferences, dayKey);
     const int day = EpochDay(_date);
-    if (preferences.GetInt(kSavedDayKey) != day) {
-        preferences.DeleteKey(kSavedCellsKey);
-        preferences.SetInt(kSavedDayKey, day);
+    if (preferences.GetInt(dayKey) != day) {
+        OpenLetterSaveController(preferences, account, kSavedCellsKey).DeleteSavedLetters();
+        preferences.SetInt(dayKey, day);
     }
-    return OpenLetterSaveController(preferences, kSavedCellsKey);
+    return OpenLetterSaveController(preferences, account, kSavedCellsKey);
 }
 
 void DailyChallengeCrosswordManager::EndDay() {

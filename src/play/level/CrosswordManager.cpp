@@ -36,8 +36,8 @@ std::optional<core::LevelData> CrosswordManager::LoadLevel(int levelNumber) cons
     return _levels->Classic().Level(levelNumber);
 }
 
-void CrosswordManager::ForgetBoughtCells(engine::Preferences& preferences, int level) {
-    OpenLetterSaveController(preferences, level).DeleteSavedLetters();
+void CrosswordManager::ForgetBoughtCells(engine::Preferences& preferences, int account, int level) {
+    OpenLetterSaveController(preferences, account, level).DeleteSavedLetters();
 }
 
 // The first level belongs to the swipe tutorial, which needs its words closed.
@@ -45,7 +45,8 @@ std::optional<OpenLetterSaveController> CrosswordManager::CreateSaveController(i
     if (levelNumber == kFirstLevel) {
         return std::nullopt;
     }
-    return OpenLetterSaveController(Services().Resolve<engine::Preferences>(), levelNumber);
+    return OpenLetterSaveController(Services().Resolve<engine::Preferences>(),
+                                    Services().Resolve<core::PlayerController>().GetUserId(), levelNumber);
 }
 
 // A word whose report is still in the journal was found all the same, though the backend may not have it yet: the

@@ -20,8 +20,9 @@ public:
     core::LevelData GetLevelDataByWordId(int id) const { return _levels->Classic().Level(id + 1); }
 
     // Once the level's win is booked, the cells that were bought on it are no longer needed. Until then a win that
-    // was cut short is won again from them, also when the words that they opened never reached the backend.
-    static void ForgetBoughtCells(engine::Preferences& preferences, int level);
+    // was cut short is won again from them, also when the words that they opened never reached the backend. Only the
+    // account's own go: another account that shares the device keeps the cells that it bought on the same level.
+    static void ForgetBoughtCells(engine::Preferences& preferences, int account, int level);
 
 protected:
     void Start() override;

@@ -86,7 +86,7 @@ engine::Task<> GameManager::Celebrate() {
     } else if (_player->GetLevel() < level) {
         CountLevel(level);
     } else {
-        CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), level);
+        CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), _player->GetUserId(), level);
         ShowWinPopup(level);
     }
 }
@@ -94,7 +94,7 @@ engine::Task<> GameManager::Celebrate() {
 // The backend never counts the last level, and there is no next one to prepare: the map says that every level is
 // solved. No popup collects what the level has paid, so the balances are read.
 void GameManager::FinishGame(int level) {
-    CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), level);
+    CrosswordManager::ForgetBoughtCells(Services().Resolve<engine::Preferences>(), _player->GetUserId(), level);
     Services().Resolve<core::FinishedGame>().Finish();
     UpdateBalance();
     ReturnToMap();
@@ -114,9 +114,9 @@ engine::Task<> GameManager::ShowDollars() {
 // saved, so entering it again completes it.
 void GameManager::CountLevel(int level) {
     const core::Patience patience(Life(), _client->AccountLife(), [this] { ReturnToMap(); });
-    const auto onCounted = [this, patience, level, &player = *_player,
+    const auto onCounted = [this, patience, level, &player = *_player, account = _player->GetUserId(),
                             &preferences = Services().Resolve<engine::Preferences>()] {
-        CrosswordManager::ForgetBoughtCells(preferences, level);
+        CrosswordManager::ForgetBoughtCells(preferences, account, level);
         if (!patience.IsOver()) {
             patience.End();
             OnLevelUpSuccess(level);

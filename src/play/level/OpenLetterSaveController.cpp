@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/player/AccountKey.h"
+
 namespace play {
 namespace {
 
@@ -16,20 +18,9 @@ bool IsIndex(const Json& value) {
     return value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
 }
 
-}  // namespace
-
-OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, int lvl)
-    : OpenLetterSaveController(preferences, kOpenLetterSaveKey + std::to_string(lvl)) {}
-
-OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, std::string key)
-    : _preferences(&preferences), _key(std::move(key)) {
-    if (auto saved = LoadSavedOpenLetters()) {
-        _openLetterSaveData.PositionsInCrossword = std::move(*saved);
-    }
-}
-
-std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::LoadSavedOpenLetters() const {
-    const auto stored = _preferences->GetString(_key);
+std::optional<std::vector<core::LetterPositionData>> Load(const engine::Preferences& preferences,
+                                                          const std::string& key) {
+    const auto stored = preferences.GetString(key);
     if (!stored) {
         return std::nullopt;
     }
@@ -47,6 +38,43 @@ std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::L
     }
 }
 
+}  // namespace
+
+OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, int account, int lvl)
+    : OpenLetterSaveController(preferences, account, kOpenLetterSaveKey + std::to_string(lvl)) {}
+
+OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, int account,
+                                                   const std::string& name)
+    : OpenLetterSaveController(preferences, core::AccountKey(account, name)) {
+    if (!preferences.HasKey(name)) {
+        return;
+    }
+    const auto deviceWide = Load(preferences, name);
+    auto& cells = _openLetterSaveData.PositionsInCrossword;
+    bool isTaken = false;
+    for (const core::LetterPositionData cell : deviceWide.value_or(std::vector<core::LetterPositionData>{})) {
+        if (std::ranges::find(cells, cell) == cells.end()) {
+            cells.push_back(cell);
+            isTaken = true;
+        }
+    }
+    if (isTaken) {
+        Write();
+    }
+    preferences.DeleteKey(name);
+}
+
+OpenLetterSaveController::OpenLetterSaveController(engine::Preferences& preferences, std::string key)
+    : _preferences(&preferences), _key(std::move(key)) {
+    if (auto saved = LoadSavedOpenLetters()) {
+        _openLetterSaveData.PositionsInCrossword = std::move(*saved);
+    }
+}
+
+std::optional<std::vector<core::LetterPositionData>> OpenLetterSaveController::LoadSavedOpenLetters() const {
+    return Load(*_preferences, _key);
+}
+
 void OpenLetterSaveController::SaveLetter(core::LetterPositionData data) {
     auto& cells = _openLetterSaveData.PositionsInCrossword;
     cells = LoadSavedOpenLetters().value_or(std::vector<core::LetterPositionData>{});
@@ -54,7 +82,11 @@ void OpenLetterSaveController::SaveLetter(core::LetterPositionData data) {
         return;
     }
     cells.push_back(data);
-    Json record;
+    Write();
+}
+
+void OpenLetterSaveController::Write() {
+    Json record = {{kPositions, Json::array()}};
     for (const auto [row, column] : _openLetterSaveData.PositionsInCrossword) {
         record[kPositions].push_back({{"row", row}, {"column", column}});
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/AccountKey.h"
 #include "meta/path_map/LevelsMap.h"
 #include "meta/path_map/MapProgressBarController.h"
 #include "support/game/GameDriver.h"
@@ -167,10 +168,29 @@ TEST_F(PathMap, KeepsTheBestValidStarsOfOpenLevelsUntilTheyAreCleared) {
         Map().CompleteLevel(3, stars);
     }
     Map().CompleteLevel(9);
-    EXPECT_EQ(preferences.GetInt("Level.003.StarsCount"), 2);
-    EXPECT_FALSE(preferences.HasKey("Level.009.StarsCount"));
+    const int guest = game.Player().GetUserId();
+    EXPECT_EQ(preferences.GetInt(core::AccountKey(guest, "Level.003.StarsCount")), 2);
+    EXPECT_FALSE(preferences.HasKey(core::AccountKey(guest, "Level.009.StarsCount")));
 
     Map().ClearAllProgress();
+    EXPECT_FALSE(preferences.HasKey(core::AccountKey(guest, "Level.003.StarsCount")));
+}
+
+// The stars are the progress of the account that is in. Those that an earlier version kept for the device are the first
+// reader's, and no other account gets them or clears them.
+TEST_F(PathMap, StarsAreTheAccountsOwnAndThoseOfAnEarlierVersionTheFirstReadersAlone) {
+    Open(4);
+    auto& preferences = game.Service<engine::Preferences>();
+    const int guest = game.Player().GetUserId();
+    preferences.SetInt("Level.003.StarsCount", 3);
+    Map().CompleteLevel(3, 2);
+    meta::PreferencesMapProgressManager other(preferences, [guest] { return guest + 1; });
+    EXPECT_EQ(other.LoadLevelStarsCount(3), 0);
+    other.SaveLevelStarsCount(4, 1);
+    other.ClearLevelProgress(3);
+
+    EXPECT_EQ(preferences.GetInt(core::AccountKey(guest, "Level.003.StarsCount")), 3);
+    EXPECT_FALSE(preferences.HasKey(core::AccountKey(guest, "Level.004.StarsCount")));
     EXPECT_FALSE(preferences.HasKey("Level.003.StarsCount"));
 }
 

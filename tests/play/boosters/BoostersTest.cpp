@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/AccountKey.h"
 #include "core/player/MoneyJournal.h"
 #include "core/settings/BalanceSettings.h"
 #include "platform/simulated/SimulatedPush.h"
@@ -571,7 +572,8 @@ TEST(Boosters, LettersThatWinTheLevelAreKeptUntilItIsCounted) {
     game.WaitFor("win");
     EXPECT_EQ(game.Books().levelsCompleted, 6);
     EXPECT_EQ(game.Books().balances.lightBulbs, 0);
-    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("SaveOpenLetterInLevel 6"));
+    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey(
+        core::AccountKey(game.Player().GetUserId(), "SaveOpenLetterInLevel 6")));
 }
 
 // The game is killed in the second between READ's last bought letter and its report: at the return, the backend's found
@@ -612,7 +614,7 @@ TEST(Boosters, ALightBulbOnACrossingCellReportsTheWordItPicked) {
         game.Swipe("READ");
         game.Settle();
         game.Service<engine::Preferences>().SetString(
-            "SaveOpenLetterInLevel 6",
+            core::AccountKey(game.Player().GetUserId(), "SaveOpenLetterInLevel 6"),
             R"({"PositionsInCrossword":[{"row":0,"column":1},{"row":0,"column":2},{"row":1,"column":0},)"
             R"({"row":2,"column":0},{"row":3,"column":0}]})");
         game.PressBack();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/AccountKey.h"
 #include "core/player/MoneyJournal.h"
 #include "core/signals/Signals.h"
 #include "play/daily/SequenceOpenTargetManager.h"
@@ -244,7 +245,8 @@ TEST_P(DailyChallenge, ABoostersCellHoldsForItsDateAlone) {
     Reopen();
     game.Wait(1s);
     EXPECT_TRUE(ShowsALetter());
-    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey("SaveOpenLetterInLevel 42"));
+    EXPECT_FALSE(game.Service<engine::Preferences>().HasKey(
+        core::AccountKey(game.Player().GetUserId(), "SaveOpenLetterInLevel 42")));
 
     // From 14 March to 7 June, which has the same level.
     game.LeaveDailyChallenge();
@@ -267,7 +269,8 @@ TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
         cells += fmt::format(R"({}{{"row":{},"column":{}}})", cells.empty() ? "" : ",", letter.row, letter.column);
     }
     auto& preferences = game.Service<engine::Preferences>();
-    preferences.SetString("SaveOpenLetterInDailyChallenge", R"({"PositionsInCrossword":[)" + cells + "]}");
+    const std::string store = core::AccountKey(game.Player().GetUserId(), "SaveOpenLetterInDailyChallenge");
+    preferences.SetString(store, R"({"PositionsInCrossword":[)" + cells + "]}");
     const std::string bought = words.front().GetWord();
 
     Reopen();
@@ -276,7 +279,7 @@ TEST_P(DailyChallenge, ALevelThatItsWordsAndCellsLeaveSolvedCompletes) {
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back().word(), bought) << "the backend had not heard of the bought word";
     EXPECT_TRUE(reports.back().islastword());
-    EXPECT_TRUE(preferences.HasKey("SaveOpenLetterInDailyChallenge")) << "the cells are the day's";
+    EXPECT_TRUE(preferences.HasKey(store)) << "the cells are the day's";
 }
 
 // The grid takes taps again while its cells sparkle, and then a booster has nothing left to open.

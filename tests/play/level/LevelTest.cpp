@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/login/LoginFlow.h"
+#include "core/player/AccountKey.h"
 #include "core/player/WordPoints.h"
 #include "core/popups/models/StoreModels.h"
 #include "core/signals/Signals.h"
@@ -18,9 +19,8 @@ using testing::ElementsAre;
 // Level 6 has DEAR along the top, and DARE and READ hanging from its ends.
 class Level : public test::AgainstBothBackends {
 protected:
-    static constexpr const char* kSavedCells = "SaveOpenLetterInLevel 6";
-
     engine::Preferences& Preferences() const { return game.Service<engine::Preferences>(); }
+    std::string SavedCells() const { return core::AccountKey(game.Player().GetUserId(), "SaveOpenLetterInLevel 6"); }
 
     void Leave() {
         game.Tap("backToMap");
@@ -62,7 +62,7 @@ TEST_P(Level, AFirstWinIsCountedAndReportedAndLeadsToTheNextLevel) {
     EXPECT_EQ(game.Text("levelTitle"), "LEVEL 6");
     EXPECT_EQ(game.Text("wordsLeft"), "Words Left 3/3");
     AimAt(1, 3);
-    EXPECT_EQ(Preferences().GetString(kSavedCells), R"({"PositionsInCrossword":[{"row":1,"column":3}]})");
+    EXPECT_EQ(Preferences().GetString(SavedCells()), R"({"PositionsInCrossword":[{"row":1,"column":3}]})");
 }
 
 // Genius points that are still on their way hold the win back, but not for good.
@@ -146,19 +146,19 @@ TEST_P(Level, SavedCellsThatLeaveNothingClosedCompleteTheLevel) {
     game.Swipe("DEAR");
     game.Swipe("READ");
     Leave();
-    Preferences().SetString(kSavedCells, R"({"PositionsInCrossword":[{"row":1,"column":0},{"row":-1,"column":70},
+    Preferences().SetString(SavedCells(), R"({"PositionsInCrossword":[{"row":1,"column":0},{"row":-1,"column":70},
                                              {"row":2,"column":0},{"row":3,"column":0}]})");
     Enter(6);
     game.WaitFor("win");
 
-    EXPECT_FALSE(Preferences().HasKey(kSavedCells));
+    EXPECT_FALSE(Preferences().HasKey(SavedCells()));
 }
 
 TEST_P(Level, SavedCellsThatCannotBeReadAreIgnored) {
     game.ReturnToLevel(6);
     for (const char* stored : {"{\"Positions", "[1]", R"({"PositionsInCrossword":[{"row":"x"}]})"}) {
         Leave();
-        Preferences().SetString(kSavedCells, stored);
+        Preferences().SetString(SavedCells(), stored);
         Enter(6);
         EXPECT_THAT(game.Grid(), ElementsAre("____", "_  _", "_  _", "_  _")) << stored;
     }
