@@ -23,8 +23,8 @@ TEST(Gallery, GiftThatComesDuringTheDailyGiftsOpening) {
     claim.mutable_prize()->set_currency(static_cast<int>(TypeCurrency::COIN_CURRENCY));
     claim.mutable_prize()->set_amount(100);
     auto& popups = game.Service<core::PopupManager>();
-    popups.ShowPopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP,
-                     std::make_shared<meta::DailyRewardConfirmPopupModel>(claim, game.Player()));
+    popups.ShowPopup(PopupNames::DAILY_REWARD_CONFIRM_POPUP, std::make_shared<meta::DailyRewardConfirmPopupModel>(
+                                                                 claim, game.Player(), game.Player().BalancesTaken()));
     game.Wait(0.4s);
     core::LevelData level;
     level.words.emplace_back(std::vector<core::LetterModelData>(9));

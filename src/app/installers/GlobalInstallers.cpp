@@ -15,6 +15,7 @@
 #include "core/settings/DailyRewardSettings.h"
 #include "core/signals/Signals.h"
 #include "play/boosters/BoosterPurchase.h"
+#include "play/daily/ChallengeDay.h"
 #include "play/level/LevelLibrary.h"
 
 namespace app {
@@ -49,6 +50,7 @@ void GlobalSettingsInstaller::InstallBindings(engine::Container& container) {
     container.Make<AnimationSettings>();
     container.Make<MapDataHolder>(map);
     container.Make<play::LevelLibrary>();
+    container.Make<play::BackendDateGap>();
     map.UnloadUnusedAssetsOn(container.Resolve<engine::SceneManager>().OnSceneLoaded());
 }
 

@@ -17,17 +17,37 @@ int BalanceOf(const PlayerController& player, TypeCurrency currency) {
     }
 }
 
+namespace {
+
+// What the counters show once the prize is in, or nothing if only a reading can tell.
+std::optional<int> WithPrize(const PlayerController& player, const BookedPrize& prize, int shown) {
+    if (!prize.takenAtSending) {
+        return std::min(SaturatingAdd(shown, prize.amount), std::max(shown, prize.balance));
+    }
+    // Its own booking is the only answer taken since its call went.
+    if (player.BalancesTaken() == SaturatingAdd(*prize.takenAtSending, 1)) {
+        return SaturatingAdd(shown, prize.amount);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void AddBookedPrize(PlayerController& player, const BookedPrize& prize) {
     const int shown = BalanceOf(player, prize.currency);
-    const int total = std::min(SaturatingAdd(shown, prize.amount), std::max(shown, prize.balance));
+    const std::optional<int> total = WithPrize(player, prize, shown);
+    if (!total) {
+        player.ReadBalances();
+        return;
+    }
     switch (prize.currency) {
-        case TypeCurrency::REAL_CURRENCY: player.SetRealMoneyValue(total); break;
-        case TypeCurrency::COIN_CURRENCY: player.SetCoinsValue(total); break;
-        case TypeCurrency::HEART_CURRENCY: player.SetHeartValue(total); break;
-        case TypeCurrency::GP_CURRENCY: player.SetGPValue(total); break;
-        case TypeCurrency::BOOSTER_LIGHT_BULB: player.ChangeBoosterLightBulb(SaturatingSubtract(total, shown)); break;
-        case TypeCurrency::BOOSTER_TARGET: player.ChangeBoosterTarget(SaturatingSubtract(total, shown)); break;
-        case TypeCurrency::BOOSTER_WAND: player.ChangeBoosterWand(SaturatingSubtract(total, shown)); break;
+        case TypeCurrency::REAL_CURRENCY: player.SetRealMoneyValue(*total); break;
+        case TypeCurrency::COIN_CURRENCY: player.SetCoinsValue(*total); break;
+        case TypeCurrency::HEART_CURRENCY: player.SetHeartValue(*total); break;
+        case TypeCurrency::GP_CURRENCY: player.SetGPValue(*total); break;
+        case TypeCurrency::BOOSTER_LIGHT_BULB: player.ChangeBoosterLightBulb(SaturatingSubtract(*total, shown)); break;
+        case TypeCurrency::BOOSTER_TARGET: player.ChangeBoosterTarget(SaturatingSubtract(*total, shown)); break;
+        case TypeCurrency::BOOSTER_WAND: player.ChangeBoosterWand(SaturatingSubtract(*total, shown)); break;
         default: break;
     }
 }
@@ -44,15 +64,8 @@ ShownBalances BalancesShown(const PlayerController& player) {
             .stay = player.AccountLife()};
 }
 
-BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending) {
-    static constexpr std::array kOrder{TypeCurrency::REAL_CURRENCY,      TypeCurrency::COIN_CURRENCY,
-                                       TypeCurrency::HEART_CURRENCY,     TypeCurrency::GP_CURRENCY,
-                                       TypeCurrency::BOOSTER_LIGHT_BULB, TypeCurrency::BOOSTER_TARGET,
-                                       TypeCurrency::BOOSTER_WAND};
-    const auto found = std::ranges::find(kOrder, currency);
-    const int before = found == kOrder.end() ? 0 : atSending.balances.at(found - kOrder.begin());
-    const int prize = std::max(amount, 0);
-    return {currency, prize, SaturatingAdd(before, prize)};
+BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, int takenAtSending) {
+    return {.currency = currency, .amount = std::max(amount, 0), .takenAtSending = takenAtSending};
 }
 
 void TakeBalances(Client& client, PlayerController& player, const ShownBalances& atSending,

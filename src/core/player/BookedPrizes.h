@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/Money.h"
 #include "core/player/PlayerController.h"
@@ -27,22 +28,27 @@ int BalanceIn(const Balances& balances, TypeCurrency currency) {
 }
 
 // A prize that the backend has booked by the time it answers, and that the screen counts only when it is collected.
-// The answer's own balances are not trusted to hold it, so the prize is held against the player's balance of the
-// moment of the answer: what another answer brings in later is not added twice, and the next balances settle it.
+// The answer's own balances are not trusted to hold it. Every other answer carries all the balances, so one that was
+// taken after the call went may hold the prize or not, as the backend booked them: a prize whose call was marked as it
+// went (`PrizeBookedOver`) is added only while its booking is the only answer taken since, and otherwise the balances
+// are read. A prize known only from its answer is held against the player's balance of that moment: what another
+// answer brings in later is not added twice, and the next balances settle it.
 struct BookedPrize {
     // A prize below nothing is none.
     static BookedPrize From(TypeCurrency currency, int amount, const PlayerController& player) {
         const int prize = std::max(amount, 0);
-        return {currency, prize, SaturatingAdd(BalanceOf(player, currency), prize)};
+        return {.currency = currency, .amount = prize, .balance = SaturatingAdd(BalanceOf(player, currency), prize)};
     }
 
     TypeCurrency currency = TypeCurrency::EMPTY;
     int amount = 0;
-    // With the prize in it.
+    // With the prize in it, for a prize known only from its answer.
     int balance = 0;
+    // The answers that the balances had taken as the call went (`PlayerController::BalancesTaken`).
+    std::optional<int> takenAtSending;
 };
 
-// Adds as much of the prize as no later answer has brought in already. Nothing is sent.
+// Adds as much of the prize as no later answer has brought in already, or reads the balances where one may have.
 void AddBookedPrize(PlayerController& player, const BookedPrize& prize);
 
 template <class Balances>
@@ -67,9 +73,9 @@ struct ShownBalances {
     engine::LifetimeRef stay;
 };
 ShownBalances BalancesShown(const PlayerController& player);
-// A prize that the backend booked with an answer to a call sent while these balances were shown: a reading that has
-// come in since the call went may hold it already.
-BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, const ShownBalances& atSending);
+// A prize that the backend booked with the answer to a call sent when the balances had taken that many answers, once
+// its booking has been counted (`PlayerController::TakeBooking`) as the answer came.
+BookedPrize PrizeBookedOver(TypeCurrency currency, int amount, int takenAtSending);
 // Copies in the answer, unless another answer has moved the balances since the call was sent: then this one may be
 // older than what is shown, and they are read anew. An answer that lands while another account is in is nothing of
 // that account, whose login brought in its own balances; one that lands once its account has come back cannot be

@@ -55,6 +55,12 @@ public:
     // taken meanwhile, which has them read again.
     void ReadBalances() { ReadBalancesAgain(); }
 
+    // Answers taken so far: readings, bookings, a login's profile, and prizes that the backend booked on its own.
+    int BalancesTaken() const { return _balancesTaken; }
+    // The backend has booked a prize of its own with an answer that carries no balances. It counts as an answer taken,
+    // for an answer to a call that went before it may hold the prize or not.
+    void TakeBooking() { ++_balancesTaken; }
+
     // All of them at once, from the balances message of any schema package.
     template <class Balances>
     void SetBalances(const Balances& balances) {

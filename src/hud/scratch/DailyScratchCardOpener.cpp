@@ -15,16 +15,17 @@ void DailyScratchCardOpener::OnClick() {
     const core::Waiting waiting = _waitingCover->ForAnswer();
     const auto showNoneLeft = Life().Guard([this] { ShowNoneLeft(); });
     // A card that has been drawn is the player's, so it is shown even if this screen has gone.
-    const auto show = [&popups = *_popupManager, showNoneLeft, waiting,
-                       shown = core::BalancesShown(*_player)](const scratchCard::ResponseScratchCardDto& card) {
+    const auto show = [&popups = *_popupManager, &player = *_player, showNoneLeft, waiting,
+                       taken = _player->BalancesTaken()](const scratchCard::ResponseScratchCardDto& card) {
         waiting.End();
         if (card.payload_size() == 0) {
             showNoneLeft();
             popups.ShowNotice("A new scratch card will be here tomorrow!");
             return;
         }
+        player.TakeBooking();
         auto model = std::make_shared<core::ScratchPopupModel>(card, core::ScratchCardType::DAILY, false);
-        model->ShownAtDraw = shown;
+        model->TakenAtDraw = taken;
         popups.ShowPopup(core::PopupNames::SCRATCH_SILVER_POPUP, model);
     };
     _client->GetDailyScratchCard(_popupManager->Life(), show, [waiting] { waiting.End(); });

@@ -29,18 +29,19 @@ void DailyRewardsPanelController::CollectCallback() {
     const core::Patience patience(Life(), _client->AccountLife(), [this] { SetClaiming(false); });
     // A claim answered after another login is booked in its own account's books, comes to no screen, and frees the
     // rows at once.
-    const auto onClaimed = [this, patience](const dailyReward::ResponseDailyRewardDto& claim) {
+    const auto onClaimed = [this, patience,
+                            taken = _player->BalancesTaken()](const dailyReward::ResponseDailyRewardDto& claim) {
         patience.End();
-        OnAcceptReward(claim);
+        OnAcceptReward(claim, taken);
     };
     _client->GetDailyReward(Life(), onClaimed, patience.OnFailure());
 }
 
-void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
+void DailyRewardsPanelController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, int takenAtClaim) {
     SetClaiming(false);
     if (claim.has_prize()) {
         ReportDayLevel(Services().Resolve<platform::Push>(), GetSelectedDay(*_client));
-        ClaimedReward(claim, *_player).AddTo(*_player, Signals(), _view->WorldPosition());
+        ClaimedReward(claim, *_player, takenAtClaim).AddTo(*_player, Signals(), _view->WorldPosition());
         ShowDays(claim.dailyreward().daylevel(), false);
     }
     if (auto* map = Services().Resolve<engine::SceneManager>().SceneServices().TryResolve<core::PathMapSwitches>()) {

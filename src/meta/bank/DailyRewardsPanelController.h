@@ -41,7 +41,7 @@ private:
     void ShowDays(int dayLevel, bool canCollect);
     void CollectCallback();
     // One of another account, which came in meanwhile, shows nothing.
-    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim);
+    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, int takenAtClaim);
     void SetClaiming(bool claiming);
 
     DailyRewardsPanelView* _view = nullptr;

@@ -5,10 +5,11 @@
 namespace play {
 
 bool ChallengeDay::LastsAt(std::optional<engine::UtcTime> backendNow) const {
-    if (!onBackendClock || !backendNow) {
+    if (!IsCheckedByBackend() || !backendNow) {
         return true;
     }
-    return std::chrono::floor<std::chrono::days>(*backendNow).time_since_epoch().count() <= day;
+    const auto backendDay = std::chrono::floor<std::chrono::days>(*backendNow).time_since_epoch().count();
+    return awaitingBackend ? backendDay == day : backendDay <= day;
 }
 
 void ReadBackendClock(core::Client& client, core::Hearer life,

@@ -12,12 +12,23 @@ namespace play {
 struct ChallengeDay {
     // Counted from the epoch.
     int day = 0;
-    // The backend's clock named it, and is asked again around each charge. Otherwise it is the phone's date, and the
-    // backend's is never known.
+    // The backend's clock named it, and is asked again around each charge. Otherwise it is the phone's date.
     bool onBackendClock = false;
+    // The phone's date, laid out while the backend's clock was still being read: it is asked around each charge as
+    // well, and the day lasts only while it names that very day. Without either, the backend's day is never known.
+    bool awaitingBackend = false;
 
-    // False once the backend's clock has gone past the day. A reading that names no moment says nothing against it.
+    bool IsCheckedByBackend() const { return onBackendClock || awaitingBackend; }
+    // False once the backend's clock has gone past the day, or names another day than the phone's date that awaited
+    // it. A reading that names no moment says nothing against it.
     bool LastsAt(std::optional<engine::UtcTime> backendNow) const;
+};
+
+// How many days the backend's date ran ahead of the phone's at the last reading of its clock in this run. A daily
+// level laid out without the reading takes the phone's date moved by it, so that a screen that gave way to the
+// backend's day does not fall back to the phone's when its own reading is slow again.
+struct BackendDateGap {
+    std::chrono::days days{0};
 };
 
 // The backend's moment, read from the hearts' countdown: nothing if the reading fails or names no moment in UTC.

@@ -80,17 +80,37 @@ std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSa
 }
 
 void DailyChallengeCrosswordManager::EndDay() {
-    if (!std::exchange(_isDayOver, true)) {
+    if (!_isDayOver) {
         engine::Log::Info("[DailyChallenge] The day of level {} is over", CurrentLevel());
+        GiveWayToToday();
+    }
+}
+
+void DailyChallengeCrosswordManager::GiveWayToToday() {
+    if (!std::exchange(_isDayOver, true)) {
         Services().Resolve<engine::SceneManager>().LoadScene(core::Scene::DailyChallenge);
     }
 }
 
-// The day, and so the level, is fixed before the found words are asked for.
+// The day, and so the level, is fixed before the found words are asked for, by the backend's clock whenever its
+// reading comes. The reading hangs on the screen, not on the found words' patience: once that is over, the level is
+// laid out from the phone's date (moved by the last gap seen) and waits for the reading to put the day right.
 void DailyChallengeCrosswordManager::RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer,
                                                        engine::Action onFailure) {
-    const auto askForWords = [this, life, onAnswer = std::move(onAnswer),
-                              onFailure = std::move(onFailure)](std::optional<engine::UtcTime> backendNow) {
+    _date = std::chrono::sys_days(engine::Clock::Current().UtcDate()) + _gap->days;
+    SetStartingLevel(StartingLevelNumber());
+    _awaitingBackend = true;
+    const auto onRead = [this, life, onAnswer = std::move(onAnswer),
+                         onFailure = std::move(onFailure)](std::optional<engine::UtcTime> backendNow) {
+        _awaitingBackend = false;
+        if (backendNow) {
+            _gap->days = std::chrono::floor<std::chrono::days>(*backendNow) -
+                         std::chrono::sys_days(engine::Clock::Current().UtcDate());
+        }
+        if (!life.Alive()) {
+            PutDayRight(backendNow);
+            return;
+        }
         if (backendNow) {
             _date = std::chrono::floor<std::chrono::days>(*backendNow);
             _onBackendClock = true;
@@ -98,7 +118,21 @@ void DailyChallengeCrosswordManager::RequestFoundWords(engine::LifetimeRef life,
         }
         _client->GetDailyChallengeMainWords(life, CurrentLevel(), onAnswer, onFailure);
     };
-    ReadBackendClock(*_client, life, askForWords);
+    ReadBackendClock(*_client, Life(), onRead);
+}
+
+// A level of another day gives way to the backend's, as a level whose day runs out does. A reading that failed leaves
+// the phone's date.
+void DailyChallengeCrosswordManager::PutDayRight(std::optional<engine::UtcTime> backendNow) {
+    if (!backendNow) {
+        return;
+    }
+    if (std::chrono::floor<std::chrono::days>(*backendNow) == std::chrono::sys_days(_date)) {
+        _onBackendClock = true;
+        return;
+    }
+    engine::Log::Info("[DailyChallenge] Level {} gives way to the backend's day", CurrentLevel());
+    GiveWayToToday();
 }
 
 }  // namespace play

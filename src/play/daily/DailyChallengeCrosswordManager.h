@@ -10,7 +10,7 @@ namespace play {
 int DailyLevelNumber(std::chrono::year_month_day date);
 
 // The crossword of the daily challenge: the level of the UTC date on which the screen was opened, on the backend's
-// clock if it tells.
+// clock whenever it tells.
 class DailyChallengeCrosswordManager : public play::BaseCrosswordManager {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,9 @@ public:
     BoosterBoard Board() const override;
 
     // Known once the level is laid out.
-    ChallengeDay Day() const { return {.day = EpochDay(_date), .onBackendClock = _onBackendClock}; }
+    ChallengeDay Day() const {
+        return {.day = EpochDay(_date), .onBackendClock = _onBackendClock, .awaitingBackend = _awaitingBackend};
+    }
     // The level's day is over on the backend's clock. Its trophies can no longer count, so today's level takes its
     // place, as on a visit made today.
     void EndDay();
@@ -45,10 +47,16 @@ protected:
     void RequestFoundWords(engine::LifetimeRef life, FoundWordsHandler onAnswer, engine::Action onFailure) override;
 
 private:
+    // For a reading of the backend's clock that comes after the level was laid out from the phone's date.
+    void PutDayRight(std::optional<engine::UtcTime> backendNow);
+    void GiveWayToToday();
+
     engine::Injected<LevelLibrary> _levels{this};
     engine::Injected<core::Client> _client{this};
+    engine::Injected<BackendDateGap> _gap{this};
     std::chrono::year_month_day _date{};
     bool _onBackendClock = false;
+    bool _awaitingBackend = false;
     bool _isDayOver = false;
 };
 

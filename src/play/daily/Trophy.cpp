@@ -52,7 +52,7 @@ void Trophy::ReachTrophy(bool isSaved) {
         return;
     }
     std::function<void()> charge = Charging(account);
-    if (!_day.onBackendClock) {
+    if (!_day.IsCheckedByBackend()) {
         charge();
         return;
     }
@@ -92,7 +92,7 @@ std::function<void()> Trophy::Charging(int account) {
                             counted](const geniusPoints::ChargeTrophyResult&) {
         const TierPayout::Charge mark =
             life.Alive() ? Services().Resolve<TierPayout>().Charged() : TierPayout::Charge{};
-        if (day.onBackendClock) {
+        if (day.IsCheckedByBackend()) {
             ReadBackendClock(
                 client, core::AcrossLogins(player.Life()),
                 [day, counted, mark](std::optional<engine::UtcTime> now) { counted(day.LastsAt(now), mark); });

@@ -93,7 +93,8 @@ const BoxedPrize kDailyGift{PopupNames::DAILY_REWARD_CONFIRM_POPUP, "dailyReward
                                 claim.mutable_dailyreward()->set_daylevel(3);
                                 claim.mutable_prize()->set_currency(static_cast<int>(TypeCurrency::COIN_CURRENCY));
                                 claim.mutable_prize()->set_amount(100);
-                                return std::make_shared<meta::DailyRewardConfirmPopupModel>(claim, game.Player());
+                                return std::make_shared<meta::DailyRewardConfirmPopupModel>(
+                                    claim, game.Player(), game.Player().BalancesTaken());
                             }};
 
 const BoxedPrize kLevelGift{

@@ -23,29 +23,38 @@ TEST(DailyRules, TheLevelIsTheDayTimesTheMonth) {
     EXPECT_EQ(play::DailyLevelNumber(2028y / December / 31), 372);
 }
 
-// A day lasts to its last millisecond on the backend's clock, and a day of the phone's clock is never judged by it.
+// A day lasts to its last millisecond on the backend's clock, and a day of the phone's clock is never judged by it;
+// but one that the phone's date gave while the backend's clock was still being read lasts only if it is the backend's.
 TEST(DailyRules, TheLevelsDayLastsUntilTheBackendsMidnight) {
     using namespace std::chrono;
     const sys_days march14 = 2025y / March / 14;
     const int day = static_cast<int>(march14.time_since_epoch().count());
+    enum Clock { Backend, Phone, PhoneAwaitingBackend };
     const struct {
-        bool onBackendClock;
+        Clock clock;
         std::optional<engine::UtcTime> backendNow;
         bool lasts;
     } cases[] = {
-        {true, march14, true},
-        {true, march14 + days(1) - milliseconds(1), true},
-        {true, march14 + days(1), false},
-        {true, march14 + days(40), false},
-        {true, march14 - hours(1), true},
-        {true, std::nullopt, true},
-        {false, march14 + days(1), true},
+        {Backend, march14, true},
+        {Backend, march14 + days(1) - milliseconds(1), true},
+        {Backend, march14 + days(1), false},
+        {Backend, march14 + days(40), false},
+        {Backend, march14 - hours(1), true},
+        {Backend, std::nullopt, true},
+        {Phone, march14 + days(1), true},
+        {PhoneAwaitingBackend, march14 + hours(23), true},
+        {PhoneAwaitingBackend, march14 + days(1), false},
+        {PhoneAwaitingBackend, march14 - hours(1), false},
+        {PhoneAwaitingBackend, std::nullopt, true},
     };
-    for (const auto& [onBackendClock, backendNow, lasts] : cases) {
-        const play::ChallengeDay challenge{.day = day, .onBackendClock = onBackendClock};
+    for (const auto& [clock, backendNow, lasts] : cases) {
+        const play::ChallengeDay challenge{
+            .day = day, .onBackendClock = clock == Backend, .awaitingBackend = clock == PhoneAwaitingBackend};
         EXPECT_EQ(challenge.LastsAt(backendNow), lasts)
             << (backendNow ? fmt::format("{} ms into 14 March", (*backendNow - march14).count()) : "no moment")
-            << (onBackendClock ? "" : ", on the phone's day");
+            << (clock == Backend ? ""
+                : clock == Phone ? ", on the phone's day"
+                                 : ", on the phone's day awaiting");
     }
 }
 

@@ -110,28 +110,58 @@ TEST_P(Midnight, TheTrophiesOfALevelAreChargedAndCountedOnItsOwnDay) {
     }
 }
 
-// A phone set a day back shows the backend's day's level, whose trophies and bought cells are kept for that day.
+// A phone set a day back shows the backend's day's level, whose trophies and bought cells are kept for that day. A
+// reading of the backend's clock that outlasts the found words' patience leaves the screen to the phone's date until
+// it comes, and no trophy of that level is charged.
 TEST_P(Midnight, TheLevelIsOfTheBackendsDayWhateverThePhonesClockSays) {
-    test::GameDriver game(Against());
-    game.ReturnToLevel(3);
-    game.SetPhoneClock(engine::Clock::Current().UtcNow() - days(1));
-    game.OpenDailyChallenge();
-    const auto& crossword = game.Service<play::DailyChallengeCrosswordManager>();
-    EXPECT_EQ(crossword.CurrentLevel(), 42);
-    game.CatchBirds(3);
-    game.Tap("lightBulb");
-    game.Wait(3s);
-    const std::vector<std::string> grid = game.Grid();
+    enum Reading { OnTime, Slow, SlowPastATrophy };
+    constexpr std::array kReadingNames{"on time", "slow", "slow past a trophy"};
+    for (const Reading reading : {OnTime, Slow, SlowPastATrophy}) {
+        SCOPED_TRACE(fmt::format("the reading of the backend's clock is {}", kReadingNames.at(reading)));
+        test::GameDriver game(Against());
+        game.ReturnToLevel(3);
+        game.SetPhoneClock(engine::Clock::Current().UtcNow() - days(1));
+        if (reading != OnTime) {
+            game.Backend().Hold(rpc::kGetHeartTime);
+        }
+        game.OpenDailyChallenge();
+        if (reading != OnTime) {
+            game.Wait(6s);
+            EXPECT_TRUE(IsLaidOut(game, 39)) << "the screen is usable while the reading is slow";
+            if (reading == SlowPastATrophy) {
+                game.CatchBirds(3);
+                game.Wait(1s);
+            }
+            game.Backend().Release(rpc::kGetHeartTime);
+            game.Wait(3s);
+        }
+        EXPECT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42);
+        EXPECT_EQ(Charges(game), 0);
+        game.CatchBirds(3);
+        game.Tap("lightBulb");
+        game.Wait(3s);
+        const std::vector<std::string> grid = game.Grid();
 
-    game.LeaveDailyChallenge();
-    game.OpenDailyChallenge();
-    game.Wait(3s);
-    EXPECT_EQ(game.Grid(), grid) << "the bought cell is there again";
-    EXPECT_EQ(game.FindAll("wonTrophy").size(), 1);
-    EXPECT_EQ(Charges(game), 1);
-    EXPECT_EQ(game.Books().challenge.trophiesToday, 1);
-    EXPECT_EQ(game.Books().challenge.trophies, 1);
-    game.ExpectCountersMatchBackend();
+        game.LeaveDailyChallenge();
+        game.OpenDailyChallenge();
+        game.Wait(3s);
+        EXPECT_EQ(game.Grid(), grid) << "the bought cell is there again";
+        EXPECT_EQ(game.FindAll("wonTrophy").size(), 1);
+        EXPECT_EQ(Charges(game), 1);
+        EXPECT_EQ(game.Books().challenge.trophiesToday, 1);
+        EXPECT_EQ(game.Books().challenge.trophies, 1);
+        game.ExpectCountersMatchBackend();
+        if (reading != OnTime) {
+            game.LeaveDailyChallenge();
+            game.Backend().Hold(rpc::kGetHeartTime);
+            game.OpenDailyChallenge();
+            game.Wait(6s);
+            EXPECT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42)
+                << "a reading that is slow again finds the backend's day laid out";
+            game.Backend().Release(rpc::kGetHeartTime);
+            game.Wait(1s);
+        }
+    }
 }
 
 QUILLORY_AGAINST_BOTH_BACKENDS(Midnight);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <protocol/scratch_card.pb.h>
 
-#include "core/player/BookedPrizes.h"
 #include "core/popups/BasePopupModel.h"
 #include "engine/base/Event.h"
 
@@ -26,9 +27,9 @@ struct ScratchPopupModel : BasePopupModel {
     bool IsShowWinBackground;
     // Runs when the popup itself is destroyed, which a hiding does not do.
     engine::Action DestroyCallback;
-    // The balances shown as the card was asked for: the backend booked its prize with the draw, and a reading since
-    // may have brought it in already.
-    std::optional<ShownBalances> ShownAtDraw;
+    // The answers that the balances had taken as the card was asked for. The backend booked its prize with the draw,
+    // so an answer taken since may hold it already.
+    std::optional<int> TakenAtDraw;
 };
 
 }  // namespace core

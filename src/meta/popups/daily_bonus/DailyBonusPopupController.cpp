@@ -44,15 +44,15 @@ void DailyBonusPopupController::CollectCallback() {
     });
     _client->GetDailyReward(
         Life(),
-        [this, waiting, patience](const dailyReward::ResponseDailyRewardDto& claim) {
+        [this, waiting, patience, taken = _player->BalancesTaken()](const dailyReward::ResponseDailyRewardDto& claim) {
             patience.End();
             waiting.End();
-            OnAcceptReward(claim);
+            OnAcceptReward(claim, taken);
         },
         patience.OnFailure());
 }
 
-void DailyBonusPopupController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim) {
+void DailyBonusPopupController::OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, int takenAtClaim) {
     Close();
     if (!claim.has_prize()) {
         return;
@@ -62,7 +62,7 @@ void DailyBonusPopupController::OnAcceptReward(const dailyReward::ResponseDailyR
     Services().Resolve<platform::Attribution>().SendEvent("af_accept_daily_bonus",
                                                           {{"af_date_a", std::to_string(dayLevel)}});
     _popupManager->ShowPopup(core::PopupNames::DAILY_REWARD_CONFIRM_POPUP,
-                             std::make_shared<DailyRewardConfirmPopupModel>(claim, *_player));
+                             std::make_shared<DailyRewardConfirmPopupModel>(claim, *_player, takenAtClaim));
 }
 
 // Another press is safe: the backend pays a day once.

@@ -40,7 +40,7 @@ protected:
 
 private:
     void CollectCallback();
-    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim);
+    void OnAcceptReward(const dailyReward::ResponseDailyRewardDto& claim, int takenAtClaim);
     void OnClaimStalled();
 
     engine::Injected<core::Client> _client{this};

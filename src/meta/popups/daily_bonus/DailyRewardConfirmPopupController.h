@@ -7,11 +7,12 @@
 
 namespace meta {
 
-// Built when the claim is answered, so that the prize is measured against the balances of that moment: a reading
-// that comes before the popup opens may bring the prize in already.
+// Built when the claim is answered: an answer taken since the claim went, before the popup opens too, may bring the
+// prize in already.
 struct DailyRewardConfirmPopupModel : core::BasePopupModel {
-    DailyRewardConfirmPopupModel(dailyReward::ResponseDailyRewardDto claim, const core::PlayerController& player)
-        : Data(std::move(claim)), Reward(Data, player) {}
+    DailyRewardConfirmPopupModel(dailyReward::ResponseDailyRewardDto claim, core::PlayerController& player,
+                                 int takenAtClaim)
+        : Data(std::move(claim)), Reward(Data, player, takenAtClaim) {}
 
     dailyReward::ResponseDailyRewardDto Data;
     ClaimedReward Reward;

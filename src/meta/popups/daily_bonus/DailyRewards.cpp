@@ -50,11 +50,13 @@ void ReportDayLevel(platform::Push& push, int dayLevel) {
     push.SetIntTag(kDayLevelName, dayLevel);
 }
 
-ClaimedReward::ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, const core::PlayerController& player)
-    : _prize(core::BookedPrize::From(static_cast<TypeCurrency>(claim.prize().currency()), claim.prize().amount(),
-                                     player)) {
+ClaimedReward::ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player,
+                             int takenAtClaim)
+    : _prize(core::PrizeBookedOver(static_cast<TypeCurrency>(claim.prize().currency()), claim.prize().amount(),
+                                   takenAtClaim)) {
+    player.TakeBooking();
     if (claim.isdollarreward()) {
-        _dollar = core::BookedPrize::From(TypeCurrency::REAL_CURRENCY, core::kCentsPerDollar, player);
+        _dollar = core::PrizeBookedOver(TypeCurrency::REAL_CURRENCY, core::kCentsPerDollar, takenAtClaim);
     }
 }
 

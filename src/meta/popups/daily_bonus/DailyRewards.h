@@ -34,7 +34,9 @@ void ReportDayLevel(platform::Push& push, int dayLevel);
 // What a claim has won, from the moment of its answer until the player collects it.
 class ClaimedReward {
 public:
-    ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, const core::PlayerController& player);
+    // As the claim is answered, having gone when the balances had taken that many answers. Its booking is counted as
+    // one more.
+    ClaimedReward(const dailyReward::ResponseDailyRewardDto& claim, core::PlayerController& player, int takenAtClaim);
 
     // Counts coins, hearts, genius points and the dollar on screen. Any other prize comes with the next balances.
     void AddTo(core::PlayerController& player, const engine::SignalBus& signals, engine::Vec2 flightStart) const;

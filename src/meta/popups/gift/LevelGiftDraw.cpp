@@ -9,7 +9,8 @@ using core::TypeCurrency;
 
 // Each draw keeps the level it was won on: an answer can come after the next win has begun its own draw.
 void LevelGiftDraw::OnShowScratch(const core::LevelData& level, engine::LifetimeRef stay, engine::Action onAnswered) {
-    const Draw draw{std::make_shared<const core::LevelData>(level.Clone()), std::move(stay), std::move(onAnswered)};
+    const Draw draw{std::make_shared<const core::LevelData>(level.Clone()), std::move(stay), std::move(onAnswered),
+                    _playerController->BalancesTaken()};
     _client->GetScratchCard(
         Life(), [this, draw](const auto& data) { OnLoadedScratchCard(data, draw); },
         [this, draw] { FailScratchLoad(draw); });
@@ -26,8 +27,9 @@ void LevelGiftDraw::OnLoadedScratchCard(const scratchCard::ResponseScratchCardDt
         ConfirmCash(Wrap(currency, core::FormatCents(amount), *draw.level, amount), draw);
         return;
     }
+    _playerController->TakeBooking();
     Show(Wrap(currency, std::to_string(amount), *draw.level, amount),
-         core::BookedPrize::From(currency, amount, *_playerController), draw);
+         core::PrizeBookedOver(currency, amount, draw.taken), draw);
 }
 
 void LevelGiftDraw::FailScratchLoad(const Draw& draw) {

@@ -24,6 +24,8 @@ private:
         Level level;
         engine::LifetimeRef stay;
         engine::Action onAnswered;
+        // The answers that the balances had taken as the draw went.
+        int taken = 0;
     };
 
     void OnLoadedScratchCard(const scratchCard::ResponseScratchCardDto& data, const Draw& draw);

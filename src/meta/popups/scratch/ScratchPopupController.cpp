@@ -25,7 +25,7 @@ void ScratchPopupController::Init(std::shared_ptr<core::BasePopupModel> baseMode
     engine::Log::Info("[ScratchPopupController] {}", answer);
     _rewards = ParsePayload(_model->ScratchData);
     _prize = PrizeOf(_model->ScratchData);
-    _booked = _model->ShownAtDraw ? core::PrizeBookedOver(_prize.type, _prize.count, *_model->ShownAtDraw)
+    _booked = _model->TakenAtDraw ? core::PrizeBookedOver(_prize.type, _prize.count, *_model->TakenAtDraw)
                                   : core::BookedPrize::From(_prize.type, _prize.count, *_playerController);
     SetState(State::Scratching);
 

@@ -126,6 +126,44 @@ TEST_P(DailyBonusTest, APrizeThatAReadingBringsInBeforeTheBoxOpensIsNotAddedAgai
     EXPECT_EQ(game.ShownBalances(), game.Books().balances);
 }
 
+class DailyBonusAndCharge : public test::AgainstBothBackends {};
+
+// A light bulb's coins are charged before the claim and answered after it, booked before or after it: the charge's
+// answer may hold the prize or not.
+TEST_P(DailyBonusAndCharge, APrizeClaimedWhileTheChargeIsOutIsCountedOnce) {
+    for (const bool bookedBeforeTheClaim : {false, true}) {
+        SCOPED_TRACE(bookedBeforeTheClaim ? "booked before the claim" : "booked after the claim");
+        test::GameDriver game(Against());
+        game.Backend().Seed([](backend::Books& books) {
+            books.balances.coins = 600;
+            books.balances.lightBulbs = 0;
+        });
+        game.ReturnToLevel(6);
+        game.Backend().Seed([](backend::Books& books) {
+            books.rewardCollectedToday = false;
+            books.rewardDaysCollected = 2;
+        });
+        if (bookedBeforeTheClaim) {
+            game.Backend().HoldAnswer(rpc::kUpdateBalance);
+        } else {
+            game.Backend().Hold(rpc::kUpdateBalance);
+        }
+        game.Tap("lightBulb");
+        ASSERT_TRUE(game.Backend().WaitForCalls(rpc::kUpdateBalance));
+        game.OpenDailyBonus();
+        game.Tap("dailyBonus/collect");
+        game.WaitFor("dailyReward/amount");
+        game.Backend().Release(rpc::kUpdateBalance);
+        game.Wait(1s);
+        game.Tap("dailyReward/collect");
+        game.WaitUntilGone("dailyReward");
+        game.Wait(1s);
+
+        EXPECT_EQ(game.Books().balances.coins, 600 - 50 + 100);
+        EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+    }
+}
+
 TEST_P(DailyBonusTest, AFailedClaimCanBeRepeated) {
     StartAfter(1);
     game.TolerateFailedCalls();
@@ -184,5 +222,6 @@ TEST_P(DailyBonusTest, AClaimAnsweredAfterAnotherLoginShowsItsPrizeToNoOtherAcco
 }
 
 QUILLORY_AGAINST_BOTH_BACKENDS(DailyBonusTest);
+QUILLORY_AGAINST_BOTH_BACKENDS(DailyBonusAndCharge);
 
 }  // namespace

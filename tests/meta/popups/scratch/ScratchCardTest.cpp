@@ -166,6 +166,51 @@ TEST_P(ScratchCard, APrizeThatABalanceReadHasBroughtIsNotAddedAgain) {
     EXPECT_EQ(game.Player().GetCoinsValue(), game.Books().balances.coins);
 }
 
+// A light bulb's coins are charged before the card is drawn and answered after the draw, booked before it or after it:
+// the charge's answer may hold the prize or not, and the counters end on the books whatever is done with the card.
+TEST_P(ScratchCard, APrizeDrawnWhileACoinChargeIsOutIsCountedOnce) {
+    enum Card { GivenUp, Collected, GivenUpBeforeTheAnswer };
+    constexpr std::array kCardNames{"given up", "collected", "given up before the answer"};
+    for (const bool bookedBeforeTheDraw : {false, true}) {
+        for (const Card card : {GivenUp, Collected, GivenUpBeforeTheAnswer}) {
+            SCOPED_TRACE(fmt::format("booked {} the draw, the card {}", bookedBeforeTheDraw ? "before" : "after",
+                                     kCardNames.at(card)));
+            test::GameDriver game(Against(Winning("COIN_CURRENCY", 50)));
+            game.Backend().Seed([](backend::Books& books) {
+                books.balances.coins = 600;
+                books.balances.lightBulbs = 0;
+            });
+            game.ReturnToLevel(6);
+            if (bookedBeforeTheDraw) {
+                game.Backend().HoldAnswer(rpc::kUpdateBalance);
+            } else {
+                game.Backend().Hold(rpc::kUpdateBalance);
+            }
+            game.Tap("lightBulb");
+            ASSERT_TRUE(game.Backend().WaitForCalls(rpc::kUpdateBalance));
+            game.Tap("scratchCard");
+            game.WaitFor("scratch");
+            if (card != GivenUpBeforeTheAnswer) {
+                game.Backend().Release(rpc::kUpdateBalance);
+                game.Wait(1s);
+            }
+            if (card == Collected) {
+                game.ScratchCard();
+                TakeReward(game);
+            } else {
+                game.Tap("scratch/close");
+                game.Tap("question/yes");
+                game.WaitUntilGone("scratch");
+            }
+            game.Backend().Release(rpc::kUpdateBalance);
+            game.Wait(1s);
+
+            EXPECT_EQ(game.Books().balances.coins, 600 - 50 + 50);
+            EXPECT_EQ(game.ShownBalances(), game.Books().balances);
+        }
+    }
+}
+
 TEST_P(ScratchCard, CashCanBeCollectedAgainAfterAFailedOrUnansweredConfirmation) {
     test::GameDriver game(Against(Winning("REAL_CURRENCY", 200)));
     game.TolerateFailedCalls();
