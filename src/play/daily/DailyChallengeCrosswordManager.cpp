@@ -73,6 +73,11 @@ std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSa
     TakeDeviceWideDay(preferences, dayKey);
     const int day = EpochDay(_date);
     if (preferences.GetInt(dayKey) != day) {
+        // A board laid out from the phone's date while the backend's clock is still being read may give way to the
+        // day whose cells are kept, which the player has paid for: they are neither shown on it nor deleted.
+        if (_awaitingBackend && preferences.HasKey(dayKey)) {
+            return std::nullopt;
+        }
         OpenLetterSaveController(preferences, account, kSavedCellsKey).DeleteSavedLetters();
         preferences.SetInt(dayKey, day);
     }
