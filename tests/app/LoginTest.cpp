@@ -15,14 +15,7 @@ namespace rpc = test::rpc;
 
 struct Login : testing::Test {
     // The device has played 3 levels as a guest, and its social account 30 on another day.
-    void PlayBothAccounts() {
-        game.Launch();
-        const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
-        game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
-        game.Backend().Seed({backend::Identity::Kind::Device, game.Service<engine::Device>().Id()},
-                            [](auto& books) { books.levelsCompleted = 3; });
-        game.SkipAhead(24h);
-    }
+    void PlayBothAccounts() { game.LaunchWithAGuestAndASocialAccount(); }
 
     void LogInSocially() {
         game.Tap("boot/social");

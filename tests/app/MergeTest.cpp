@@ -31,12 +31,7 @@ std::vector<std::string> Logins(test::GameDriver& game) {
 
 // The guest has played 3 levels, the social account 30 on another day, and the popup asks which to keep.
 void AskToMerge(test::GameDriver& game) {
-    game.Launch();
-    const std::string token = game.Service<platform::SimulatedSocialLogin>().AccessToken();
-    game.Backend().Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
-    game.Backend().Seed({backend::Identity::Kind::Device, game.Service<engine::Device>().Id()},
-                        [](auto& books) { books.levelsCompleted = 3; });
-    game.SkipAhead(24h);
+    game.LaunchWithAGuestAndASocialAccount();
     game.Tap("boot/social");
     game.Tap("loginSheet/accept");
     game.WaitUntil([&] { return game.CanTap("merge/yes"); }, "the merge popup");

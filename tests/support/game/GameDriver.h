@@ -74,6 +74,8 @@ public:
     // From the map's settings into a social account that was opened the day before and has 30 levels and its own
     // books, up to the merge popup, which asks once that account is in. Returns the social account.
     int LogInToASocialAccountWithProgress();
+    // Launches a device whose guest has played 3 levels and whose social account 30, a day before.
+    void LaunchWithAGuestAndASocialAccount();
 
     // Launches the game as a guest who has done the tutorials, collected today's bonus and reached that level.
     void ReturnToLevel(int level);
@@ -87,6 +89,9 @@ public:
     // The grid as a player sees it, row by row: a letter, '_' for a closed cell, and a blank for none.
     std::vector<std::string> Grid() const;
     void TapCell(int row, int column);
+    // Taps the light bulb, paid for with coins, whose charge is held on its way: booked with its answer held, or not
+    // booked yet.
+    void TapLightBulbWithItsChargeHeld(bool booked);
 
     // Both launch the game, and need the testScene option.
     void OpenTestScene();

@@ -95,4 +95,16 @@ void GameDriver::TapCell(int row, int column) {
     Settle();
 }
 
+void GameDriver::TapLightBulbWithItsChargeHeld(bool booked) {
+    if (booked) {
+        _backend.HoldAnswer(rpc::kUpdateBalance);
+    } else {
+        _backend.Hold(rpc::kUpdateBalance);
+    }
+    Tap("lightBulb");
+    if (!_backend.WaitForCalls(rpc::kUpdateBalance)) {
+        throw std::runtime_error("The light bulb's charge never went");
+    }
+}
+
 }  // namespace test

@@ -56,6 +56,15 @@ void GameDriver::StartLevel(int level) {
     WaitForScene(core::Scene::Level);
 }
 
+void GameDriver::LaunchWithAGuestAndASocialAccount() {
+    Launch();
+    const std::string token = Service<platform::SimulatedSocialLogin>().AccessToken();
+    _backend.Seed({backend::Identity::Kind::Social, token}, [](auto& books) { books.levelsCompleted = 30; });
+    _backend.Seed({backend::Identity::Kind::Device, Service<engine::Device>().Id()},
+                  [](auto& books) { books.levelsCompleted = 3; });
+    SkipAhead(24h);
+}
+
 int GameDriver::LogInToASocialAccountWithProgress() {
     const backend::Instant now = _backend.Now();
     _backend.Seed({backend::Identity::Kind::Social, Service<platform::SimulatedSocialLogin>().AccessToken()},

@@ -143,13 +143,7 @@ TEST_P(DailyBonusAndCharge, APrizeClaimedWhileTheChargeIsOutIsCountedOnce) {
             books.rewardCollectedToday = false;
             books.rewardDaysCollected = 2;
         });
-        if (bookedBeforeTheClaim) {
-            game.Backend().HoldAnswer(rpc::kUpdateBalance);
-        } else {
-            game.Backend().Hold(rpc::kUpdateBalance);
-        }
-        game.Tap("lightBulb");
-        ASSERT_TRUE(game.Backend().WaitForCalls(rpc::kUpdateBalance));
+        game.TapLightBulbWithItsChargeHeld(bookedBeforeTheClaim);
         game.OpenDailyBonus();
         game.Tap("dailyBonus/collect");
         game.WaitFor("dailyReward/amount");

@@ -181,13 +181,7 @@ TEST_P(ScratchCard, APrizeDrawnWhileACoinChargeIsOutIsCountedOnce) {
                 books.balances.lightBulbs = 0;
             });
             game.ReturnToLevel(6);
-            if (bookedBeforeTheDraw) {
-                game.Backend().HoldAnswer(rpc::kUpdateBalance);
-            } else {
-                game.Backend().Hold(rpc::kUpdateBalance);
-            }
-            game.Tap("lightBulb");
-            ASSERT_TRUE(game.Backend().WaitForCalls(rpc::kUpdateBalance));
+            game.TapLightBulbWithItsChargeHeld(bookedBeforeTheDraw);
             game.Tap("scratchCard");
             game.WaitFor("scratch");
             if (card != GivenUpBeforeTheAnswer) {
