@@ -72,10 +72,10 @@ std::optional<OpenLetterSaveController> DailyChallengeCrosswordManager::CreateSa
     const std::string dayKey = core::AccountKey(account, kSavedDayKey);
     TakeDeviceWideDay(preferences, dayKey);
     const int day = EpochDay(_date);
-    if (preferences.GetInt(dayKey) != day) {
-        // A board laid out from the phone's date while the backend's clock is still being read may give way to the
-        // day whose cells are kept, which the player has paid for: they are neither shown on it nor deleted.
-        if (_awaitingBackend && preferences.HasKey(dayKey)) {
+    if (const int kept = preferences.GetInt(dayKey); kept != day) {
+        // The kept cells are paid for, and the phone's date may be behind the day they belong to: a board laid out from
+        // it while the backend's clock is still being read, or before a later day's, neither shows nor deletes them.
+        if (preferences.HasKey(dayKey) && (_awaitingBackend || (!_onBackendClock && kept > day))) {
             return std::nullopt;
         }
         OpenLetterSaveController(preferences, account, kSavedCellsKey).DeleteSavedLetters();

@@ -165,31 +165,45 @@ TEST_P(Midnight, TheLevelIsOfTheBackendsDayWhateverThePhonesClockSays) {
 }
 
 // A cell bought on the backend's day, on a phone a day behind, outlasts a start whose reading of the backend's clock
-// is slow: the board laid out from the phone's date meanwhile neither shows the cell nor deletes it, and the backend's
-// day that it gives way to has it again.
-TEST_P(Midnight, ACellBoughtOnTheBackendsDayOutlastsASlowReadingOfItsClock) {
-    test::GameDriver game(Against());
-    game.ReturnToLevel(3);
-    game.SetPhoneClock(engine::Clock::Current().UtcNow() - days(1));
-    game.OpenDailyChallenge();
-    game.Wait(3s);
-    ASSERT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42);
-    game.Tap("lightBulb");
-    game.Wait(3s);
-    const std::vector<std::string> grid = game.Grid();
+// is slow or fails: the board laid out from the phone's date neither shows the cell nor deletes it, and the backend's
+// day, once its clock is read, has it again.
+TEST_P(Midnight, ACellBoughtOnTheBackendsDayOutlastsAReadingOfItsClockThatIsSlowOrFails) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the reading fails" : "the reading is slow");
+        test::GameDriver game(Against());
+        game.TolerateFailedCalls();
+        game.ReturnToLevel(3);
+        game.SetPhoneClock(engine::Clock::Current().UtcNow() - days(1));
+        game.OpenDailyChallenge();
+        game.Wait(3s);
+        ASSERT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42);
+        game.Tap("lightBulb");
+        game.Wait(3s);
+        const std::vector<std::string> grid = game.Grid();
 
-    game.LeaveDailyChallenge();
-    game.Restart();
-    game.WaitForWheel();
-    game.Backend().Hold(rpc::kGetHeartTime);
-    game.OpenDailyChallenge();
-    game.Wait(6s);
-    ASSERT_TRUE(IsLaidOut(game, 39));
-    game.Backend().Release(rpc::kGetHeartTime);
-    game.Wait(3s);
-    EXPECT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42);
-    EXPECT_EQ(game.Grid(), grid) << "the bought cell is there again";
-    game.ExpectCountersMatchBackend();
+        game.LeaveDailyChallenge();
+        game.Restart();
+        game.WaitForWheel();
+        if (fails) {
+            game.Backend().Fail(rpc::kGetHeartTime);
+        } else {
+            game.Backend().Hold(rpc::kGetHeartTime);
+        }
+        game.OpenDailyChallenge();
+        game.Wait(6s);
+        ASSERT_TRUE(IsLaidOut(game, 39));
+        if (fails) {
+            game.Backend().Heal();
+            game.LeaveDailyChallenge();
+            game.OpenDailyChallenge();
+        } else {
+            game.Backend().Release(rpc::kGetHeartTime);
+        }
+        game.Wait(3s);
+        EXPECT_EQ(game.Service<play::DailyChallengeCrosswordManager>().CurrentLevel(), 42);
+        EXPECT_EQ(game.Grid(), grid) << "the bought cell is there again";
+        game.ExpectCountersMatchBackend();
+    }
 }
 
 QUILLORY_AGAINST_BOTH_BACKENDS(Midnight);
